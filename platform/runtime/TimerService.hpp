@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace platform {
+
+using TimerId = std::uint64_t;
+
+// The millisecond clock and one-shot timers. Timers fire on the main thread,
+// between frames; the game never sees a timer fire inside another call.
+class TimerService {
+public:
+    virtual ~TimerService() = default;
+
+    // Milliseconds since the service started; never goes backwards.
+    virtual std::int64_t nowMs() const = 0;
+
+    // Calls `callback` once, `delayMs` from now (0 or less: at the next firing point).
+    // The id is never 0, so 0 can stand for "no timer".
+    virtual TimerId startTimer(std::int64_t delayMs, std::function<void()> callback) = 0;
+
+    // Cancelling a timer that fired, was cancelled or never existed does nothing.
+    virtual void cancelTimer(TimerId id) = 0;
+};
+
+} // namespace platform
