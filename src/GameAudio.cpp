@@ -1,0 +1,212 @@
+#include "GameAudio.hpp"
+
+#include "data/IdleSoundChannel.hpp"
+#include "engine/constants/SoundNames.hpp"
+#include "platform/runtime/Log.hpp"
+
+#include <utility>
+
+namespace game {
+
+std::shared_ptr<ISoundChannel> GameAudio::jetPackChannel;
+std::shared_ptr<ISoundChannel> GameAudio::boostChannel;
+std::shared_ptr<ISoundChannel> GameAudio::musicSoundChannel = std::make_shared<IdleSoundChannel>();
+std::shared_ptr<ISoundChannel> GameAudio::slideChannel;
+std::shared_ptr<ISoundChannel> GameAudio::lowFuelChannel;
+SoundTransform GameAudio::jetPackTransform;
+SoundTransform GameAudio::boostTransform;
+SoundTransform GameAudio::slideTransform;
+SoundTransform GameAudio::lowFuelTransform;
+SoundTransform GameAudio::musicTransform;
+std::optional<std::int64_t> GameAudio::lastCoinPlayTime;
+SoundTransform GameAudio::soundTransform;
+std::unique_ptr<SoundDictionary> GameAudio::dictionary;
+
+namespace {
+
+constexpr std::int64_t COIN_THROTTLE_MS = 300;
+
+} // namespace
+
+GameAudio::Setup& GameAudio::setup() {
+    static Setup current;
+    return current;
+}
+
+void GameAudio::configure(Setup newSetup) {
+    setup() = std::move(newSetup);
+    dictionary.reset();
+    jetPackChannel.reset();
+    boostChannel.reset();
+    slideChannel.reset();
+    lowFuelChannel.reset();
+    musicSoundChannel = std::make_shared<IdleSoundChannel>();
+    jetPackTransform = boostTransform = slideTransform = lowFuelTransform = musicTransform = {};
+    soundTransform = {};
+    lastCoinPlayTime.reset();
+}
+
+const SoundDictionary& GameAudio::soundDictionary() {
+    if (!dictionary) {
+        dictionary = std::make_unique<SoundDictionary>(setup().output.get());
+    }
+    return *dictionary;
+}
+
+std::shared_ptr<ISound> GameAudio::findSound(const std::string& name) {
+    return setup().output ? setup().output->findSound(name) : nullptr;
+}
+
+bool GameAudio::isMuted() {
+    return setup().isMuted && setup().isMuted();
+}
+
+bool GameAudio::isMusicMuted() {
+    return setup().isMusicMuted && setup().isMusicMuted();
+}
+
+std::shared_ptr<ISoundChannel> GameAudio::playEffect(const std::shared_ptr<ISound>& sound,
+                                                     double volume, int loops) {
+    if (volume != 1) {
+        soundTransform.volume = volume;
+        return sound->play(0, loops, soundTransform.volume);
+    }
+    return sound->play(0, loops, std::nullopt);
+}
+
+std::shared_ptr<ISoundChannel> GameAudio::playSfxByName(const std::string& name, double volume,
+                                                        int loops) {
+    if (isMuted()) {
+        return nullptr;
+    }
+    auto sound = findSound(name);
+    if (!sound) {
+        platform::logLine("No sound by name : " + name);
+        return nullptr;
+    }
+    return playEffect(sound, volume, loops);
+}
+
+std::shared_ptr<ISoundChannel> GameAudio::playSfxById(int id, double volume, int loops) {
+    if (isMuted()) {
+        return nullptr;
+    }
+    auto sound = soundDictionary().getSound(id);
+    if (!sound) {
+        platform::logLine("No sound by id : " + std::to_string(id));
+        return nullptr;
+    }
+    return playEffect(sound, volume, loops);
+}
+
+bool GameAudio::playSfxCoin() {
+    const std::int64_t now = setup().clock ? setup().clock->nowMs() : 0;
+    if (lastCoinPlayTime && now - *lastCoinPlayTime <= COIN_THROTTLE_MS) {
+        return false;
+    }
+    std::shared_ptr<ISoundChannel> channel;
+    if (auto sound = soundDictionary().getSound(0)) {
+        channel = sound->play(0, 0, std::nullopt);
+    } else {
+        platform::logLine("no coin sound");
+    }
+    lastCoinPlayTime = now;
+    return channel != nullptr;
+}
+
+bool GameAudio::startLoop(const char* name, std::shared_ptr<ISoundChannel>& slot) {
+    auto sound = findSound(name);
+    if (!sound) {
+        platform::logLine(std::string("No sound by name : ") + name);
+        return false;
+    }
+    auto channel = sound->play(0, LOOP_COUNT, 1.0);
+    if (!channel) {
+        return false;
+    }
+    slot = std::move(channel);
+    return true;
+}
+
+bool GameAudio::stopLoop(std::shared_ptr<ISoundChannel>& slot) {
+    if (slot) {
+        auto channel = std::move(slot);
+        slot.reset();
+        channel->stop();
+    }
+    return true;
+}
+
+bool GameAudio::playSfxJetPack() {
+    return startLoop(SoundNames::sfx_fly, jetPackChannel);
+}
+bool GameAudio::stopSfxJetPack() {
+    return stopLoop(jetPackChannel);
+}
+bool GameAudio::playSfxBoost() {
+    return startLoop(SoundNames::sfx_boost, boostChannel);
+}
+bool GameAudio::stopSfxBoost() {
+    return stopLoop(boostChannel);
+}
+bool GameAudio::playSfxSlide() {
+    return startLoop(SoundNames::sfx_slide, slideChannel);
+}
+bool GameAudio::stopSfxSlide() {
+    return stopLoop(slideChannel);
+}
+
+void GameAudio::playMusic(const std::string& trackName) {
+    stopMusic();
+    auto sound = findSound(trackName);
+    std::shared_ptr<ISoundChannel> channel;
+    if (sound) {
+        channel = sound->play(0, LOOP_COUNT, std::nullopt);
+    } else {
+        platform::logLine("No sound by name : " + trackName);
+    }
+    if (isMusicMuted()) {
+        musicTransform.volume = 0;
+    }
+    if (channel) {
+        musicSoundChannel = std::move(channel);
+        musicSoundChannel->setVolume(musicTransform.volume);
+    }
+}
+
+void GameAudio::stopMusic() {
+    musicSoundChannel->stop();
+}
+
+void GameAudio::applyVolume(const std::shared_ptr<ISoundChannel>& channel,
+                            SoundTransform& transform, double volume) {
+    if (!channel) {
+        return;
+    }
+    transform.volume = volume;
+    channel->setVolume(volume);
+}
+
+void GameAudio::quietLoops(bool quiet) {
+    applyVolume(jetPackChannel, jetPackTransform, quiet ? 0 : 1.7);
+    applyVolume(boostChannel, boostTransform, quiet ? 0 : 1.4);
+    applyVolume(slideChannel, slideTransform, quiet ? 0 : 1.5);
+    applyVolume(lowFuelChannel, lowFuelTransform, quiet ? 0 : 1.3);
+    applyVolume(musicSoundChannel, musicTransform, quiet || isMusicMuted() ? 0 : 1);
+}
+
+void GameAudio::quietLoopsTutorial(bool quiet) {
+    const double volume = quiet ? 0 : 1;
+    applyVolume(jetPackChannel, jetPackTransform, volume);
+    applyVolume(boostChannel, boostTransform, volume);
+    applyVolume(slideChannel, slideTransform, volume);
+    applyVolume(lowFuelChannel, lowFuelTransform, volume);
+}
+
+void GameAudio::setGlobalVolume(double volume) {
+    if (setup().output) {
+        setup().output->setGlobalVolume(volume);
+    }
+}
+
+} // namespace game
