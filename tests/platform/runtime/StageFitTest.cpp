@@ -71,9 +71,10 @@ INSTANTIATE_TEST_SUITE_P(WindowSizes, StageFitTable,
                                      {0, 375 - 250 * 1.50125, 1201, 500 * 1.50125},
                                      {0, 250 - 750 / (2 * 1.50125), 800, 750 / 1.50125},
                                      2}),
-                         [](const ::testing::TestParamInfo<FitCase>& info) {
-                             return std::to_string(static_cast<int>(info.param.windowWidth)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.windowHeight));
+                         [](const ::testing::TestParamInfo<FitCase>& param) {
+                             return std::to_string(static_cast<int>(param.param.windowWidth)) +
+                                    "x" +
+                                    std::to_string(static_cast<int>(param.param.windowHeight));
                          });
 
 TEST(StageFit, DegenerateWindowSizeStaysFinite) {
