@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -17,6 +18,10 @@ struct FitCase {
     StageFit::Area bounds;
     int scaleResolution;
 };
+
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << c.windowWidth << "x" << c.windowHeight;
+}
 
 class StageFitTable : public ::testing::TestWithParam<FitCase> {};
 
