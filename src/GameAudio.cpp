@@ -8,11 +8,12 @@
 
 namespace game {
 
-std::shared_ptr<ISoundChannel> GameAudio::jetPackChannel;
-std::shared_ptr<ISoundChannel> GameAudio::boostChannel;
-std::shared_ptr<ISoundChannel> GameAudio::musicSoundChannel = std::make_shared<IdleSoundChannel>();
-std::shared_ptr<ISoundChannel> GameAudio::slideChannel;
-std::shared_ptr<ISoundChannel> GameAudio::lowFuelChannel;
+std::shared_ptr<platform::SoundChannel> GameAudio::jetPackChannel;
+std::shared_ptr<platform::SoundChannel> GameAudio::boostChannel;
+std::shared_ptr<platform::SoundChannel> GameAudio::musicSoundChannel =
+    std::make_shared<IdleSoundChannel>();
+std::shared_ptr<platform::SoundChannel> GameAudio::slideChannel;
+std::shared_ptr<platform::SoundChannel> GameAudio::lowFuelChannel;
 SoundTransform GameAudio::jetPackTransform;
 SoundTransform GameAudio::boostTransform;
 SoundTransform GameAudio::slideTransform;
@@ -48,13 +49,13 @@ void GameAudio::configure(Setup newSetup) {
 
 const SoundDictionary& GameAudio::soundDictionary() {
     if (!dictionary) {
-        dictionary = std::make_unique<SoundDictionary>(setup().output.get());
+        dictionary = std::make_unique<SoundDictionary>(setup().findSound);
     }
     return *dictionary;
 }
 
-std::shared_ptr<ISound> GameAudio::findSound(const std::string& name) {
-    return setup().output ? setup().output->findSound(name) : nullptr;
+std::shared_ptr<platform::Sound> GameAudio::findSound(const std::string& name) {
+    return setup().findSound ? setup().findSound(name) : nullptr;
 }
 
 bool GameAudio::isMuted() {
@@ -65,17 +66,20 @@ bool GameAudio::isMusicMuted() {
     return setup().isMusicMuted && setup().isMusicMuted();
 }
 
-std::shared_ptr<ISoundChannel> GameAudio::playEffect(const std::shared_ptr<ISound>& sound,
-                                                     double volume, int loops) {
+std::shared_ptr<platform::SoundChannel>
+GameAudio::playEffect(const std::shared_ptr<platform::Sound>& sound, double volume, int loops) {
+    if (!setup().output) {
+        return nullptr;
+    }
     if (volume != 1) {
         soundTransform.volume = volume;
-        return sound->play(0, loops, soundTransform.volume);
+        return setup().output->play(sound, soundTransform.volume, loops);
     }
-    return sound->play(0, loops, std::nullopt);
+    return setup().output->play(sound, 1, loops);
 }
 
-std::shared_ptr<ISoundChannel> GameAudio::playSfxByName(const std::string& name, double volume,
-                                                        int loops) {
+std::shared_ptr<platform::SoundChannel> GameAudio::playSfxByName(const std::string& name,
+                                                                 double volume, int loops) {
     if (isMuted()) {
         return nullptr;
     }
@@ -87,7 +91,7 @@ std::shared_ptr<ISoundChannel> GameAudio::playSfxByName(const std::string& name,
     return playEffect(sound, volume, loops);
 }
 
-std::shared_ptr<ISoundChannel> GameAudio::playSfxById(int id, double volume, int loops) {
+std::shared_ptr<platform::SoundChannel> GameAudio::playSfxById(int id, double volume, int loops) {
     if (isMuted()) {
         return nullptr;
     }
@@ -104,9 +108,9 @@ bool GameAudio::playSfxCoin() {
     if (lastCoinPlayTime && now - *lastCoinPlayTime <= COIN_THROTTLE_MS) {
         return false;
     }
-    std::shared_ptr<ISoundChannel> channel;
+    std::shared_ptr<platform::SoundChannel> channel;
     if (auto sound = soundDictionary().getSound(0)) {
-        channel = sound->play(0, 0, std::nullopt);
+        channel = playEffect(sound, 1, 0);
     } else {
         platform::logLine("no coin sound");
     }
@@ -114,13 +118,13 @@ bool GameAudio::playSfxCoin() {
     return channel != nullptr;
 }
 
-bool GameAudio::startLoop(const char* name, std::shared_ptr<ISoundChannel>& slot) {
+bool GameAudio::startLoop(const char* name, std::shared_ptr<platform::SoundChannel>& slot) {
     auto sound = findSound(name);
     if (!sound) {
         platform::logLine(std::string("No sound by name : ") + name);
         return false;
     }
-    auto channel = sound->play(0, LOOP_COUNT, 1.0);
+    auto channel = playEffect(sound, 1, LOOP_COUNT);
     if (!channel) {
         return false;
     }
@@ -128,7 +132,7 @@ bool GameAudio::startLoop(const char* name, std::shared_ptr<ISoundChannel>& slot
     return true;
 }
 
-bool GameAudio::stopLoop(std::shared_ptr<ISoundChannel>& slot) {
+bool GameAudio::stopLoop(std::shared_ptr<platform::SoundChannel>& slot) {
     if (slot) {
         auto channel = std::move(slot);
         slot.reset();
@@ -159,9 +163,9 @@ bool GameAudio::stopSfxSlide() {
 void GameAudio::playMusic(const std::string& trackName) {
     stopMusic();
     auto sound = findSound(trackName);
-    std::shared_ptr<ISoundChannel> channel;
-    if (sound) {
-        channel = sound->play(0, LOOP_COUNT, std::nullopt);
+    std::shared_ptr<platform::SoundChannel> channel;
+    if (sound && setup().output) {
+        channel = setup().output->playMusic(sound, 1, LOOP_COUNT);
     } else {
         platform::logLine("No sound by name : " + trackName);
     }
@@ -178,7 +182,7 @@ void GameAudio::stopMusic() {
     musicSoundChannel->stop();
 }
 
-void GameAudio::applyVolume(const std::shared_ptr<ISoundChannel>& channel,
+void GameAudio::applyVolume(const std::shared_ptr<platform::SoundChannel>& channel,
                             SoundTransform& transform, double volume) {
     if (!channel) {
         return;

@@ -2,8 +2,7 @@
 
 #include "data/SoundDictionary.hpp"
 #include "data/SoundTransform.hpp"
-#include "interfaces/IAudioOutput.hpp"
-#include "interfaces/ISoundChannel.hpp"
+#include "platform/audio/AudioOutput.hpp"
 #include "platform/runtime/TimerService.hpp"
 
 #include <cstdint>
@@ -20,10 +19,14 @@ class GameAudio {
 public:
     static constexpr int LOOP_COUNT = 99;
 
-    // What sound runs on. `isMuted` and `isMusicMuted` read the game's switches;
-    // missing ones read as false. The id table is built from `output` at the next use.
+    using SoundLookup = std::function<std::shared_ptr<platform::Sound>(const std::string&)>;
+
+    // What sound runs on: the output, the loaded sounds by name (the main asset
+    // store), the millisecond clock and the game's two switches (missing ones read
+    // as false). The id table is built from `findSound` at the next use.
     struct Setup {
-        std::shared_ptr<IAudioOutput> output;
+        std::shared_ptr<platform::AudioOutput> output;
+        SoundLookup findSound;
         const platform::TimerService* clock = nullptr;
         std::function<bool()> isMuted;
         std::function<bool()> isMusicMuted;
@@ -31,9 +34,10 @@ public:
     // Starts over with empty slots and fresh volume settings.
     static void configure(Setup setup);
 
-    static std::shared_ptr<ISoundChannel> playSfxByName(const std::string& name, double volume = 1,
-                                                        int loops = 0);
-    static std::shared_ptr<ISoundChannel> playSfxById(int id, double volume = 1, int loops = 0);
+    static std::shared_ptr<platform::SoundChannel> playSfxByName(const std::string& name,
+                                                                 double volume = 1, int loops = 0);
+    static std::shared_ptr<platform::SoundChannel> playSfxById(int id, double volume = 1,
+                                                               int loops = 0);
     static bool playSfxCoin();
 
     static bool playSfxJetPack();
@@ -54,11 +58,11 @@ public:
 
     static void setGlobalVolume(double volume);
 
-    static std::shared_ptr<ISoundChannel> jetPackChannel;
-    static std::shared_ptr<ISoundChannel> boostChannel;
-    static std::shared_ptr<ISoundChannel> musicSoundChannel;
-    static std::shared_ptr<ISoundChannel> slideChannel;
-    static std::shared_ptr<ISoundChannel> lowFuelChannel;
+    static std::shared_ptr<platform::SoundChannel> jetPackChannel;
+    static std::shared_ptr<platform::SoundChannel> boostChannel;
+    static std::shared_ptr<platform::SoundChannel> musicSoundChannel;
+    static std::shared_ptr<platform::SoundChannel> slideChannel;
+    static std::shared_ptr<platform::SoundChannel> lowFuelChannel;
     static SoundTransform jetPackTransform;
     static SoundTransform boostTransform;
     static SoundTransform slideTransform;
@@ -68,14 +72,14 @@ public:
 private:
     static Setup& setup();
     static const SoundDictionary& soundDictionary();
-    static std::shared_ptr<ISound> findSound(const std::string& name);
+    static std::shared_ptr<platform::Sound> findSound(const std::string& name);
     static bool isMuted();
     static bool isMusicMuted();
-    static std::shared_ptr<ISoundChannel> playEffect(const std::shared_ptr<ISound>& sound,
-                                                     double volume, int loops);
-    static bool startLoop(const char* name, std::shared_ptr<ISoundChannel>& slot);
-    static bool stopLoop(std::shared_ptr<ISoundChannel>& slot);
-    static void applyVolume(const std::shared_ptr<ISoundChannel>& channel,
+    static std::shared_ptr<platform::SoundChannel>
+    playEffect(const std::shared_ptr<platform::Sound>& sound, double volume, int loops);
+    static bool startLoop(const char* name, std::shared_ptr<platform::SoundChannel>& slot);
+    static bool stopLoop(std::shared_ptr<platform::SoundChannel>& slot);
+    static void applyVolume(const std::shared_ptr<platform::SoundChannel>& channel,
                             SoundTransform& transform, double volume);
 
     // Empty until the first coin sound: the first pickup is always heard.

@@ -5,8 +5,8 @@
 
 namespace game {
 
-SoundDictionary::SoundDictionary(IAudioOutput* output) {
-    if (!output) {
+SoundDictionary::SoundDictionary(const SoundLookup& findSound) {
+    if (!findSound) {
         return;
     }
     const std::pair<int, const char*> table[] = {
@@ -19,11 +19,11 @@ SoundDictionary::SoundDictionary(IAudioOutput* output) {
         {SoundIds::FUEL_PICKUP, SoundNames::sfx_fuelPickup},
     };
     for (const auto& [id, name] : table) {
-        sounds_[static_cast<std::size_t>(id)] = output->findSound(name);
+        sounds_[static_cast<std::size_t>(id)] = findSound(name);
     }
 }
 
-std::shared_ptr<ISound> SoundDictionary::getSound(int id) const {
+std::shared_ptr<platform::Sound> SoundDictionary::getSound(int id) const {
     if (id < 0 || id >= SLOT_COUNT) {
         return nullptr;
     }

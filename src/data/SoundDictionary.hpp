@@ -1,9 +1,11 @@
 #pragma once
 
-#include "interfaces/IAudioOutput.hpp"
+#include "platform/audio/Sound.hpp"
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace game {
 
@@ -12,13 +14,15 @@ class SoundDictionary {
 public:
     static constexpr int SLOT_COUNT = 10;
 
-    explicit SoundDictionary(IAudioOutput* output);
+    using SoundLookup = std::function<std::shared_ptr<platform::Sound>(const std::string&)>;
+
+    explicit SoundDictionary(const SoundLookup& findSound);
 
     // The sound of slot id; none for an empty slot or an id outside 0..9.
-    std::shared_ptr<ISound> getSound(int id) const;
+    std::shared_ptr<platform::Sound> getSound(int id) const;
 
 private:
-    std::array<std::shared_ptr<ISound>, SLOT_COUNT> sounds_;
+    std::array<std::shared_ptr<platform::Sound>, SLOT_COUNT> sounds_;
 };
 
 } // namespace game
