@@ -37,13 +37,13 @@ void MotionList::advanceTime(double seconds) {
     }
 }
 
-void MotionList::addObject(const MotionPtr& motion) {
+void MotionList::addObject(MotionPtr motion) {
     if (!motion || destroyed) {
         return;
     }
     removeOverlappingMotions(*motion);
     motion->reset();
-    list.push_back(motion);
+    list.push_back(std::move(motion));
     count = static_cast<int>(list.size());
 }
 

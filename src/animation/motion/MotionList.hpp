@@ -23,7 +23,8 @@ public:
     void advanceTime(double seconds);
     void pause() { isPaused = true; }
     void resume() { isPaused = false; }
-    void addObject(const MotionPtr& motion);
+    // Taken by value: the caller may pass a reference to an entry of this list.
+    void addObject(MotionPtr motion);
     void removeObject(const MotionPtr& motion) { removeObject(motion.get()); }
     void removeObject(const IMotion* motion);
     void removeMotionObject(MotionKey target);
