@@ -4,7 +4,7 @@
 
 namespace game {
 
-MotionEngine::MotionEngine(std::weak_ptr<IFrameClock> frameClock)
+MotionEngine::MotionEngine(std::weak_ptr<platform::Clock> frameClock)
     : clock(std::move(frameClock)), objects(60) {}
 
 void MotionEngine::pause() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "animation/interfaces/IFrameAnimatable.hpp"
-#include "animation/interfaces/IFrameClock.hpp"
 #include "animation/motion/MotionList.hpp"
+#include "platform/display/Animatable.hpp"
+#include "platform/display/Clock.hpp"
 
 #include <memory>
 
@@ -12,9 +12,10 @@ namespace game {
 // added and leaves it only when a removal empties it, on removeAll, pause or destroy;
 // a list emptied by completions keeps it registered at the cost of an emptiness test.
 // Build it with std::make_shared: it registers itself by shared pointer.
-class MotionEngine : public IFrameAnimatable, public std::enable_shared_from_this<MotionEngine> {
+class MotionEngine : public platform::Animatable,
+                     public std::enable_shared_from_this<MotionEngine> {
 public:
-    explicit MotionEngine(std::weak_ptr<IFrameClock> frameClock = {});
+    explicit MotionEngine(std::weak_ptr<platform::Clock> frameClock = {});
     MotionEngine(const MotionEngine&) = delete;
     MotionEngine& operator=(const MotionEngine&) = delete;
 
@@ -37,7 +38,7 @@ private:
     void start();
     void stop();
 
-    std::weak_ptr<IFrameClock> clock;
+    std::weak_ptr<platform::Clock> clock;
     bool isRunning = false;
     MotionList objects;
     bool isPaused = false;

@@ -1,6 +1,6 @@
 #include "animation/motion/MotionEngine.hpp"
-#include "animation/interfaces/IFrameClock.hpp"
 #include "animation/motion/DelayMotion.hpp"
+#include "platform/display/Clock.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,41 +8,6 @@
 #include <vector>
 
 namespace {
-
-// A frame clock that only records registrations and advances them by hand.
-struct FakeClock : game::IFrameClock {
-    std::vector<std::weak_ptr<game::IFrameAnimatable>> objects;
-    int adds = 0;
-    int removes = 0;
-
-    void add(const std::shared_ptr<game::IFrameAnimatable>& object) override {
-        ++adds;
-        if (!contains(object.get())) {
-            objects.push_back(object);
-        }
-    }
-    void remove(const game::IFrameAnimatable* object) override {
-        ++removes;
-        std::erase_if(objects,
-                      [object](const auto& entry) { return entry.lock().get() == object; });
-    }
-    bool contains(const game::IFrameAnimatable* object) const {
-        for (const auto& entry : objects) {
-            if (entry.lock().get() == object) {
-                return true;
-            }
-        }
-        return false;
-    }
-    void frame(double seconds) {
-        auto copy = objects;
-        for (const auto& entry : copy) {
-            if (const auto object = entry.lock()) {
-                object->advanceTime(seconds);
-            }
-        }
-    }
-};
 
 std::shared_ptr<game::DelayMotion> delay(double duration) {
     auto motion = std::make_shared<game::DelayMotion>();
@@ -52,7 +17,7 @@ std::shared_ptr<game::DelayMotion> delay(double duration) {
 
 class MotionEngineTest : public testing::Test {
 protected:
-    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+    std::shared_ptr<platform::Clock> clock = std::make_shared<platform::Clock>();
     std::shared_ptr<game::MotionEngine> engine = std::make_shared<game::MotionEngine>(clock);
 
     bool registered() const { return clock->contains(engine.get()); }
@@ -64,8 +29,8 @@ TEST_F(MotionEngineTest, JoinsTheClockOnFirstAddAndStaysAfterCompletions) {
     engine->addObject(motion);
     engine->addObject(delay(1));
     EXPECT_TRUE(registered());
-    EXPECT_EQ(clock->adds, 1);
-    clock->frame(2);
+    EXPECT_EQ(clock->size(), 1u);
+    clock->advanceTime(2);
     EXPECT_TRUE(motion->getIsComplete());
     EXPECT_TRUE(engine->getObjects().getIsEmpty());
     EXPECT_TRUE(registered());
@@ -93,8 +58,8 @@ TEST_F(MotionEngineTest, LeavesWhenARemovalEmptiesIt) {
 TEST_F(MotionEngineTest, AdvancesEveryMotionByTheElapsedSeconds) {
     const auto motion = delay(10);
     engine->addObject(motion);
-    clock->frame(0.25);
-    clock->frame(0.05);
+    clock->advanceTime(0.25);
+    clock->advanceTime(0.05);
     EXPECT_DOUBLE_EQ(motion->getPassedTime(), 0.3);
 }
 
@@ -107,7 +72,7 @@ TEST_F(MotionEngineTest, PauseLeavesTheClockAndResumeJoinsIt) {
     EXPECT_EQ(motion->getPassedTime(), 0);
     engine->resume();
     EXPECT_TRUE(registered());
-    clock->frame(1);
+    clock->advanceTime(1);
     EXPECT_DOUBLE_EQ(motion->getPassedTime(), 1);
 }
 
