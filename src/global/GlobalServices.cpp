@@ -1,0 +1,15 @@
+#include "global/GlobalServices.hpp"
+
+namespace game {
+
+void GlobalServices::reset() {
+    if (motionEngine) {
+        motionEngine->destroy();
+    }
+    motionEngine.reset();
+    frameClock.reset();
+    screenBounds = {0, 0, 800, 500};
+    gameMotionList = nullptr;
+}
+
+} // namespace game
