@@ -10,6 +10,8 @@ void GlobalServices::reset() {
     frameClock.reset();
     screenBounds = {0, 0, 800, 500};
     gameMotionList = nullptr;
+    renderer.reset();
+    contentScale = 1.0;
 }
 
 } // namespace game

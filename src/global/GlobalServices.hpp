@@ -4,6 +4,7 @@
 #include "animation/motion/MotionList.hpp"
 #include "platform/display/Clock.hpp"
 #include "platform/display/Geometry.hpp"
+#include "platform/render/Renderer.hpp"
 
 #include <memory>
 
@@ -16,6 +17,10 @@ struct GlobalServices {
     static inline std::shared_ptr<MotionEngine> motionEngine;
     // The visible part of the design stage, in design units.
     static inline platform::Rectangle screenBounds{0, 0, 800, 500};
+    // Draws scene snapshots; none in runs without a display.
+    static inline std::shared_ptr<platform::Renderer> renderer;
+    // Pixels per design unit of the display (the fitted stage's scale).
+    static inline double contentScale = 1.0;
     // The motion list of the play in progress; null between plays.
     static inline MotionList* gameMotionList = nullptr;
 
