@@ -1,7 +1,7 @@
 #include "StartupLoader.hpp"
 
+#include "Application.hpp"
 #include "constants/ApplicationConstants.hpp"
-#include "data/LaunchState.hpp"
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/MemoryHints.hpp"
 #include "utils/Tracker.hpp"
@@ -53,10 +53,10 @@ void StartupLoader::loadFiles() {
         return;
     }
     ++loadRequestCount_;
-    LaunchState::loadedLevel = LaunchState::currentLevel;
-    LaunchState::selectedLevel = LaunchState::currentLevel;
-    for (const auto& directory :
-         startupDirectories(ApplicationConstants::SCALE_RESOLUTION, LaunchState::currentLevel)) {
+    Application::loadedLevel = Application::currentLevel;
+    Application::selectedLevel = Application::currentLevel;
+    for (const auto& directory : startupDirectories(ApplicationConstants::SCALE_RESOLUTION,
+                                                    static_cast<int>(Application::currentLevel))) {
         store_.enqueueDirectory(directory);
     }
     const std::uint64_t attempt = ++attempt_;

@@ -1,19 +1,15 @@
 #include "global/SoundSwitch.hpp"
 
-#include "GameAudio.hpp"
-#include "data/LaunchState.hpp"
+#include "Application.hpp"
 
 namespace game {
 
 void setSoundMuted(bool value) {
-    if (LaunchState::isMuted == value) {
+    if (Application::isMuted == value) {
         return;
     }
-    LaunchState::isMuted = value;
-    GameAudio::setGlobalVolume(value ? 0 : 1);
-    if (LaunchState::saveAll) {
-        LaunchState::saveAll(true);
-    }
+    Application::setAudioMute(value);
+    Application::saveAll(true);
 }
 
 } // namespace game

@@ -1,7 +1,7 @@
 #include "StartupLoader.hpp"
 
+#include "Application.hpp"
 #include "constants/ApplicationConstants.hpp"
-#include "data/LaunchState.hpp"
 #include "platform/runtime/ManualTimerService.hpp"
 #include "platform/runtime/ScriptedAlertService.hpp"
 #include "support/FakeAssetLoader.hpp"
@@ -15,13 +15,10 @@ namespace {
 
 class StartupLoaderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        LaunchState::reset();
-        Tracker::configure(analytics, "UA-00000000-0");
-    }
+    void SetUp() override { Tracker::configure(analytics, "UA-00000000-0"); }
     void TearDown() override {
         Tracker::configure(nullptr, std::nullopt);
-        LaunchState::reset();
+        Application::currentLevel = 1;
         ApplicationConstants::SCALE_RESOLUTION = 1;
     }
     StartupLoader make() {
@@ -39,8 +36,8 @@ protected:
 
 TEST_F(StartupLoaderTest, QueuesTheSevenDirectoriesForTheScaleAndPlanet) {
     ApplicationConstants::SCALE_RESOLUTION = 2;
-    LaunchState::currentLevel = 3;
-    LaunchState::loadedLevel = 1;
+    Application::currentLevel = 3;
+    Application::loadedLevel = 1;
     auto loader = make();
     loader.loadFiles();
     using T = TextureStorage;
@@ -54,8 +51,8 @@ TEST_F(StartupLoaderTest, QueuesTheSevenDirectoriesForTheScaleAndPlanet) {
         {"assets/textures/levels_background/3/2x", T::UncompressedBgra, false, true},
     };
     EXPECT_EQ(store.lastLoad, expected);
-    EXPECT_EQ(LaunchState::loadedLevel, 3);
-    EXPECT_EQ(LaunchState::selectedLevel, 3);
+    EXPECT_EQ(Application::loadedLevel, 3);
+    EXPECT_EQ(Application::selectedLevel, 3);
 }
 
 TEST_F(StartupLoaderTest, LoadOutcomes) {
