@@ -2,10 +2,15 @@
 
 #include <pugixml.hpp>
 
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -52,18 +57,67 @@ LoadedContent readXml(const QueuedFile& file, const std::vector<std::uint8_t>& b
     return std::monostate{};
 }
 
-LoadedContent readSound(const QueuedFile& file, std::vector<std::uint8_t> bytes) {
-    const bool ogg = lowerExtension(file.path) == ".ogg";
-    const bool headerOk = ogg ? bytes.size() >= 28 && std::memcmp(bytes.data(), "OggS", 4) == 0
-                              : bytes.size() >= 44 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
-                                    std::memcmp(bytes.data() + 8, "WAVE", 4) == 0;
-    if (!headerOk) {
-        return ioError(file.path, ogg ? "not an Ogg stream" : "not a WAVE file");
+void appendLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int byteCount) {
+    for (int i = 0; i < byteCount; ++i) {
+        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
     }
+}
+
+// 16-bit PCM WAVE bytes from interleaved samples.
+std::vector<std::uint8_t> makeWave(const short* samples, std::size_t sampleCount, int channels,
+                                   int rate) {
+    const std::uint32_t dataBytes = static_cast<std::uint32_t>(sampleCount * 2);
+    std::vector<std::uint8_t> wav;
+    wav.reserve(44 + dataBytes);
+    const auto text = [&](const char* four) { wav.insert(wav.end(), four, four + 4); };
+    text("RIFF");
+    appendLittleEndian(wav, 36 + dataBytes, 4);
+    text("WAVE");
+    text("fmt ");
+    appendLittleEndian(wav, 16, 4);
+    appendLittleEndian(wav, 1, 2); // PCM
+    appendLittleEndian(wav, static_cast<std::uint32_t>(channels), 2);
+    appendLittleEndian(wav, static_cast<std::uint32_t>(rate), 4);
+    appendLittleEndian(wav, static_cast<std::uint32_t>(rate * channels * 2), 4);
+    appendLittleEndian(wav, static_cast<std::uint32_t>(channels * 2), 2);
+    appendLittleEndian(wav, 16, 2);
+    text("data");
+    appendLittleEndian(wav, dataBytes, 4);
+    for (std::size_t i = 0; i < sampleCount; ++i) {
+        appendLittleEndian(wav, static_cast<std::uint16_t>(samples[i]), 2);
+    }
+    return wav;
+}
+
+LoadedContent readSound(const QueuedFile& file, std::vector<std::uint8_t> bytes) {
     auto sound = std::make_shared<SoundData>();
     sound->name = file.path.stem().string();
-    sound->format = ogg ? SoundFormat::Ogg : SoundFormat::Wav;
-    sound->bytes = std::move(bytes);
+    if (lowerExtension(file.path) != ".ogg") {
+        if (bytes.size() < 44 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+            std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+            return ioError(file.path, "not a WAVE file");
+        }
+        sound->format = SoundFormat::Wav;
+        sound->wav = std::move(bytes);
+        return std::shared_ptr<const SoundData>(std::move(sound));
+    }
+    if (bytes.size() < 28 || std::memcmp(bytes.data(), "OggS", 4) != 0 ||
+        bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+        return ioError(file.path, "not an Ogg stream");
+    }
+    int channels = 0;
+    int rate = 0;
+    short* samples = nullptr;
+    const int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()),
+                                                &channels, &rate, &samples);
+    std::unique_ptr<short, decltype(&std::free)> owned(samples, &std::free);
+    if (frames <= 0 || !samples || channels < 1 || channels > 2 || rate <= 0) {
+        return ioError(file.path, "Ogg Vorbis stream cannot be decoded");
+    }
+    sound->format = SoundFormat::Ogg;
+    sound->wav =
+        makeWave(samples, static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels),
+                 channels, rate);
     return std::shared_ptr<const SoundData>(std::move(sound));
 }
 

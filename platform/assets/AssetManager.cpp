@@ -3,6 +3,7 @@
 #include "platform/assets/AssetFileReader.hpp"
 #include "platform/assets/DisplayAssetFactory.hpp"
 #include "platform/assets/LoadWorkers.hpp"
+#include "platform/audio/AudioOutput.hpp"
 #include "platform/runtime/Log.hpp"
 
 #include <algorithm>
@@ -48,7 +49,11 @@ struct LoadState {
     std::map<fs::path, Page> pages;
     std::vector<Described<AtlasDescription>> atlases;
     std::vector<Described<FontDescription>> fonts;
-    std::vector<std::pair<fs::path, std::shared_ptr<const SoundData>>> sounds;
+    struct LoadedSound {
+        std::shared_ptr<Sound> sound;
+        std::shared_ptr<const SoundData> data;
+    };
+    std::vector<std::pair<fs::path, LoadedSound>> sounds;
     std::vector<std::pair<fs::path, std::shared_ptr<const TimelineAnimationData>>> timelines;
 };
 
@@ -314,7 +319,20 @@ bool AssetManager::takeResults() {
         } else if (auto* font = std::get_if<FontDescription>(&file.content)) {
             load_->fonts.push_back({file.source, std::move(*font)});
         } else if (auto* sound = std::get_if<std::shared_ptr<const SoundData>>(&file.content)) {
-            load_->sounds.emplace_back(path, std::move(*sound));
+            LoadState::LoadedSound loaded{nullptr, *sound};
+            if (audio_) {
+                loaded.sound =
+                    audio_->loadSound((*sound)->wav.data(), (*sound)->wav.size(), (*sound)->name);
+                loaded.data = nullptr;
+                uploaded = true;
+                if (!loaded.sound) {
+                    if (!dispatchError(ioError(path.string(), "sound cannot be decoded"))) {
+                        return false;
+                    }
+                    continue;
+                }
+            }
+            load_->sounds.emplace_back(path, std::move(loaded));
         } else if (auto* timeline =
                        std::get_if<std::shared_ptr<const TimelineAnimationData>>(&file.content)) {
             load_->timelines.emplace_back(path, std::move(*timeline));
@@ -334,7 +352,8 @@ bool AssetManager::finishLoad() {
     };
     std::sort(load.atlases.begin(), load.atlases.end(), byPath);
     std::sort(load.fonts.begin(), load.fonts.end(), byPath);
-    std::sort(load.sounds.begin(), load.sounds.end());
+    std::sort(load.sounds.begin(), load.sounds.end(),
+              [](const auto& left, const auto& right) { return left.first < right.first; });
     std::sort(load.timelines.begin(), load.timelines.end());
 
     std::vector<AssetError> errors;
@@ -420,7 +439,7 @@ bool AssetManager::finishLoad() {
         }
     }
     for (auto& [path, sound] : load_->sounds) {
-        addSound(path.stem().string(), std::move(sound));
+        sounds_[path.stem().string()] = StoredSound{std::move(sound.sound), std::move(sound.data)};
     }
     for (auto& [path, timeline] : load_->timelines) {
         const std::string name = timeline->name();
@@ -574,8 +593,12 @@ std::shared_ptr<BitmapFont> AssetManager::getBitmapFont(std::string_view name) c
     return findOrNull(fonts_, name);
 }
 
-std::shared_ptr<const SoundData> AssetManager::getSound(std::string_view name) const {
-    return findOrNull(sounds_, name);
+std::shared_ptr<Sound> AssetManager::getSound(std::string_view name) const {
+    return findOrNull(sounds_, name).sound;
+}
+
+std::shared_ptr<const SoundData> AssetManager::getSoundData(std::string_view name) const {
+    return findOrNull(sounds_, name).data;
 }
 
 std::shared_ptr<TimelineAnimation>
@@ -607,9 +630,15 @@ void AssetManager::addBitmapFont(const std::string& name, std::shared_ptr<Bitmap
     }
 }
 
-void AssetManager::addSound(const std::string& name, std::shared_ptr<const SoundData> sound) {
+void AssetManager::addSound(const std::string& name, std::shared_ptr<Sound> sound) {
     if (sound) {
-        sounds_[name] = std::move(sound);
+        sounds_[name] = StoredSound{std::move(sound), nullptr};
+    }
+}
+
+void AssetManager::addSoundData(const std::string& name, std::shared_ptr<const SoundData> data) {
+    if (data) {
+        sounds_[name] = StoredSound{nullptr, std::move(data)};
     }
 }
 

@@ -17,8 +17,10 @@
 
 namespace platform {
 
+class AudioOutput;
 class BitmapFont;
 class LoadWorkers;
+class Sound;
 class Renderer;
 class Texture;
 class TextureAtlas;
@@ -62,6 +64,9 @@ public:
     const TextureOptions& textureOptions() const { return textureOptions_; }
     void setTextureOptions(const TextureOptions& options) { textureOptions_ = options; }
     const std::filesystem::path& applicationDirectory() const { return applicationDirectory_; }
+    // Sounds loaded from now on are handed to `audio` for decoding (on the main thread, in
+    // pump). Without an output the store keeps the sounds' bytes only.
+    void setAudioOutput(std::shared_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
 
     // A directory relative to the application directory; its files (and those of its
     // subdirectories) are listed when the queue is loaded.
@@ -100,7 +105,10 @@ public:
     std::shared_ptr<TextureAtlas> getTextureAtlas(std::string_view name) const;
     std::shared_ptr<Texture> getTexture(std::string_view name) const;
     std::shared_ptr<BitmapFont> getBitmapFont(std::string_view name) const;
-    std::shared_ptr<const SoundData> getSound(std::string_view name) const;
+    // The playable sound; none when the store has no audio output or lacks the name.
+    std::shared_ptr<Sound> getSound(std::string_view name) const;
+    // The sound's bytes, kept only when no audio output decoded them.
+    std::shared_ptr<const SoundData> getSoundData(std::string_view name) const;
     // A new instance with its own playhead at frame 1 on every call.
     std::shared_ptr<TimelineAnimation> createTimelineAnimation(std::string_view name) const;
     // The options that were in force when the texture or atlas was queued.
@@ -110,7 +118,8 @@ public:
     void addTextureAtlas(const std::string& name, std::shared_ptr<TextureAtlas> atlas);
     void addTexture(const std::string& name, std::shared_ptr<Texture> texture);
     void addBitmapFont(const std::string& name, std::shared_ptr<BitmapFont> font);
-    void addSound(const std::string& name, std::shared_ptr<const SoundData> sound);
+    void addSound(const std::string& name, std::shared_ptr<Sound> sound);
+    void addSoundData(const std::string& name, std::shared_ptr<const SoundData> data);
     void addTimelineAnimation(const std::string& name,
                               std::shared_ptr<const TimelineAnimationData> data);
     void removeTextureAtlas(std::string_view name);
@@ -124,6 +133,10 @@ private:
         std::string relativePath;
         TextureOptions options;
         double scale = 1.0;
+    };
+    struct StoredSound {
+        std::shared_ptr<Sound> sound;
+        std::shared_ptr<const SoundData> data;
     };
     struct Listener {
         ListenerId id = 0;
@@ -143,6 +156,7 @@ private:
     ListenerId addListener(AssetErrorKind kind, ErrorListener listener);
 
     std::shared_ptr<Renderer> renderer_;
+    std::shared_ptr<AudioOutput> audio_;
     std::filesystem::path applicationDirectory_;
     double scaleFactor_ = 1.0;
     int numParallelLoads_ = DEFAULT_PARALLEL_LOADS;
@@ -161,7 +175,7 @@ private:
     std::map<std::string, std::shared_ptr<TextureAtlas>, std::less<>> atlases_;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
     std::map<std::string, std::shared_ptr<BitmapFont>, std::less<>> fonts_;
-    std::map<std::string, std::shared_ptr<const SoundData>, std::less<>> sounds_;
+    std::map<std::string, StoredSound, std::less<>> sounds_;
     std::map<std::string, std::shared_ptr<const TimelineAnimationData>, std::less<>> timelines_;
     std::map<std::string, TextureOptions, std::less<>> optionsByName_;
 };

@@ -8,12 +8,13 @@ namespace platform {
 
 enum class SoundFormat { Wav, Ogg };
 
-// The encoded bytes of one sound file, checked to carry the right header.
-// The audio backend decodes them when it first plays or prepares the sound.
+// One sound file made ready for the audio backend: `wav` holds WAVE bytes, the file's own
+// for a WAV and 16-bit PCM decoded on the worker for an OGG, so what is left for the main
+// thread is cheap.
 struct SoundData {
     std::string name;
-    SoundFormat format = SoundFormat::Wav;
-    std::vector<std::uint8_t> bytes;
+    SoundFormat format = SoundFormat::Wav; // of the file it came from
+    std::vector<std::uint8_t> wav;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/assets/AssetManager.hpp"
 
 #include "AssetTestFiles.hpp"
+#include "platform/audio/RecordingAudioOutput.hpp"
 #include "platform/display/BitmapFont.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/display/TextureAtlas.hpp"
@@ -112,7 +113,7 @@ TEST_F(AssetManagerTest, LoadsEveryKindOfAssetFromQueuedDirectories) {
     root.write("assets/fonts/basic.fnt", makeTextFont("Darorizu Basic", "basic.png"));
     root.write("assets/fonts/basic.png", makePng(16, 16));
     root.write("assets/audio/sfx_btnPress.wav", makeWav());
-    root.write("assets/audio/music/menu_loop.ogg", assettest::makeOggLike());
+    root.write("assets/audio/music/menu_loop.wav", makeWav(2000));
     root.write("assets/timelines/CannonRise.json", TIMELINE);
 
     assets.setScaleFactor(2.0);
@@ -144,7 +145,9 @@ TEST_F(AssetManagerTest, LoadsEveryKindOfAssetFromQueuedDirectories) {
     EXPECT_DOUBLE_EQ(font->getChar(65)->xAdvance, 9.0 / 2.0);
 
     EXPECT_EQ(assets.getSoundNames(), (std::vector<std::string>{"menu_loop", "sfx_btnPress"}));
-    EXPECT_EQ(assets.getSound("menu_loop")->format, SoundFormat::Ogg);
+    ASSERT_TRUE(assets.getSoundData("menu_loop"));
+    EXPECT_EQ(assets.getSoundData("menu_loop")->wav, makeWav(2000));
+    EXPECT_FALSE(assets.getSound("menu_loop")) << "no audio output to decode it";
 
     const auto first = assets.createTimelineAnimation("CannonRise");
     const auto second = assets.createTimelineAnimation("CannonRise");
@@ -263,7 +266,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{
             "bad timeline JSON", {{"Rise.json", bytes(R"({"frameCount": 2, "parts": )")}}, {}, {}},
         BrokenCase{"WAV without its header", {{"boom.wav", bytes("RIFF....")}}, {}, {}},
-        BrokenCase{"OGG that is not one", {{"music.ogg", makeWav()}}, {}, {}}),
+        BrokenCase{"OGG that is not one", {{"music.ogg", makeWav()}}, {}, {}},
+        BrokenCase{"OGG with a damaged stream", {{"music.ogg", assettest::makeOggLike()}}, {}, {}}),
     [](const ::testing::TestParamInfo<BrokenCase>& caseInfo) {
         std::string name;
         for (const char* c = caseInfo.param.what; *c; ++c) {
@@ -282,6 +286,28 @@ TEST_F(AssetManagerTest, BrokenFontsAndSoundsAreNotRegistered) {
     EXPECT_TRUE(assets.getBitmapFontNames().empty());
     EXPECT_TRUE(assets.getSoundNames().empty());
     EXPECT_TRUE(assets.getTimelineAnimationNames().empty());
+}
+
+TEST_F(AssetManagerTest, SoundsAreDecodedByTheAudioOutput) {
+    root.write("audio/sfx_btnPress.wav", makeWav());
+    root.write("audio/sfx_chkchk.wav", makeWav(10));
+    auto audio = std::make_shared<RecordingAudioOutput>();
+    assets.setAudioOutput(audio);
+    assets.enqueueDirectory("audio");
+    load(assets);
+    ASSERT_TRUE(assets.getSound("sfx_btnPress"));
+    EXPECT_EQ(assets.getSound("sfx_btnPress")->name(), "sfx_btnPress");
+    EXPECT_FALSE(assets.getSoundData("sfx_btnPress")) << "the bytes are not kept twice";
+    EXPECT_TRUE(ioErrors.empty());
+
+    AssetManager other(renderer, root.path());
+    listen(other);
+    audio->failLoads = true;
+    other.setAudioOutput(audio);
+    other.enqueueDirectory("audio");
+    load(other);
+    EXPECT_EQ(ioErrors.size(), 2u);
+    EXPECT_TRUE(other.getSoundNames().empty());
 }
 
 TEST_F(AssetManagerTest, MissingDirectoryIsAnInputOutputError) {
@@ -530,7 +556,7 @@ TEST_F(AssetManagerTest, CopyFromSharesEverything) {
     scene.reset();
     EXPECT_EQ(assets.getTexture("logo"), logo);
     EXPECT_TRUE(assets.getTextureAtlas("main"));
-    EXPECT_TRUE(assets.getSound("boom"));
+    EXPECT_TRUE(assets.getSoundData("boom"));
     EXPECT_TRUE(assets.createTimelineAnimation("CannonRise"));
 }
 
