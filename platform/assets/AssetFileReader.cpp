@@ -57,9 +57,9 @@ LoadedContent readXml(const QueuedFile& file, const std::vector<std::uint8_t>& b
     return std::monostate{};
 }
 
-void appendLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int byteCount) {
+void putLittleEndian(std::uint8_t* out, std::uint32_t value, int byteCount) {
     for (int i = 0; i < byteCount; ++i) {
-        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+        out[i] = static_cast<std::uint8_t>(value >> (8 * i));
     }
 }
 
@@ -67,24 +67,23 @@ void appendLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int
 std::vector<std::uint8_t> makeWave(const short* samples, std::size_t sampleCount, int channels,
                                    int rate) {
     const std::uint32_t dataBytes = static_cast<std::uint32_t>(sampleCount * 2);
-    std::vector<std::uint8_t> wav;
-    wav.reserve(44 + dataBytes);
-    const auto text = [&](const char* four) { wav.insert(wav.end(), four, four + 4); };
-    text("RIFF");
-    appendLittleEndian(wav, 36 + dataBytes, 4);
-    text("WAVE");
-    text("fmt ");
-    appendLittleEndian(wav, 16, 4);
-    appendLittleEndian(wav, 1, 2); // PCM
-    appendLittleEndian(wav, static_cast<std::uint32_t>(channels), 2);
-    appendLittleEndian(wav, static_cast<std::uint32_t>(rate), 4);
-    appendLittleEndian(wav, static_cast<std::uint32_t>(rate * channels * 2), 4);
-    appendLittleEndian(wav, static_cast<std::uint32_t>(channels * 2), 2);
-    appendLittleEndian(wav, 16, 2);
-    text("data");
-    appendLittleEndian(wav, dataBytes, 4);
+    std::vector<std::uint8_t> wav(44 + static_cast<std::size_t>(dataBytes));
+    std::uint8_t* header = wav.data();
+    std::memcpy(header, "RIFF", 4);
+    putLittleEndian(header + 4, 36 + dataBytes, 4);
+    std::memcpy(header + 8, "WAVEfmt ", 8);
+    putLittleEndian(header + 16, 16, 4);
+    putLittleEndian(header + 20, 1, 2); // PCM
+    putLittleEndian(header + 22, static_cast<std::uint32_t>(channels), 2);
+    putLittleEndian(header + 24, static_cast<std::uint32_t>(rate), 4);
+    putLittleEndian(header + 28, static_cast<std::uint32_t>(rate * channels * 2), 4);
+    putLittleEndian(header + 32, static_cast<std::uint32_t>(channels * 2), 2);
+    putLittleEndian(header + 34, 16, 2);
+    std::memcpy(header + 36, "data", 4);
+    putLittleEndian(header + 40, dataBytes, 4);
+    std::uint8_t* data = header + 44;
     for (std::size_t i = 0; i < sampleCount; ++i) {
-        appendLittleEndian(wav, static_cast<std::uint16_t>(samples[i]), 2);
+        putLittleEndian(data + 2 * i, static_cast<std::uint16_t>(samples[i]), 2);
     }
     return wav;
 }
