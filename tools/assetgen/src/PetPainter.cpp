@@ -1,0 +1,9 @@
+#include "PetPainter.hpp"
+
+namespace assetgen {
+
+bool PetPainter::draw(const DrawContext& context) {
+    return false;
+}
+
+} // namespace assetgen

@@ -1,0 +1,9 @@
+#include "WorldPainter.hpp"
+
+namespace assetgen {
+
+bool WorldPainter::draw(const DrawContext& context) {
+    return false;
+}
+
+} // namespace assetgen
