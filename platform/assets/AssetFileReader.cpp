@@ -1,5 +1,6 @@
 #include "platform/assets/AssetFileReader.hpp"
 
+#include <SDL.h>
 #include <pugixml.hpp>
 
 #define STB_VORBIS_HEADER_ONLY
@@ -88,16 +89,67 @@ std::vector<std::uint8_t> makeWave(const short* samples, std::size_t sampleCount
     return wav;
 }
 
+// The mixer plays 16-bit stereo at 44.1 kHz; converting here, on the worker, leaves the
+// mixer's own load on the main thread with nothing to convert. SDL's WAVE reader and
+// converter are plain functions that need no SDL_Init.
+constexpr int MIXER_RATE = 44100;
+constexpr SDL_AudioFormat MIXER_FORMAT = AUDIO_S16LSB;
+constexpr int MIXER_CHANNELS = 2;
+
+bool toMixerWave(const std::uint8_t* bytes, std::size_t size, std::vector<std::uint8_t>& wav,
+                 std::string& error) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(size));
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (!stream || !SDL_LoadWAV_RW(stream, 1, &spec, &samples, &length)) {
+        error = std::string("WAVE data cannot be read: ") + SDL_GetError();
+        return false;
+    }
+    std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(samples, &SDL_FreeWAV);
+    SDL_AudioCVT converter;
+    const int built = SDL_BuildAudioCVT(&converter, spec.format, spec.channels, spec.freq,
+                                        MIXER_FORMAT, MIXER_CHANNELS, MIXER_RATE);
+    if (built < 0) {
+        error = std::string("WAVE format cannot be converted: ") + SDL_GetError();
+        return false;
+    }
+    const std::size_t frameBytes = static_cast<std::size_t>(SDL_AUDIO_BITSIZE(spec.format) / 8) *
+                                   static_cast<std::size_t>(spec.channels);
+    length -= static_cast<Uint32>(length % std::max<std::size_t>(frameBytes, 1));
+    std::vector<std::uint8_t> converted;
+    if (built == 0) {
+        converted.assign(samples, samples + length);
+    } else {
+        converted.resize(static_cast<std::size_t>(length) *
+                         static_cast<std::size_t>(std::max(converter.len_mult, 1)));
+        std::memcpy(converted.data(), samples, length);
+        converter.buf = converted.data();
+        converter.len = static_cast<int>(length);
+        if (SDL_ConvertAudio(&converter) != 0) {
+            error = std::string("WAVE conversion failed: ") + SDL_GetError();
+            return false;
+        }
+        converted.resize(static_cast<std::size_t>(converter.len_cvt));
+    }
+    wav = makeWave(reinterpret_cast<const short*>(converted.data()), converted.size() / 2,
+                   MIXER_CHANNELS, MIXER_RATE);
+    return true;
+}
+
 LoadedContent readSound(const QueuedFile& file, std::vector<std::uint8_t> bytes) {
     auto sound = std::make_shared<SoundData>();
     sound->name = file.path.stem().string();
+    std::string error;
     if (lowerExtension(file.path) != ".ogg") {
         if (bytes.size() < 44 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
             std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
             return ioError(file.path, "not a WAVE file");
         }
         sound->format = SoundFormat::Wav;
-        sound->wav = std::move(bytes);
+        if (!toMixerWave(bytes.data(), bytes.size(), sound->wav, error)) {
+            return ioError(file.path, error);
+        }
         return std::shared_ptr<const SoundData>(std::move(sound));
     }
     if (bytes.size() < 28 || std::memcmp(bytes.data(), "OggS", 4) != 0 ||
@@ -114,9 +166,12 @@ LoadedContent readSound(const QueuedFile& file, std::vector<std::uint8_t> bytes)
         return ioError(file.path, "Ogg Vorbis stream cannot be decoded");
     }
     sound->format = SoundFormat::Ogg;
-    sound->wav =
+    const std::vector<std::uint8_t> decoded =
         makeWave(samples, static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels),
                  channels, rate);
+    if (!toMixerWave(decoded.data(), decoded.size(), sound->wav, error)) {
+        return ioError(file.path, error);
+    }
     return std::shared_ptr<const SoundData>(std::move(sound));
 }
 

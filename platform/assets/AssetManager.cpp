@@ -128,7 +128,8 @@ void AssetManager::enqueueDirectory(const std::string& relativePath,
     queue_.push_back(QueuedDirectory{relativePath, options, scaleFactor_});
 }
 
-void AssetManager::listDirectory(const QueuedDirectory& directory, std::vector<QueuedFile>& files,
+void AssetManager::listDirectory(const QueuedDirectory& directory,
+                                 std::vector<std::pair<std::uintmax_t, QueuedFile>>& files,
                                  std::vector<AssetError>& errors) const {
     const fs::path relative = fs::path(directory.relativePath).lexically_normal();
     if (relative.has_root_path() || (!relative.empty() && *relative.begin() == "..")) {
@@ -153,7 +154,6 @@ void AssetManager::listDirectory(const QueuedDirectory& directory, std::vector<Q
             securityError(path.string(), "directory lies outside the application directory"));
         return;
     }
-    std::vector<std::pair<std::uintmax_t, QueuedFile>> found;
     fs::recursive_directory_iterator walk(path, code);
     for (; !code && walk != fs::recursive_directory_iterator(); walk.increment(code)) {
         const fs::directory_entry& entry = *walk;
@@ -171,7 +171,7 @@ void AssetManager::listDirectory(const QueuedDirectory& directory, std::vector<Q
             continue;
         }
         const std::uintmax_t size = entry.file_size(entryCode);
-        found.emplace_back(entryCode ? 0 : size, QueuedFile{entry.path().lexically_normal(), *kind,
+        files.emplace_back(entryCode ? 0 : size, QueuedFile{entry.path().lexically_normal(), *kind,
                                                             directory.options, directory.scale});
     }
     if (code) {
@@ -179,12 +179,6 @@ void AssetManager::listDirectory(const QueuedDirectory& directory, std::vector<Q
         errors.push_back(
             AssetError{refused ? AssetErrorKind::Security : AssetErrorKind::InputOutput,
                        path.string(), "cannot list directory: " + code.message()});
-    }
-    // Largest first keeps the workers busy to the end instead of waiting on one big page.
-    std::stable_sort(found.begin(), found.end(),
-                     [](const auto& left, const auto& right) { return left.first > right.first; });
-    for (auto& entry : found) {
-        files.push_back(std::move(entry.second));
     }
 }
 
@@ -222,10 +216,14 @@ void AssetManager::loadQueue(ProgressHandler onProgress) {
     load->generation = ++generation_;
     load->batch = std::make_shared<LoadBatch>();
     load->onProgress = std::move(onProgress);
-    std::vector<QueuedFile> files;
+    std::vector<std::pair<std::uintmax_t, QueuedFile>> files;
     for (const QueuedDirectory& directory : directories) {
         listDirectory(directory, files, load->listingErrors);
     }
+    // Largest first, over the whole queue: the big pages decode longest, and starting them
+    // early keeps every worker busy to the end instead of waiting on one late page.
+    std::stable_sort(files.begin(), files.end(),
+                     [](const auto& left, const auto& right) { return left.first > right.first; });
     load->total = files.size();
     const std::shared_ptr<LoadBatch> batch = load->batch;
     load_ = std::move(load);
@@ -233,8 +231,8 @@ void AssetManager::loadQueue(ProgressHandler onProgress) {
         return;
     }
     LoadWorkers& workers = workersFor(numParallelLoads_);
-    for (QueuedFile& file : files) {
-        workers.submit([batch, file = std::move(file)] {
+    for (auto& entry : files) {
+        workers.submit([batch, file = std::move(entry.second)] {
             if (batch->cancelled) {
                 return;
             }

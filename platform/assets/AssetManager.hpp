@@ -144,7 +144,9 @@ private:
         ErrorListener callback;
     };
 
-    void listDirectory(const QueuedDirectory& directory, std::vector<QueuedFile>& files,
+    // Appends the directory's files with their sizes in bytes.
+    void listDirectory(const QueuedDirectory& directory,
+                       std::vector<std::pair<std::uintmax_t, QueuedFile>>& files,
                        std::vector<AssetError>& errors) const;
     LoadWorkers& workersFor(int count);
     void reapRetiredWorkers();

@@ -3,10 +3,12 @@
 #include <stb/stb_image.h>
 
 #include <climits>
-#include <cstring>
-#include <memory>
 
 namespace platform {
+
+void DecodedImage::FreePixels::operator()(std::uint8_t* pixels) const {
+    stbi_image_free(pixels);
+}
 
 std::optional<DecodedImage> DecodedImage::decode(std::span<const std::uint8_t> bytes,
                                                  std::string& error) {
@@ -30,19 +32,14 @@ std::optional<DecodedImage> DecodedImage::decode(std::span<const std::uint8_t> b
         error = "image size out of range: " + std::to_string(width) + "x" + std::to_string(height);
         return std::nullopt;
     }
-    std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
-        stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4),
-        &stbi_image_free);
-    if (!pixels) {
+    DecodedImage image;
+    image.pixels.reset(stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4));
+    if (!image.pixels) {
         error = std::string("image decoding failed: ") + stbi_failure_reason();
         return std::nullopt;
     }
-    DecodedImage image;
     image.width = width;
     image.height = height;
-    const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    image.rgba.resize(size);
-    std::memcpy(image.rgba.data(), pixels.get(), size);
     return image;
 }
 

@@ -14,7 +14,7 @@ std::shared_ptr<Texture> DisplayAssetFactory::upload(Renderer& renderer, const D
                                                      double scale, const TextureOptions& options) {
     // Every format is stored as RGBA8 on the GPU; mipmaps and padding are not made.
     (void)options;
-    return renderer.createTexture(image.width, image.height, image.rgba.data(), scale);
+    return renderer.createTexture(image.width, image.height, image.rgba(), scale);
 }
 
 std::shared_ptr<TextureAtlas> DisplayAssetFactory::makeAtlas(std::shared_ptr<Texture> page,

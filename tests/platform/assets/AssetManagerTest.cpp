@@ -146,7 +146,12 @@ TEST_F(AssetManagerTest, LoadsEveryKindOfAssetFromQueuedDirectories) {
 
     EXPECT_EQ(assets.getSoundNames(), (std::vector<std::string>{"menu_loop", "sfx_btnPress"}));
     ASSERT_TRUE(assets.getSoundData("menu_loop"));
-    EXPECT_EQ(assets.getSoundData("menu_loop")->wav, makeWav(2000));
+    const std::vector<std::uint8_t>& wav = assets.getSoundData("menu_loop")->wav;
+    ASSERT_GT(wav.size(), 44u);
+    EXPECT_EQ(wav[22], 2) << "stereo";
+    EXPECT_EQ(wav[24] | wav[25] << 8, 44100);
+    // 2000 mono samples at 22.05 kHz become about 4000 stereo frames of 4 bytes.
+    EXPECT_NEAR(static_cast<double>(wav.size() - 44), 16000.0, 400.0);
     EXPECT_FALSE(assets.getSound("menu_loop")) << "no audio output to decode it";
 
     const auto first = assets.createTimelineAnimation("CannonRise");

@@ -14,11 +14,12 @@ TEST(DecodedImageTest, DecodesToStraightRgba) {
     ASSERT_TRUE(image) << error;
     EXPECT_EQ(image->width, 3);
     EXPECT_EQ(image->height, 2);
-    ASSERT_EQ(image->rgba.size(), 3u * 2u * 4u);
-    EXPECT_EQ(image->rgba[0], 0x10);
-    EXPECT_EQ(image->rgba[1], 0x20);
-    EXPECT_EQ(image->rgba[2], 0x30);
-    EXPECT_EQ(image->rgba[3], 0xff);
+    ASSERT_EQ(image->byteCount(), 3u * 2u * 4u);
+    const std::uint8_t* last = image->rgba() + image->byteCount() - 4;
+    EXPECT_EQ(last[0], 0x10);
+    EXPECT_EQ(last[1], 0x20);
+    EXPECT_EQ(last[2], 0x30);
+    EXPECT_EQ(last[3], 0xff);
 }
 
 TEST(DecodedImageTest, RefusesDamagedData) {
