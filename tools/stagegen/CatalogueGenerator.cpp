@@ -193,13 +193,14 @@ GridKnobs CatalogueGenerator::drawKnobs(const Layout& layout) {
     GridKnobs k;
 
     const double startPick = u(0, 1);
-    k.start = startPick < 0.45   ? StartKind::Plain
-              : startPick < 0.68 ? StartKind::Floor8
-              : startPick < 0.84 ? StartKind::Row7
-              : startPick < 0.86 ? StartKind::High
-              : startPick < 0.96 ? StartKind::Gap
-                                 : StartKind::WallFaces;
+    k.start = startPick < 0.45    ? StartKind::Plain
+              : startPick < 0.68  ? StartKind::Floor8
+              : startPick < 0.84  ? StartKind::Row7
+              : startPick < 0.86  ? StartKind::High
+              : startPick < 0.975 ? StartKind::Gap
+                                  : StartKind::WallFaces;
     k.heightBias = u(0.7, 1.35);
+    k.endHighRow = u(0, 1) < 0.14 ? i(2, 4) : 0;
     k.segmentMin = i(1, 3);
     k.segmentMax = k.segmentMin + i(2, 5);
     k.maxRise = u(0, 1) < 0.15 ? i(6, 7) : i(2, 5);
@@ -313,8 +314,48 @@ CatalogueGenerator::Candidate CatalogueGenerator::describe(const Grid& grid) con
                             [static_cast<std::size_t>(check::at(grid, r, c) - 1)];
         }
     }
-    candidate.hasCeiling = f.ceilingColumns > 0;
-    candidate.hasGap = f.gapColumns > 0;
+    candidate.globals = {};
+    auto& g = candidate.globals;
+    g[0] = f.ceilingColumns > 0 ? 1 : 0;
+    g[1] = f.gapColumns > 0 ? 1 : 0;
+    const int first = check::firstStandingRow(grid, 0);
+    g[2] = first == 9 && check::at(grid, 9, 0) == TileTypes::FLOOR ? 1 : 0;
+    g[3] = check::at(grid, 8, 0) == TileTypes::FLOOR && check::at(grid, 9, 0) == TileTypes::GROUND
+               ? 1
+               : 0;
+    if (first < 0) {
+        bool allAir = true;
+        for (int r = 0; r < check::ROWS; ++r) {
+            allAir = allAir && check::isAir(check::at(grid, r, 0));
+        }
+        g[allAir ? 4 : 5] = 1;
+    }
+    g[6 + check::lastColumnKind(grid)] = 1;
+    double coins = 0;
+    double overAir = 0;
+    double onFloor = 0;
+    for (int r = 0; r < check::ROWS; ++r) {
+        for (int c = 0; c < check::COLUMNS; ++c) {
+            if (check::at(grid, r, c) != TileTypes::COIN) {
+                continue;
+            }
+            const int below = r + 1 < check::ROWS ? check::at(grid, r + 1, c) : 0;
+            coins += 1;
+            overAir += (below == TileTypes::EMPTY || below == TileTypes::BONUS) ? 1 : 0;
+            onFloor += below == TileTypes::FLOOR ? 1 : 0;
+        }
+    }
+    g[11] = overAir - 1516.0 / 5556 * coins;
+    g[12] = onFloor - 1842.0 / 5556 * coins;
+    for (int r = 0; r < check::ROWS; ++r) {
+        for (int c = 0; c < check::COLUMNS; ++c) {
+            if (check::at(grid, r, c) == TileTypes::BONUS) {
+                g[13] =
+                    (r + 1 < check::ROWS && check::at(grid, r + 1, c) == TileTypes::FLOOR) ? 1 : 0;
+                g[14] = (r == 1 || r == 2) ? 1 : 0;
+            }
+        }
+    }
     return candidate;
 }
 
@@ -358,16 +399,35 @@ double CatalogueGenerator::objective() const {
             sum += 0.3 * miss * miss;
         }
     }
-    const double ceilings = (ceilingGrids_ - 98) / 10.0;
-    const double gaps = (gapGrids_ - 152) / 10.0;
-    return sum + ceilings * ceilings + gaps * gaps;
+    // Targets and tolerances of the catalogue-wide counts, in the order of Candidate::globals.
+    static constexpr std::array<std::pair<double, double>, 15> GLOBAL_TARGETS = {{
+        {98, 8},
+        {152, 8},
+        {104, 8},
+        {55, 7},
+        {19, 4},
+        {5, 2},
+        {54, 8},
+        {87, 8},
+        {28, 6},
+        {19, 4},
+        {37, 6},
+        {0, 200},
+        {0, 200},
+        {64, 3},
+        {58, 3},
+    }};
+    for (std::size_t k = 0; k < GLOBAL_TARGETS.size(); ++k) {
+        const double miss = (globalSums_[k] - GLOBAL_TARGETS[k].first) / GLOBAL_TARGETS[k].second;
+        sum += miss * miss;
+    }
+    return sum;
 }
 
 void CatalogueGenerator::choose() {
     listSums_.assign(lists_.size(), {});
     rowSums_ = {};
-    ceilingGrids_ = 0;
-    gapGrids_ = 0;
+    globalSums_ = {};
     const auto plain = describe(plainGrid());
     auto apply = [&](const Layout& layout, const Candidate& c, double sign) {
         for (int l : layout.entries) {
@@ -381,13 +441,17 @@ void CatalogueGenerator::choose() {
                 rowSums_[r][k] += copies * c.rows[r][k];
             }
         }
-        ceilingGrids_ += c.hasCeiling ? copies : 0;
-        gapGrids_ += c.hasGap ? copies : 0;
+        for (std::size_t k = 0; k < c.globals.size(); ++k) {
+            globalSums_[k] += copies * c.globals[k];
+        }
     };
     for (std::size_t r = 0; r < check::ROWS; ++r) {
         for (std::size_t k = 0; k < 9; ++k) {
             rowSums_[r][k] += plain.rows[r][k];
         }
+    }
+    for (std::size_t k = 0; k < plain.globals.size(); ++k) {
+        globalSums_[k] += plain.globals[k];
     }
     for (auto& layout : layouts_) {
         layout.chosen =

@@ -38,8 +38,9 @@ private:
         Grid grid;
         std::array<double, FIGURES> figures;
         std::array<std::array<int, 9>, game::stage_check::ROWS> rows;
-        bool hasCeiling;
-        bool hasGap;
+        // Catalogue-wide counts this grid adds to (grids with a ceiling, kinds of first and
+        // last column, coin placement balances); see GLOBAL_TARGETS.
+        std::array<double, 15> globals;
     };
 
     struct Layout {
@@ -72,8 +73,7 @@ private:
     // Running sums of the chosen candidates, kept up to date by choose().
     std::vector<std::array<double, FIGURES>> listSums_;
     std::array<std::array<double, 9>, game::stage_check::ROWS> rowSums_{};
-    double ceilingGrids_ = 0;
-    double gapGrids_ = 0;
+    std::array<double, 15> globalSums_{};
     game::stage_check::Catalogue catalogue_;
 };
 

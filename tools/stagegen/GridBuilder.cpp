@@ -92,7 +92,7 @@ void GridBuilder::layTerrain(const GridKnobs& knobs) {
     std::shuffle(gaps.begin(), gaps.end(), random_);
     // Some grids end over a gap, which leaves no rise behind it.
     int end = COLUMNS;
-    if (!gaps.empty() && knobs.start != StartKind::Gap && unit() < 0.3) {
+    if (!gaps.empty() && knobs.start != StartKind::Gap && knobs.endHighRow == 0 && unit() < 0.14) {
         end = COLUMNS - gaps.back();
         gaps.pop_back();
     }
@@ -190,6 +190,12 @@ void GridBuilder::layTerrain(const GridKnobs& knobs) {
     while (c < COLUMNS) {
         surface_[static_cast<std::size_t>(c++)] = NO_GROUND;
     }
+    if (knobs.endHighRow > 0) {
+        for (int i = COLUMNS - uniform(1, 4); i < COLUMNS; ++i) {
+            surface_[static_cast<std::size_t>(i)] = knobs.endHighRow;
+            slope_[static_cast<std::size_t>(i)] = false;
+        }
+    }
 }
 
 void GridBuilder::fillTerrain() {
@@ -242,7 +248,7 @@ void GridBuilder::layCeiling(const GridKnobs& knobs) {
     bool first = knobs.start == StartKind::Ceiling;
     while (left > 0 && tries++ < 12) {
         const int width = std::min(left, uniform(3, 16));
-        const int start = first ? 0 : uniform(1, COLUMNS - width);
+        const int start = first ? 0 : unit() < 0.25 ? COLUMNS - width : uniform(1, COLUMNS - width);
         bool clear = true;
         for (int c = std::max(0, start - 2); c < std::min(COLUMNS, start + width + 2); ++c) {
             clear = clear && ceilingDepth_[static_cast<std::size_t>(c)] == 0;
@@ -548,9 +554,13 @@ bool GridBuilder::layBonus(const GridKnobs& knobs) {
     if (knobs.bonusInRowZero) {
         found = collect(0, 0, false);
     } else {
-        const bool high = unit() < 0.62;
-        found = (high && (collect(1, 2, true) || collect(1, 2, false))) || collect(1, 8, true) ||
-                collect(1, 8, false);
+        const double pick = unit();
+        if (pick < 0.15) {
+            found = collect(1, 8, false);
+        } else {
+            found = (pick < 0.7 && (collect(1, 2, true) || collect(1, 2, false))) ||
+                    collect(1, 8, true) || collect(1, 8, false);
+        }
     }
     if (!found) {
         return false;

@@ -22,6 +22,7 @@ struct GridKnobs {
     int segmentMin = 2;      // widths of flat stretches
     int segmentMax = 6;
     int maxRise = 4;    // rows a surface may climb in one step
+    int endHighRow = 0; // when set, the last columns stand this high
     int gapColumns = 0; // wanted gap columns in row 9
     int maxGap = 0;     // no gap wider than this
     bool mustHaveWidestGap = false;

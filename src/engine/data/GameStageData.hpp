@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/constants/TileTypes.hpp"
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -41,6 +43,21 @@ public:
     // The code of one cell; the caller keeps row and column inside the grid.
     static int tileType(const Grid& grid, int row, int column) {
         return grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    }
+
+    // The code that the rows above a grid (which have no data of their own) take when a column
+    // is streamed in, from the code of row 0: coins and standing spikes are not repeated and a
+    // hanging spike has ground above it; every other code goes on upwards.
+    static constexpr int codeAboveGrid(int rowZeroCode) {
+        switch (rowZeroCode) {
+        case TileTypes::COIN:
+        case TileTypes::SPIKE_UP:
+            return TileTypes::EMPTY;
+        case TileTypes::SPIKE_DOWN:
+            return TileTypes::GROUND;
+        default:
+            return rowZeroCode;
+        }
     }
 
     // Every list name in planet and sub-level order, and every grid name in sorted order.

@@ -231,6 +231,19 @@ TEST(GameStageDataTest, ListOfThirtyFourEntriesRepeatsEveryThirtyThreeSegments) 
     EXPECT_EQ(seen.size(), 26u);
 }
 
+TEST(GameStageDataTest, RowsAboveTheGridRepeatRowZeroWithThreeSubstitutions) {
+    const std::vector<std::pair<int, int>> cases = {
+        {TileTypes::EMPTY, TileTypes::EMPTY},    {TileTypes::GROUND, TileTypes::GROUND},
+        {TileTypes::FLOOR, TileTypes::FLOOR},    {TileTypes::SLOPE, TileTypes::SLOPE},
+        {TileTypes::COIN, TileTypes::EMPTY},     {TileTypes::SPIKE_LEFT, TileTypes::SPIKE_LEFT},
+        {TileTypes::SPIKE_UP, TileTypes::EMPTY}, {TileTypes::SPIKE_DOWN, TileTypes::GROUND},
+        {TileTypes::BONUS, TileTypes::BONUS},
+    };
+    for (const auto& [rowZero, above] : cases) {
+        EXPECT_EQ(GameStageData::codeAboveGrid(rowZero), above) << rowZero;
+    }
+}
+
 TEST(GameStageDataTest, TwinLayoutsPlayTwiceInARow) {
     struct Twin {
         const char* list;

@@ -184,6 +184,23 @@ inline int longestCoinRun(const Grid& grid) {
     return longest;
 }
 
+// Row of the first standing surface from the top of a column, or -1 when it has none.
+inline int firstStandingRow(const Grid& grid, int column) {
+    for (int r = 0; r < ROWS; ++r) {
+        if (isStanding(at(grid, r, column))) {
+            return r;
+        }
+    }
+    return -1;
+}
+
+// How a grid ends: 0 surface in row 9, 1 in rows 5 to 8, 2 in rows 1 to 4, 3 a ceiling in
+// row 0, 4 nothing to stand on.
+inline int lastColumnKind(const Grid& grid) {
+    const int last = firstStandingRow(grid, COLUMNS - 1);
+    return last < 0 ? 4 : last == 9 ? 0 : last >= 5 ? 1 : last >= 1 ? 2 : 3;
+}
+
 struct GridFeatures {
     std::array<int, CODES> counts{};
     int gapColumns = 0;
@@ -385,6 +402,8 @@ struct Habits {
     int risesTotal = 0;       // GROUND/FLOOR outside column 0 with a non-solid left neighbour
     int risesSpiked = 0;      // ... faced by SPIKE_LEFT
     int risesBare = 0;        // ... faced by air
+    int risesSpikeUp = 0;     // ... faced by SPIKE_UP
+    int risesSpikeDown = 0;   // ... faced by SPIKE_DOWN
     int slopes = 0;           // SLOPE cells
     int slopesContinued = 0;  // another SLOPE one down and one right
     int slopesOnFloor = 0;    // a FLOOR one down and one right
@@ -398,14 +417,20 @@ struct Habits {
     int coinsOnFloor = 0;
     int coinsOnSlope = 0;
     int coinsOnCoin = 0;
+    int coinsOverAir = 0;
     int longestCoinRun = 0;
     int mostCoinCells = 0;
     int tallestSpikeColumn = 0;
     int gridsWithGaps = 0;
     int gridsWithCeiling = 0;
-    int firstColumnLow = 0;   // first standing surface of column 0 in rows 7 to 9
-    int firstColumnPlain = 0; // column 0 is air over a FLOOR in row 9
-    int firstColumnOpen = 0;  // column 0 has no standing surface
+    int firstColumnLow = 0;    // first standing surface of column 0 in rows 7 to 9
+    int firstColumnPlain = 0;  // column 0 is air over a FLOOR in row 9
+    int firstColumnOpen = 0;   // column 0 has no standing surface
+    int firstColumnFloor8 = 0; // a FLOOR in row 8 over GROUND
+    int firstColumnAirOverGap = 0;
+    int firstColumnWallFaces = 0;
+    std::array<int, 5> lastColumn{};  // row 9, rows 5-8, rows 1-4, row 0, air over a gap
+    std::array<double, 4> airShare{}; // per planet, over the grids its lists play (printed only)
     std::set<std::string> coinless;
 };
 
@@ -423,6 +448,8 @@ inline Habits measureHabits(const Catalogue& catalogue) {
                     const int left = at(grid, r, c - 1);
                     h.risesSpiked += left == TileTypes::SPIKE_LEFT ? 1 : 0;
                     h.risesBare += isAir(left) ? 1 : 0;
+                    h.risesSpikeUp += left == TileTypes::SPIKE_UP ? 1 : 0;
+                    h.risesSpikeDown += left == TileTypes::SPIKE_DOWN ? 1 : 0;
                 }
                 if (code == TileTypes::SLOPE) {
                     ++h.slopes;
@@ -453,6 +480,8 @@ inline Habits measureHabits(const Catalogue& catalogue) {
                     h.coinsOnFloor += below == TileTypes::FLOOR ? 1 : 0;
                     h.coinsOnSlope += below == TileTypes::SLOPE ? 1 : 0;
                     h.coinsOnCoin += below == TileTypes::COIN ? 1 : 0;
+                    h.coinsOverAir +=
+                        (below == TileTypes::EMPTY || below == TileTypes::BONUS) ? 1 : 0;
                     h.longestCoinRun = std::max(h.longestCoinRun, ++coinRun);
                 } else {
                     coinRun = 0;
@@ -483,6 +512,40 @@ inline Habits measureHabits(const Catalogue& catalogue) {
         h.firstColumnOpen += first < 0 ? 1 : 0;
         h.firstColumnPlain +=
             first == ROWS - 1 && at(grid, ROWS - 1, 0) == TileTypes::FLOOR ? 1 : 0;
+        h.firstColumnFloor8 +=
+            at(grid, 8, 0) == TileTypes::FLOOR && at(grid, 9, 0) == TileTypes::GROUND ? 1 : 0;
+        if (first < 0) {
+            bool allAir = true;
+            for (int r = 0; r < ROWS; ++r) {
+                allAir = allAir && isAir(at(grid, r, 0));
+            }
+            h.firstColumnAirOverGap += allAir ? 1 : 0;
+            h.firstColumnWallFaces += allAir ? 0 : 1;
+        }
+        ++h.lastColumn[static_cast<std::size_t>(lastColumnKind(grid))];
+    }
+    for (std::size_t planet = 0; planet < 4; ++planet) {
+        double air = 0;
+        double cells = 0;
+        for (const auto& [listName, entries] : catalogue.lists) {
+            // "masterArray_<planet>_<subLevel>"
+            if (listName.size() < 14 || listName[12] != char('1' + planet)) {
+                continue;
+            }
+            for (std::size_t i = 1; i < entries.size(); ++i) {
+                const auto found = catalogue.grids.find(entries[i]);
+                if (found == catalogue.grids.end()) {
+                    continue;
+                }
+                for (const auto& row : found->second) {
+                    for (auto code : row) {
+                        air += isAir(code) ? 1 : 0;
+                        cells += 1;
+                    }
+                }
+            }
+        }
+        h.airShare[planet] = cells > 0 ? air / cells : 0;
     }
     return h;
 }
@@ -517,6 +580,22 @@ inline std::vector<Figure> habitFigures(const Catalogue& catalogue) {
         {"grids starting plain", double(h.firstColumnPlain), 104, 20},
         {"grids starting without a standing surface", double(h.firstColumnOpen), 24, 8},
         {"grids without coins", double(h.coinless.size()), 2, 0},
+        {"rises faced with SPIKE_UP (share)", share(h.risesSpikeUp, h.risesTotal), 45.0 / 2603,
+         0.02},
+        {"rises faced with SPIKE_DOWN (share)", share(h.risesSpikeDown, h.risesTotal), 16.0 / 2603,
+         0.02},
+        {"COIN over air (share)", share(h.coinsOverAir, h.coins), 1516.0 / 5556, 0.08},
+        {"coins per level grid (mean)", 2.0 * h.coins / 224.0, 2.0 * 5556 / 224, 8},
+        {"grids starting with FLOOR in row 8 over GROUND", double(h.firstColumnFloor8), 55, 15},
+        {"grids starting with an all-air column over a gap", double(h.firstColumnAirOverGap), 19,
+         8},
+        {"grids starting with the faces of a wall in column 1", double(h.firstColumnWallFaces), 5,
+         4},
+        {"grids ending with a surface in row 9", double(h.lastColumn[0]), 54, 20},
+        {"grids ending with a surface in rows 5 to 8", double(h.lastColumn[1]), 87, 20},
+        {"grids ending with a surface in rows 1 to 4", double(h.lastColumn[2]), 28, 15},
+        {"grids ending under a ceiling", double(h.lastColumn[3]), 19, 10},
+        {"grids ending with air over a gap", double(h.lastColumn[4]), 37, 15},
     };
 }
 
