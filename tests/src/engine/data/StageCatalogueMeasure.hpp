@@ -599,6 +599,45 @@ inline std::vector<Figure> habitFigures(const Catalogue& catalogue) {
     };
 }
 
+// Where one list entry meets the next (and the last meets entry 1). Grids are not made to join,
+// so these are printed for comparison, not held to a tolerance.
+inline std::vector<Figure> seamFigures(const Catalogue& catalogue) {
+    int seams = 0;
+    int sameSurface = 0;
+    int bareSeams = 0;
+    int bareCells = 0;
+    for (const auto& [listName, entries] : catalogue.lists) {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const std::size_t next = i + 1 < entries.size() ? i + 1 : 1;
+            const auto left = catalogue.grids.find(entries[i]);
+            const auto right = catalogue.grids.find(entries[next]);
+            if (left == catalogue.grids.end() || right == catalogue.grids.end()) {
+                continue;
+            }
+            ++seams;
+            sameSurface +=
+                firstStandingRow(left->second, COLUMNS - 1) == firstStandingRow(right->second, 0)
+                    ? 1
+                    : 0;
+            int bare = 0;
+            for (int r = 0; r < ROWS; ++r) {
+                bare +=
+                    isSolid(at(right->second, r, 0)) && !isSolid(at(left->second, r, COLUMNS - 1))
+                        ? 1
+                        : 0;
+            }
+            bareSeams += bare > 0 ? 1 : 0;
+            bareCells += bare;
+        }
+    }
+    return {
+        {"seams", double(seams), 393, 0},
+        {"seams keeping the surface row", double(sameSurface), 103, 0},
+        {"seams with a bare face", double(bareSeams), 112, 0},
+        {"bare face cells at seams", double(bareCells), 182, 0},
+    };
+}
+
 inline bool printFigures(const char* title, const std::vector<Figure>& figures) {
     bool all = true;
     std::printf("%s\n", title);

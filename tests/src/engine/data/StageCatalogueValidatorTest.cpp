@@ -128,6 +128,12 @@ TEST_F(StageCatalogueValidatorTest, CodesByRowAreWithinTolerance) {
     expectWithin("Codes by row", rowFigures(catalogue()));
 }
 
+TEST_F(StageCatalogueValidatorTest, SeamsAreReportedAndCounted) {
+    const auto seams = seamFigures(catalogue());
+    printFigures("Seams (for comparison only)", seams);
+    EXPECT_EQ(seams.front().measured, 393);
+}
+
 TEST_F(StageCatalogueValidatorTest, HabitsAreWithinTolerance) {
     expectWithin("Habits", habitFigures(catalogue()));
 }
