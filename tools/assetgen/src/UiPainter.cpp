@@ -113,19 +113,19 @@ void panelBody(cairo_t* cr, double w, double h, const Colour& base) {
 void panel(const DrawContext& c) {
     cairo_t* cr = c.cr;
     const double w = c.width(), h = c.height();
-    panelBody(cr, w, h, Colour::hex(0x2b4a7a));
+    // help pictures lie on the instruction panel background: words only
     const std::string& text = c.entry.text;
     std::size_t split = text.find('~');
     std::string title = split == std::string::npos ? "" : text.substr(0, split);
     std::string body = split == std::string::npos ? text : text.substr(split + 1);
-    double top = 16;
+    double top = 6;
     if (!title.empty()) {
-        c.text.drawCentred(cr, title, w / 2, top + h * 0.08, w - 60,
-                           {h * 0.12, FontWeight::Bold, Colour::hex(0xffd040), INK, 2.5});
-        top += h * 0.18;
+        c.text.drawCentred(cr, title, w / 2, top + h * 0.08, w - 40,
+                           {h * 0.13, FontWeight::Bold, Colour::hex(0xffd040), INK, 2.5});
+        top += h * 0.2;
     }
-    c.text.drawParagraph(cr, body, 40, top, w - 80, h - top - 24,
-                         {h * 0.085, FontWeight::Bold, WHITE, INK, 1.2});
+    c.text.drawParagraph(cr, body, 20, top, w - 40, h - top - 10,
+                         {h * 0.095, FontWeight::Bold, WHITE, INK, 1.5});
 }
 
 void starburst(cairo_t* cr, double w, double h, const Colour& colour, int rays) {
