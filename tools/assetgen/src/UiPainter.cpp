@@ -264,6 +264,22 @@ bool UiPainter::draw(const DrawContext& c) {
         draw::stroke(cr, WHITE, 2);
         c.text.drawCentred(cr, c.entry.text, w / 2, h / 2, w - 12,
                            {h * 0.5, FontWeight::Bold, WHITE, INK, 1.2});
+    } else if (style == "band") {
+        // a ribbon that repeats side by side: no left or right edge
+        Colour colour = leadingColour(c.entry.text, Colour::hex(0xffd040), words);
+        cairo_rectangle(cr, 0, 6, w, h - 12);
+        draw::fillVertical(cr, 6, h - 6, colour.shaded(1.4), colour.shaded(0.8));
+        for (double y : {4.0, h - 4.0}) {
+            cairo_move_to(cr, 0, y);
+            cairo_line_to(cr, w, y);
+            draw::stroke(cr, INK, 4);
+        }
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+        cairo_move_to(cr, 0, 14);
+        cairo_line_to(cr, w, 14);
+        cairo_set_line_width(cr, 3);
+        draw::setColour(cr, Colour{1, 1, 1, 0.6});
+        cairo_stroke(cr);
     } else if (style == "starburst") {
         Colour colour = leadingColour(c.entry.text, Colour::hex(0xffe070), words);
         starburst(cr, w, h, colour, 16);
