@@ -150,14 +150,14 @@ void logo(const DrawContext& c) {
     const std::string& words = c.entry.text;
     if (words == "FLUXPAWS") {
         // game logo: a swoosh with a rocket trail under the title and a paw
-        cairo_move_to(cr, w * 0.06, h * 0.82);
-        cairo_curve_to(cr, w * 0.3, h * 0.62, w * 0.7, h * 0.98, w * 0.96, h * 0.7);
-        draw::stroke(cr, Colour::hex(0xff8020), h * 0.09);
-        c.text.drawCentred(cr, "FLUX", w * 0.34, h * 0.38, w * 0.6,
-                           {h * 0.46, FontWeight::Bold, Colour::hex(0xffd040), INK, h * 0.04});
-        c.text.drawCentred(cr, "PAWS", w * 0.73, h * 0.48, w * 0.45,
-                           {h * 0.42, FontWeight::Bold, Colour::hex(0x60d0ff), INK, h * 0.04});
-        SymbolPainter::paw(cr, w * 0.9, h * 0.2, h * 0.3, Colour::hex(0xffffff));
+        cairo_move_to(cr, w * 0.06, h * 0.9);
+        cairo_curve_to(cr, w * 0.3, h * 0.72, w * 0.7, h * 1.0, w * 0.96, h * 0.78);
+        draw::stroke(cr, Colour::hex(0xff8020), h * 0.07);
+        c.text.drawCentred(cr, "FLUX", w * 0.4, h * 0.27, w * 0.62,
+                           {h * 0.4, FontWeight::Bold, Colour::hex(0xffd040), INK, h * 0.035});
+        c.text.drawCentred(cr, "PAWS", w * 0.56, h * 0.64, w * 0.62,
+                           {h * 0.4, FontWeight::Bold, Colour::hex(0x60d0ff), INK, h * 0.035});
+        SymbolPainter::paw(cr, w * 0.86, h * 0.24, h * 0.3, Colour::hex(0xffffff));
         return;
     }
     // maker logos on black: an emblem and the name
