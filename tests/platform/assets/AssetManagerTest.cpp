@@ -3,6 +3,7 @@
 #include "AssetTestFiles.hpp"
 #include "platform/audio/RecordingAudioOutput.hpp"
 #include "platform/display/BitmapFont.hpp"
+#include "platform/display/Clock.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/display/TextureAtlas.hpp"
 #include "platform/render/NullRenderer.hpp"
@@ -563,6 +564,21 @@ TEST_F(AssetManagerTest, CopyFromSharesEverything) {
     EXPECT_TRUE(assets.getTextureAtlas("main"));
     EXPECT_TRUE(assets.getSoundData("boom"));
     EXPECT_TRUE(assets.createTimelineAnimation("CannonRise"));
+}
+
+TEST_F(AssetManagerTest, AFrameClockCanDriveTheLoad) {
+    writeGoodSet("set");
+    auto store = std::make_shared<AssetManager>(renderer, root.path());
+    Clock clock;
+    clock.add(store);
+    store->enqueueDirectory("set");
+    store->loadQueue(recordProgress());
+    for (int i = 0; i < 20000 && store->isLoading(); ++i) {
+        clock.advanceTime(1.0 / 60.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(store->getTexture("logo"));
+    expectProgressMonotoneEndingAtOne();
 }
 
 TEST_F(AssetManagerTest, DestroyingAStoreDuringALoadIsSafe) {
