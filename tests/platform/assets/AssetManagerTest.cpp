@@ -164,6 +164,34 @@ TEST_F(AssetManagerTest, LoadsEveryKindOfAssetFromQueuedDirectories) {
     EXPECT_FALSE(assets.createTimelineAnimation("Missing"));
 }
 
+TEST_F(AssetManagerTest, FontsKeepGlyphMetricsAndKerningInPoints) {
+    root.write("fonts/effects.xml", R"(<font>
+        <info face="Darorizu Effects" size="40"/>
+        <common lineHeight="48" base="38"/>
+        <pages><page id="0" file="effects.png"/></pages>
+        <chars>
+          <char id="65" x="4" y="8" width="20" height="30" xoffset="2" yoffset="6" xadvance="22"/>
+          <char id="86" x="30" y="8" width="20" height="30" xoffset="0" yoffset="6" xadvance="22"/>
+        </chars>
+        <kernings><kerning first="65" second="86" amount="-4"/></kernings>
+      </font>)");
+    root.write("fonts/effects.png", makePng(64, 64));
+    assets.setScaleFactor(2.0);
+    assets.enqueueDirectory("fonts");
+    load(assets);
+    const auto font = assets.getBitmapFont("Darorizu Effects");
+    ASSERT_TRUE(font);
+    EXPECT_DOUBLE_EQ(font->size(), 20.0);
+    EXPECT_DOUBLE_EQ(font->lineHeight(), 24.0);
+    EXPECT_DOUBLE_EQ(font->baseline(), 19.0);
+    const BitmapChar* v = font->getChar(86);
+    ASSERT_TRUE(v && v->texture);
+    EXPECT_EQ(v->texture->region(), (Rectangle{15, 4, 10, 15}));
+    EXPECT_DOUBLE_EQ(v->kerning.at(65), -2.0);
+    EXPECT_TRUE(font->getChar(65)->kerning.empty());
+    EXPECT_TRUE(assets.getTextureNames().empty()) << "the page belongs to the font";
+}
+
 TEST_F(AssetManagerTest, EmptyQueueReportsCompletionAtOnce) {
     assets.loadQueue(recordProgress());
     EXPECT_EQ(progress, (std::vector<double>{1.0}));
