@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <random>
 #include <vector>
@@ -134,6 +135,18 @@ double seconds(std::chrono::steady_clock::time_point from) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
 }
 
+// CPU time of this thread, so waits on the rasteriser threads do not count.
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void reportCpu(benchmark::State& state, double cpuSeconds) {
+    state.counters["cpu_ms_per_frame"] =
+        benchmark::Counter(cpuSeconds * 1000.0 / static_cast<double>(state.iterations()));
+}
+
 // Our whole frame: traversal, batching, vertex upload and draw calls.
 void BM_OurRenderer(benchmark::State& state) {
     GlWindow& gl = glWindow();
@@ -146,13 +159,17 @@ void BM_OurRenderer(benchmark::State& state) {
     renderer.setViewport({800, 500, 1.0, 0.0, 0.0});
     const auto pixels = atlasPixels();
     SpriteField field(renderer.createTexture(ATLAS_SIZE, ATLAS_SIZE, pixels.data()));
+    double cpu = 0.0;
     for (auto _ : state) {
         field.step();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadCpuSeconds();
         renderer.renderFrame(*field.stage);
+        cpu += threadCpuSeconds() - cpuStart;
         state.SetIterationTime(seconds(start));
         glFinish();
     }
+    reportCpu(state, cpu);
     state.counters["draw_calls"] = renderer.drawCallsLastFrame();
     state.counters["quads"] = renderer.quadsLastFrame();
 }
@@ -163,14 +180,18 @@ void BM_OurPainterOnly(benchmark::State& state) {
     auto base = std::make_shared<TextureBase>(ATLAS_SIZE, ATLAS_SIZE);
     SpriteField field(Texture::fromBase(base));
     Painter painter;
+    double cpu = 0.0;
     for (auto _ : state) {
         field.step();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadCpuSeconds();
         painter.begin();
         painter.drawObject(*field.stage);
         benchmark::DoNotOptimize(painter.vertices().data());
+        cpu += threadCpuSeconds() - cpuStart;
         state.SetIterationTime(seconds(start));
     }
+    reportCpu(state, cpu);
     state.counters["draw_calls"] = painter.drawCommandCount();
 }
 BENCHMARK(BM_OurPainterOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -214,9 +235,15 @@ void BM_SdlRenderGeometry(benchmark::State& state) {
         idx[4] = b + 2;
         idx[5] = b + 3;
     }
+    double cpu = 0.0;
+    Uint32 probe = 0;
+    const SDL_Rect onePixel{0, 0, 1, 1};
     for (auto _ : state) {
         field.step();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadCpuSeconds();
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
         std::size_t v = 0;
         for (const auto& layer : field.layers) {
             const Matrix& lm = layer->transformationMatrix();
@@ -244,11 +271,13 @@ void BM_SdlRenderGeometry(benchmark::State& state) {
         SDL_RenderGeometry(sdl, texture, vertices.data(), static_cast<int>(vertices.size()),
                            indices.data(), static_cast<int>(indices.size()));
         SDL_RenderFlush(sdl);
+        cpu += threadCpuSeconds() - cpuStart;
         state.SetIterationTime(seconds(start));
+        // Waits for the frame, as glFinish does for ours.
+        SDL_RenderReadPixels(sdl, &onePixel, SDL_PIXELFORMAT_ABGR8888, &probe, 4);
         SDL_RenderPresent(sdl);
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-        SDL_RenderClear(sdl);
     }
+    reportCpu(state, cpu);
     state.counters["draw_calls"] = 1;
     SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(sdl);

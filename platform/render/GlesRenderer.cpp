@@ -258,9 +258,7 @@ void GlesRenderer::renderFrame(DisplayObject& root) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(((clearColor_ >> 16) & 0xFF) / 255.0f, ((clearColor_ >> 8) & 0xFF) / 255.0f,
                  (clearColor_ & 0xFF) / 255.0f, 1.0f);
-    glClearStencil(0);
-    glStencilMask(0xFF);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     painter_.begin();
     painter_.drawObject(root);
     quadsLastFrame_ = painter_.quadCount();
@@ -281,9 +279,6 @@ void GlesRenderer::drawToTexture(RenderTexture& texture, DisplayObject& object,
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.pixelWidth, target.pixelHeight);
     glDisable(GL_SCISSOR_TEST);
-    glStencilMask(0xFF);
-    glClearStencil(0);
-    glClear(GL_STENCIL_BUFFER_BIT);
     Painter painter;
     painter.drawObject(object, matrix, alpha);
     execute(painter, target);
@@ -414,6 +409,7 @@ int GlesRenderer::execute(const Painter& painter, const Target& target) {
 
     int drawCalls = 0;
     bool stencilOn = false;
+    bool stencilCleared = false;
     auto drawQuads = [&](int first, int count) {
         glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(static_cast<std::size_t>(first) * 6 *
@@ -439,7 +435,16 @@ int GlesRenderer::execute(const Painter& painter, const Target& target) {
             drawQuads(command.firstQuad, command.quadCount);
             continue;
         }
-        // Stencil writes: only where the current level holds, colours untouched.
+        // Stencil writes: only where the current level holds, colours untouched. The
+        // stencil is cleared once per pass, and only in passes that mask with it.
+        if (!stencilCleared) {
+            glDisable(GL_SCISSOR_TEST);
+            glStencilMask(0xFF);
+            glClearStencil(0);
+            glClear(GL_STENCIL_BUFFER_BIT);
+            stencilCleared = true;
+            applyScissor(command.scissor, target);
+        }
         if (!stencilOn) {
             glEnable(GL_STENCIL_TEST);
             stencilOn = true;
