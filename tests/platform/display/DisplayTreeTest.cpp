@@ -177,6 +177,24 @@ TEST(DisplayObjectTest, SettingWidthAndHeightScales) {
     EXPECT_NEAR(quad->scaleX(), 0.5, 1e-12);
 }
 
+TEST(DisplayObjectTest, AlignPivotKeepsTheObjectInPlace) {
+    auto parent = std::make_shared<DisplayObjectContainer>();
+    auto quad = std::make_shared<Quad>(40, 20);
+    parent->addChild(quad);
+    quad->setPosition(100, 100);
+    quad->setScale(2);
+    quad->setRotation(0.5);
+    const Rectangle before = quad->bounds();
+    quad->alignPivot();
+    EXPECT_DOUBLE_EQ(quad->pivotX(), 20);
+    EXPECT_DOUBLE_EQ(quad->pivotY(), 10);
+    expectRect(quad->bounds(), before.x, before.y, before.width, before.height);
+    // The position is now the centre.
+    const Point centre = quad->localToGlobal({20, 10});
+    EXPECT_NEAR(centre.x, quad->x(), 1e-9);
+    EXPECT_NEAR(centre.y, quad->y(), 1e-9);
+}
+
 TEST(DisplayObjectTest, RotationStaysWithinHalfTurn) {
     Quad quad(1, 1);
     quad.setRotation(3 * pi / 2);
