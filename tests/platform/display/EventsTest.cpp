@@ -138,6 +138,23 @@ TEST(StageEventsTest, RemovedFromStageIsSentWhileStillOnStage) {
     EXPECT_TRUE(wasOnStage);
 }
 
+TEST(StageEventsTest, ObjectsTakenOffTheStageMeanwhileHearNoAddedToStage) {
+    auto stage = std::make_shared<Stage>();
+    auto branch = std::make_shared<DisplayObjectContainer>();
+    auto first = std::make_shared<Quad>(1, 1);
+    auto second = std::make_shared<Quad>(1, 1);
+    branch->addChild(first);
+    branch->addChild(second);
+    StageEventLog log;
+    log.watch(*first, "first");
+    log.watch(*second, "second");
+    // The first child, on arriving, takes its sibling away before that one hears of it.
+    first->addEventListener(Event::ADDED_TO_STAGE, [&](Event&) { second->removeFromParent(); });
+    stage->addChild(branch);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"+first", "-second"}));
+    EXPECT_EQ(second->stage(), nullptr);
+}
+
 TEST(StageTest, KeyDownCarriesTheCodeAndCanBePrevented) {
     auto stage = std::make_shared<Stage>();
     int code = 0;
