@@ -23,8 +23,8 @@ layout(location = 2) in vec4 aMultiply;
 layout(location = 3) in vec4 aAdded;
 uniform vec4 uProjection; // scale x, scale y, offset x, offset y: units to clip space
 out vec2 vTexCoord;
-out vec4 vMultiply;
-out vec4 vAdded;
+flat out vec4 vMultiply;
+flat out vec4 vAdded;
 void main() {
     gl_Position = vec4(aPosition * uProjection.xy + uProjection.zw, 0.0, 1.0);
     vTexCoord = aTexCoord;
@@ -37,8 +37,8 @@ const char* const fragmentSource = R"(#version 300 es
 precision mediump float;
 uniform sampler2D uTexture;
 in vec2 vTexCoord;
-in vec4 vMultiply;
-in vec4 vAdded;
+flat in vec4 vMultiply;
+flat in vec4 vAdded;
 out vec4 fragColor;
 void main() {
     // Plain quads carry added.a = 0 and ignore the bound texture.

@@ -15,7 +15,8 @@ class TextureBase;
 // One corner of a quad as the GPU reads it. Colours are RGBA bytes, premultiplied:
 // the picture is multiplied by `multiply`, then `added` (times the resulting alpha)
 // is added; the alpha byte of `added` is 255 for textured quads and 0 for plain ones,
-// so plain quads join the batch of whatever texture is bound.
+// so plain quads join the batch of whatever texture is bound. Both colours are the same
+// on the four corners of a quad: the GPU reads them flat, without interpolation.
 struct Vertex {
     float x, y;
     float u, v;
