@@ -199,7 +199,11 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::hitTest(Point local) {
     const auto snapshot = children_;
     for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
         const auto& child = *it;
-        const Point inChild = child->transformationMatrix().inverted().transformPoint(local);
+        const Matrix& m = child->transformationMatrix();
+        if (m.a * m.d - m.b * m.c == 0.0) {
+            continue; // flattened to a line or a point: nothing to touch
+        }
+        const Point inChild = m.inverted().transformPoint(local);
         if (auto hit = child->hitTest(inChild)) {
             return hit;
         }

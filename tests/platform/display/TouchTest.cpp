@@ -74,6 +74,9 @@ TEST_F(HitTestTest, FrontToBackSkippingInvisibleAndUntouchable) {
          130, 130, "stage"},
         {"inside mask", [](HitTestTest& t) { t.layer->setMask(std::make_shared<Quad>(20, 20)); },
          110, 110, "front"},
+        {"flattened front", [](HitTestTest& t) { t.front->setScaleX(0); }, 110, 110, "back"},
+        {"transparent front still takes touches", [](HitTestTest& t) { t.front->setAlpha(0); }, 110,
+         110, "front"},
         {"rotated layer", [](HitTestTest& t) { t.layer->setRotation(3.14159265358979 / 2); }, 90,
          110, "front"},
     };

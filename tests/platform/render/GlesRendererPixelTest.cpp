@@ -215,6 +215,35 @@ TEST_F(GlesRendererPixelTest, DrawsIntoARenderTextureAndShowsIt) {
     EXPECT_TRUE(near(pixel(10, 40), 0, 0, 0));
 }
 
+TEST_F(GlesRendererPixelTest, MasksWorkInsideRenderTextures) {
+    auto target = renderer->createRenderTexture(32, 32, 2.0); // 64 x 64 pixels
+    auto scene = std::make_shared<DisplayObjectContainer>();
+    auto straight = std::make_shared<DisplayObjectContainer>();
+    straight->addChild(std::make_shared<Quad>(32, 32, 0xFF0000));
+    straight->setMask(std::make_shared<Quad>(8, 8)); // top-left 16 x 16 pixels
+    auto turned = std::make_shared<DisplayObjectContainer>();
+    turned->addChild(std::make_shared<Quad>(32, 32, 0x00FF00));
+    auto diamond = std::make_shared<Quad>(8, 8);
+    diamond->setPivot(4, 4);
+    diamond->setPosition(24, 24);
+    diamond->setRotation(0.785398163);
+    turned->setMask(diamond);
+    scene->addChild(straight);
+    scene->addChild(turned);
+    target->draw(*scene);
+    const auto pixels = renderer->readPixels(*target);
+    auto at = [&](int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * 64 + static_cast<std::size_t>(x)) * 4;
+        return std::vector<std::uint8_t>(pixels.begin() + static_cast<long>(i),
+                                         pixels.begin() + static_cast<long>(i) + 4);
+    };
+    EXPECT_TRUE(near(at(8, 8), 255, 0, 0));
+    EXPECT_EQ(at(8, 40)[3], 0); // below the scissor
+    EXPECT_EQ(at(40, 8)[3], 0); // right of it
+    EXPECT_TRUE(near(at(48, 48), 0, 255, 0));
+    EXPECT_EQ(at(41, 41)[3], 0); // in the diamond's box, outside the diamond
+}
+
 TEST_F(GlesRendererPixelTest, ViewportScalesAndOffsetsTheStage) {
     renderer->setViewport({GlTestContext::WIDTH, GlTestContext::HEIGHT, 2.0, 10.0, 0.0});
     auto quad = std::make_shared<Quad>(8, 8, 0xFFFFFF);
