@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/display/Event.hpp"
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+using ListenerId = std::uint64_t;
+using EventListener = std::function<void(Event&)>;
+
+// Listeners by event name. Listeners may add and remove listeners (their own included)
+// while an event is being dispatched: a listener removed during a dispatch is not called
+// afterwards in it, one added during a dispatch is first called by the next dispatch.
+class EventDispatcher {
+public:
+    EventDispatcher() = default;
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+    virtual ~EventDispatcher() = default;
+
+    // The id is never 0, so 0 can stand for "no listener".
+    ListenerId addEventListener(const std::string& type, EventListener listener);
+    void removeEventListener(ListenerId id);
+    // Without a type: every listener of this object.
+    void removeEventListeners(const std::string& type);
+    void removeEventListeners();
+    bool hasEventListener(const std::string& type) const;
+
+    // Calls the listeners of the target, then those of its ancestors when the event
+    // bubbles. Returns false when a listener prevented the default action.
+    virtual bool dispatchEvent(Event& event);
+    bool dispatchEventWith(const std::string& type, bool bubbles = false, std::any data = {});
+
+protected:
+    // Next object on the way up; display objects answer their parent.
+    virtual EventDispatcher* bubbleParent() const { return nullptr; }
+    // Keeps the object alive while its listeners run; display objects share themselves.
+    virtual std::shared_ptr<const void> keepAlive() const { return nullptr; }
+    // Calls this object's own listeners only.
+    void invokeListeners(Event& event);
+
+private:
+    struct Listener {
+        ListenerId id;
+        std::string type;
+        std::shared_ptr<EventListener> function; // null once removed
+    };
+    std::vector<Listener> listeners_;
+    int dispatchDepth_ = 0;
+    void compact();
+};
+
+} // namespace platform

@@ -1,0 +1,36 @@
+#include "platform/display/Texture.hpp"
+
+#include <utility>
+
+namespace platform {
+
+Texture::Texture(std::shared_ptr<TextureBase> base, double scale, Rectangle region,
+                 std::optional<Rectangle> frame)
+    : base_(std::move(base)), scale_(scale > 0.0 ? scale : 1.0), region_(region), frame_(frame) {
+    const double w = base_ ? base_->width() / scale_ : 1.0;
+    const double h = base_ ? base_->height() / scale_ : 1.0;
+    uv_ = {w > 0 ? region_.x / w : 0.0, h > 0 ? region_.y / h : 0.0,
+           w > 0 ? region_.width / w : 0.0, h > 0 ? region_.height / h : 0.0};
+}
+
+std::shared_ptr<Texture> Texture::fromBase(std::shared_ptr<TextureBase> base, double scale) {
+    if (scale <= 0.0) {
+        scale = 1.0;
+    }
+    const Rectangle region{0.0, 0.0, base ? base->width() / scale : 0.0,
+                           base ? base->height() / scale : 0.0};
+    return std::make_shared<Texture>(std::move(base), scale, region, std::nullopt);
+}
+
+std::shared_ptr<Texture> Texture::fromTexture(const std::shared_ptr<Texture>& parent,
+                                              const Rectangle& region,
+                                              std::optional<Rectangle> frame) {
+    if (!parent) {
+        return nullptr;
+    }
+    const Rectangle inBase{parent->region_.x + region.x, parent->region_.y + region.y, region.width,
+                           region.height};
+    return std::make_shared<Texture>(parent->base_, parent->scale_, inBase, frame);
+}
+
+} // namespace platform

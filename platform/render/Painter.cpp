@@ -1,0 +1,209 @@
+#include "platform/render/Painter.hpp"
+
+#include "platform/display/ColorMatrixFilter.hpp"
+#include "platform/display/DisplayObject.hpp"
+#include "platform/display/TextureBase.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+std::uint32_t packColor(double r, double g, double b, double a) {
+    auto byte = [](double v) {
+        return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
+    };
+    // Little-endian RGBA in memory.
+    return byte(r) | (byte(g) << 8) | (byte(b) << 16) | (byte(a) << 24);
+}
+
+bool nearlyEqual(double a, double b) {
+    return std::abs(a - b) < 1e-6;
+}
+
+} // namespace
+
+Painter::Painter() {
+    begin();
+}
+
+void Painter::begin(const Matrix& base) {
+    states_.clear();
+    State root;
+    root.matrix = base;
+    states_.push_back(root);
+    vertices_.clear();
+    commands_.clear();
+}
+
+void Painter::drawObject(DisplayObject& root, const Matrix* matrix, double alpha) {
+    if (!root.hasVisibleArea()) {
+        return;
+    }
+    pushState(root, matrix != nullptr ? *matrix : root.transformationMatrix(), alpha);
+    root.render(*this);
+    popState();
+}
+
+void Painter::pushState(const DisplayObject& object) {
+    pushState(object, object.transformationMatrix(), 1.0);
+}
+
+void Painter::pushState(const DisplayObject& object, const Matrix& matrix, double alphaFactor) {
+    const State& parent = states_.back();
+    State state;
+    state.matrix = matrix.concatenated(parent.matrix);
+    state.alpha = parent.alpha * object.alpha() * alphaFactor;
+    state.blendMode = object.blendMode() == BlendMode::Auto ? parent.blendMode : object.blendMode();
+    state.brightness = parent.brightness;
+    if (const auto& filter = object.filter()) {
+        state.brightness = std::clamp(state.brightness + filter->brightness(), -1.0, 1.0);
+    }
+    state.scissor = parent.scissor;
+    state.stencilLevel = parent.stencilLevel;
+    if (object.mask()) {
+        pushMask(state, object);
+    }
+    states_.push_back(state);
+}
+
+void Painter::pushMask(State& state, const DisplayObject& object) {
+    const DisplayObject& mask = *object.mask();
+    const Rectangle local = mask.getBounds(&mask);
+    const Matrix toTarget = mask.transformationMatrix().concatenated(state.matrix);
+    Point corners[4] = {toTarget.transformPoint(local.x, local.y),
+                        toTarget.transformPoint(local.right(), local.y),
+                        toTarget.transformPoint(local.right(), local.bottom()),
+                        toTarget.transformPoint(local.x, local.bottom())};
+    const bool axisAligned =
+        (nearlyEqual(corners[0].y, corners[1].y) && nearlyEqual(corners[1].x, corners[2].x) &&
+         nearlyEqual(corners[2].y, corners[3].y) && nearlyEqual(corners[3].x, corners[0].x)) ||
+        (nearlyEqual(corners[0].x, corners[1].x) && nearlyEqual(corners[1].y, corners[2].y) &&
+         nearlyEqual(corners[2].x, corners[3].x) && nearlyEqual(corners[3].y, corners[0].y));
+    if (axisAligned && state.stencilLevel == 0) {
+        Rectangle r = transformRectangle(toTarget, local);
+        state.scissor = state.scissor ? state.scissor->intersection(r) : r;
+        return;
+    }
+    // Rotated masks, and masks inside stencil masks, go through the stencil.
+    state.stencilQuad = appendRawQuad(corners);
+    PaintCommand command;
+    command.kind = PaintCommandKind::StencilPush;
+    command.scissor = state.scissor;
+    command.stencilLevel = state.stencilLevel;
+    command.firstQuad = state.stencilQuad;
+    command.quadCount = 1;
+    commands_.push_back(command);
+    ++state.stencilLevel;
+}
+
+void Painter::popState() {
+    if (states_.size() <= 1) {
+        return;
+    }
+    const State state = states_.back();
+    states_.pop_back();
+    if (state.stencilQuad >= 0) {
+        PaintCommand command;
+        command.kind = PaintCommandKind::StencilPop;
+        command.scissor = states_.back().scissor;
+        command.stencilLevel = state.stencilLevel;
+        command.firstQuad = state.stencilQuad;
+        command.quadCount = 1;
+        commands_.push_back(command);
+    }
+}
+
+int Painter::appendRawQuad(const Point corners[4]) {
+    const int index = quadCount();
+    for (int i = 0; i < 4; ++i) {
+        vertices_.push_back({static_cast<float>(corners[i].x), static_cast<float>(corners[i].y),
+                             0.0f, 0.0f, 0xFFFFFFFFu, 0u});
+    }
+    return index;
+}
+
+void Painter::drawQuad(double x0, double y0, double x1, double y1, double u0, double v0, double u1,
+                       double v1, TextureBase* texture, std::uint32_t rgb, double alpha) {
+    const State& state = states_.back();
+    const double a = state.alpha * alpha;
+    if (a <= 0.0) {
+        return;
+    }
+    double r = ((rgb >> 16) & 0xFF) / 255.0;
+    double g = ((rgb >> 8) & 0xFF) / 255.0;
+    double b = (rgb & 0xFF) / 255.0;
+    double bright = state.brightness;
+    if (bright < 0.0) {
+        r *= 1.0 + bright;
+        g *= 1.0 + bright;
+        b *= 1.0 + bright;
+        bright = 0.0;
+    }
+    const std::uint32_t multiply = packColor(r * a, g * a, b * a, a);
+    const std::uint32_t added = packColor(bright, bright, bright, texture != nullptr ? 1.0 : 0.0);
+
+    PaintCommand* last = commands_.empty() ? nullptr : &commands_.back();
+    const bool joins = last != nullptr && last->kind == PaintCommandKind::Draw &&
+                       last->blendMode == state.blendMode && last->scissor == state.scissor &&
+                       last->stencilLevel == state.stencilLevel &&
+                       (texture == nullptr || last->texture == nullptr || last->texture == texture);
+    if (joins) {
+        if (last->texture == nullptr) {
+            last->texture = texture;
+        }
+        ++last->quadCount;
+    } else {
+        PaintCommand command;
+        command.texture = texture;
+        command.blendMode = state.blendMode;
+        command.scissor = state.scissor;
+        command.stencilLevel = state.stencilLevel;
+        command.firstQuad = quadCount();
+        command.quadCount = 1;
+        commands_.push_back(command);
+    }
+
+    const Matrix& m = state.matrix;
+    const float fu0 = static_cast<float>(u0), fu1 = static_cast<float>(u1);
+    const float fv0 = static_cast<float>(v0), fv1 = static_cast<float>(v1);
+    const double ax = m.a * x0, bx = m.b * x0, ax1 = m.a * x1, bx1 = m.b * x1;
+    const double cy = m.c * y0, dy = m.d * y0, cy1 = m.c * y1, dy1 = m.d * y1;
+    const std::size_t base = vertices_.size();
+    vertices_.resize(base + 4);
+    Vertex* v = &vertices_[base];
+    v[0] = {static_cast<float>(ax + cy + m.tx),
+            static_cast<float>(bx + dy + m.ty),
+            fu0,
+            fv0,
+            multiply,
+            added};
+    v[1] = {static_cast<float>(ax1 + cy + m.tx),
+            static_cast<float>(bx1 + dy + m.ty),
+            fu1,
+            fv0,
+            multiply,
+            added};
+    v[2] = {static_cast<float>(ax1 + cy1 + m.tx),
+            static_cast<float>(bx1 + dy1 + m.ty),
+            fu1,
+            fv1,
+            multiply,
+            added};
+    v[3] = {static_cast<float>(ax + cy1 + m.tx),
+            static_cast<float>(bx + dy1 + m.ty),
+            fu0,
+            fv1,
+            multiply,
+            added};
+}
+
+int Painter::drawCommandCount() const {
+    return static_cast<int>(
+        std::count_if(commands_.begin(), commands_.end(),
+                      [](const PaintCommand& c) { return c.kind == PaintCommandKind::Draw; }));
+}
+
+} // namespace platform
