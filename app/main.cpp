@@ -1,19 +1,29 @@
 #include "GameVersion.hpp"
 #include "platform/audio/MixerAudioOutput.hpp"
+#include "platform/display/BitmapFont.hpp"
+#include "platform/display/FontRegistry.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/display/TextField.hpp"
+#include "platform/render/GlesRenderer.hpp"
 #include "platform/runtime/AppDirectories.hpp"
 #include "platform/runtime/AppHost.hpp"
 #include "platform/runtime/AppOptions.hpp"
 #include "platform/runtime/FileRead.hpp"
 #include "platform/runtime/KeyCodes.hpp"
 #include "platform/runtime/Log.hpp"
+#include "platform/runtime/StageFitViewport.hpp"
 
-#include <GLES3/gl3.h>
+#include <stb_image.h>
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #ifndef FLUXPAWS_DEFAULT_ASSET_ROOT
 #define FLUXPAWS_DEFAULT_ASSET_ROOT "assets_root"
@@ -21,13 +31,83 @@
 
 namespace {
 
-// Stands in for the game until its shell arrives: shows the fitted stage with a moving
-// block, logs lifecycle, keys and touches, and clicks on every touch.
+// Turns its target a little every frame and slides it along the ground.
+class Wanderer : public platform::Animatable {
+public:
+    explicit Wanderer(std::shared_ptr<platform::DisplayObject> target)
+        : target_(std::move(target)) {}
+    void advanceTime(double seconds) override {
+        time_ += seconds;
+        target_->setX(400 + 300 * std::sin(time_ * 1.5));
+        target_->setRotation(std::fmod(time_ * 2, 2 * M_PI) - M_PI);
+    }
+
+private:
+    std::shared_ptr<platform::DisplayObject> target_;
+    double time_ = 0;
+};
+
+std::shared_ptr<platform::Texture> checkerTexture(platform::Renderer& renderer) {
+    constexpr int size = 32;
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const bool light = ((x / 8) + (y / 8)) % 2 == 0;
+            rgba.insert(rgba.end(), {static_cast<std::uint8_t>(light ? 250 : 40),
+                                     static_cast<std::uint8_t>(light ? 210 : 40),
+                                     static_cast<std::uint8_t>(light ? 90 : 60), 255});
+        }
+    }
+    return renderer.createTexture(size, size, rgba.data());
+}
+
+// The first font of the asset tree (<stem>.fnt beside <stem>.png), registered by its
+// face name; empty when there is none.
+std::string registerFirstFont(platform::Renderer& renderer, const platform::AppDirectories& dirs) {
+    std::error_code ec;
+    const auto fontDir = dirs.resolveApplicationPath("assets/fonts");
+    for (const auto& entry : std::filesystem::directory_iterator(fontDir, ec)) {
+        if (entry.path().extension() != ".fnt") {
+            continue;
+        }
+        auto png = entry.path();
+        png.replace_extension(".png");
+        const auto description = platform::readFileText(entry.path());
+        const auto pngBytes = platform::readFileBytes(png);
+        if (!description || !pngBytes) {
+            continue;
+        }
+        int width = 0;
+        int height = 0;
+        int channels = 0;
+        stbi_uc* pixels = stbi_load_from_memory(
+            pngBytes->data(), static_cast<int>(pngBytes->size()), &width, &height, &channels, 4);
+        if (!pixels) {
+            continue;
+        }
+        auto texture = renderer.createTexture(width, height, pixels);
+        stbi_image_free(pixels);
+        if (auto font = platform::BitmapFont::fromDescription(texture, *description)) {
+            platform::FontRegistry::registerFont(font);
+            return font->name();
+        }
+    }
+    platform::logLine("No bitmap font in " + fontDir.string());
+    return {};
+}
+
+// Stands in for the game until its shell arrives: a small display tree on the fitted
+// stage with a moving object, logging of lifecycle, keys and touches, a click on every
+// touch.
 class DemoApp : public platform::AppDelegate {
 public:
-    DemoApp(platform::AppHost& host, platform::AudioOutput* audio,
+    DemoApp(platform::AppHost& host, platform::Renderer& renderer, platform::AudioOutput* audio,
             const platform::AppDirectories& dirs)
-        : host_(host), audio_(audio) {
+        : host_(host), renderer_(renderer), audio_(audio),
+          stage_(std::make_shared<platform::Stage>()) {
+        renderer_.setViewport(platform::toStageViewport(host_.stageFit()));
+        renderer_.setClearColor(0x0d0d14);
+        buildScene(dirs);
         if (audio_) {
             click_ = loadSound(dirs, "sfx_btnPress");
             if (auto music = loadSound(dirs, "menuMusic")) {
@@ -37,38 +117,25 @@ public:
         host_.timers().startTimer(1000, [this] { onSecond(); });
     }
 
-    void onFrame(double elapsedSeconds) override {
-        time_ += elapsedSeconds;
-        blockX_ = 400 + 300 * std::sin(time_ * 1.5);
+    ~DemoApp() override {
+        stage_->dispose();
+        platform::FontRegistry::clear();
     }
 
-    void onRender() override {
-        const auto fit = host_.stageFit();
-        glDisable(GL_SCISSOR_TEST);
-        glViewport(0, 0, host_.drawableWidth(), host_.drawableHeight());
-        glClearColor(0.05f, 0.05f, 0.08f, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    void onFrame(double elapsedSeconds) override { stage_->clock().advanceTime(elapsedSeconds); }
 
-        glEnable(GL_SCISSOR_TEST);
-        fillStageRect(fit, 0, 0, 800, 500, 0.18f, 0.36f, 0.62f);  // the stage
-        fillStageRect(fit, 0, 440, 800, 60, 0.32f, 0.62f, 0.25f); // the ground
-        fillStageRect(fit, blockX_ - 30, 380, 60, 60, 0.95f, 0.6f, 0.15f);
-        if (touchDown_) {
-            fillStageRect(fit, touchX_ - 10, touchY_ - 10, 20, 20, 1, 1, 1);
-        }
-        glDisable(GL_SCISSOR_TEST);
-    }
+    void onRender() override { renderer_.renderFrame(*stage_); }
 
     void onTouch(const platform::TouchInput& touch) override {
-        static const char* const phases[] = {"began", "moved", "ended"};
         if (touch.phase != platform::TouchPhase::Moved) {
-            platform::logLine("touch " + std::to_string(touch.id) + " " +
-                              phases[static_cast<int>(touch.phase)] + " at " +
-                              std::to_string(touch.x) + ", " + std::to_string(touch.y));
+            platform::logLine("touch " + std::to_string(touch.id) +
+                              (touch.phase == platform::TouchPhase::Began ? " began" : " ended") +
+                              " at " + std::to_string(touch.x) + ", " + std::to_string(touch.y));
         }
-        touchDown_ = touch.phase != platform::TouchPhase::Ended;
-        touchX_ = touch.x;
-        touchY_ = touch.y;
+        stage_->processTouch(touch.id, touch.phase, touch.x, touch.y);
+        marker_->setVisible(touch.phase != platform::TouchPhase::Ended);
+        marker_->setX(touch.x);
+        marker_->setY(touch.y);
         if (touch.phase == platform::TouchPhase::Began && audio_ && click_) {
             audio_->play(click_, 1.2);
         }
@@ -76,12 +143,17 @@ public:
 
     bool onKeyDown(int keyCode) override {
         platform::logLine("key down " + std::to_string(keyCode));
+        if (stage_->dispatchKeyDown(keyCode)) {
+            return true;
+        }
         if (keyCode == platform::KeyCodes::ESCAPE) {
             host_.quit();
             return true;
         }
         return false; // the back key quits
     }
+
+    void onKeyUp(int keyCode) override { stage_->dispatchKeyUp(keyCode); }
 
     void onActivate() override {
         platform::logLine("activate");
@@ -95,6 +167,7 @@ public:
     void onDeactivate() override {
         platform::logLine("deactivate");
         host_.setFrameRate(0);
+        stage_->cancelTouches();
         if (audio_) {
             audio_->setGlobalVolume(0);
         }
@@ -103,6 +176,7 @@ public:
     void onExiting() override { platform::logLine("exiting"); }
 
     void onResize(const platform::StageFit& fit) override {
+        renderer_.setViewport(platform::toStageViewport(fit));
         const auto bounds = fit.screenBounds();
         platform::logLine("resize to " + std::to_string(static_cast<int>(fit.windowWidth())) + "x" +
                           std::to_string(static_cast<int>(fit.windowHeight())) +
@@ -112,6 +186,50 @@ public:
     }
 
 private:
+    void buildScene(const platform::AppDirectories& dirs) {
+        auto add = [&](double x, double y, double w, double h, std::uint32_t color) {
+            auto quad = std::make_shared<platform::Quad>(w, h, color);
+            quad->setX(x);
+            quad->setY(y);
+            stage_->addChild(quad);
+            return quad;
+        };
+        add(0, 0, 800, 500, 0x2e5c9e);  // sky over the whole stage
+        add(0, 440, 800, 60, 0x52a040); // ground
+        add(0, 0, 800, 25, 0x1d3a66);   // the strips a wide window cuts off
+        add(0, 475, 800, 25, 0x2f6a25);
+        add(40, 60, 120, 80, 0xe63946);
+        add(640, 60, 120, 80, 0xf1c40f);
+
+        auto checker = std::make_shared<platform::Image>(checkerTexture(renderer_));
+        checker->setX(360);
+        checker->setY(60);
+        checker->setScaleX(2.5);
+        checker->setScaleY(2.5);
+        stage_->addChild(checker);
+
+        auto mover = std::make_shared<platform::Quad>(60, 60, 0xff9933);
+        mover->setPivot(30, 30);
+        mover->setY(400);
+        stage_->addChild(mover);
+        wanderer_ = std::make_shared<Wanderer>(mover);
+        stage_->clock().add(wanderer_);
+
+        const std::string font = registerFirstFont(renderer_, dirs);
+        if (!font.empty()) {
+            auto title = std::make_shared<platform::TextField>(600, 60, "Fluxpaws runtime demo",
+                                                               font, 36, 0xffffff);
+            title->setX(100);
+            title->setY(200);
+            title->setHAlign(platform::HAlign::Center);
+            stage_->addChild(title);
+        }
+
+        marker_ = add(0, 0, 20, 20, 0xffffff);
+        marker_->setPivot(10, 10);
+        marker_->setVisible(false);
+    }
+
     std::shared_ptr<platform::Sound> loadSound(const platform::AppDirectories& dirs,
                                                const std::string& name) {
         for (const char* extension : {".wav", ".ogg"}) {
@@ -125,32 +243,19 @@ private:
     }
 
     void onSecond() {
-        platform::logLine("frames so far: " + std::to_string(host_.frameCount()));
+        platform::logLine(
+            "frames so far: " + std::to_string(host_.frameCount()) +
+            ", draw calls in the last frame: " + std::to_string(renderer_.drawCallsLastFrame()));
         host_.timers().startTimer(1000, [this] { onSecond(); });
     }
 
-    static void fillStageRect(const platform::StageFit& fit, double x, double y, double width,
-                              double height, float r, float g, float b) {
-        const auto viewport = fit.viewport();
-        const double left = viewport.x + x * fit.scale();
-        const double top = viewport.y + y * fit.scale();
-        // GL counts rows from the bottom.
-        const double bottom = fit.windowHeight() - (top + height * fit.scale());
-        glScissor(static_cast<GLint>(std::lround(left)), static_cast<GLint>(std::lround(bottom)),
-                  static_cast<GLsizei>(std::lround(width * fit.scale())),
-                  static_cast<GLsizei>(std::lround(height * fit.scale())));
-        glClearColor(r, g, b, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-
     platform::AppHost& host_;
+    platform::Renderer& renderer_;
     platform::AudioOutput* audio_;
+    std::shared_ptr<platform::Stage> stage_;
+    std::shared_ptr<Wanderer> wanderer_;
+    std::shared_ptr<platform::Quad> marker_;
     std::shared_ptr<platform::Sound> click_;
-    double time_ = 0;
-    double blockX_ = 400;
-    bool touchDown_ = false;
-    double touchX_ = 0;
-    double touchY_ = 0;
 };
 
 } // namespace
@@ -185,12 +290,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     auto audio = platform::MixerAudioOutput::open();
+    auto renderer = std::make_unique<platform::GlesRenderer>();
+    if (!renderer->isValid()) {
+        platform::logLine("The GL renderer could not be built");
+        return 1;
+    }
 
     int exitCode = 0;
     {
-        DemoApp demo(*host, audio.get(), dirs);
+        DemoApp demo(*host, *renderer, audio.get(), dirs);
         exitCode = host->run(demo);
     }
+    renderer.reset();
     audio.reset();
     host.reset();
     return exitCode;
