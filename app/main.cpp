@@ -15,6 +15,7 @@
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/StageFitViewport.hpp"
 
+#include <SDL.h>
 #include <stb_image.h>
 
 #include <cmath>
@@ -304,5 +305,6 @@ int main(int argc, char** argv) {
     renderer.reset();
     audio.reset();
     host.reset();
+    SDL_Quit();
     return exitCode;
 }
