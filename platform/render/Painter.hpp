@@ -48,12 +48,14 @@ public:
 
     // Starts a pass; `base` maps the root's parent space onto the target.
     void begin(const Matrix& base = {});
-    // Draws `root` with its own transformation, alpha, blend mode, filter and mask.
-    void drawObject(DisplayObject& root);
+    // Draws `root` with its alpha, blend mode, filter and mask, placed by its own
+    // transformation or by `matrix` when given; `alpha` multiplies its own.
+    void drawObject(DisplayObject& root, const Matrix* matrix = nullptr, double alpha = 1.0);
 
     // Enters `object`: combines its transformation, alpha, blend mode, filter and mask
     // with the current state. Every push is matched by a pop.
     void pushState(const DisplayObject& object);
+    void pushState(const DisplayObject& object, const Matrix& matrix, double alphaFactor);
     void popState();
 
     // A quad of the current object, an axis-aligned rectangle in its local space, with
