@@ -1,0 +1,7 @@
+#include "animation/easing/Linear.hpp"
+
+namespace game {
+
+const LinearEaseNone Linear::none;
+
+} // namespace game

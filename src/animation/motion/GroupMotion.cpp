@@ -1,0 +1,87 @@
+#include "animation/motion/GroupMotion.hpp"
+
+#include "animation/data/constants/MotionTypes.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace game {
+
+GroupMotion::GroupMotion() = default;
+
+void GroupMotion::setObject(MotionKey key) {
+    motionObject = key;
+    isOwnKey = false;
+}
+
+MotionKey GroupMotion::getObject() const {
+    return isOwnKey ? MotionKey(static_cast<const IMotion*>(this)) : motionObject;
+}
+
+int GroupMotion::getType() const {
+    return MotionTypes::GROUP;
+}
+
+MotionPtr GroupMotion::getAt(int position) const {
+    if (position < 0 || position >= getLength()) {
+        return nullptr;
+    }
+    return motions[static_cast<std::size_t>(position)];
+}
+
+void GroupMotion::reset() {
+    Motion::reset();
+    for (std::size_t i = 0; i < motions.size(); ++i) {
+        const MotionPtr child = motions[i];
+        child->reset();
+    }
+    allComplete = false;
+}
+
+void GroupMotion::repeatUpdate() {
+    for (std::size_t i = 0; i < motions.size(); ++i) {
+        const MotionPtr child = motions[i];
+        child->reset();
+    }
+    allComplete = false;
+}
+
+void GroupMotion::add(MotionPtr child) {
+    if (child) {
+        motions.push_back(std::move(child));
+    }
+}
+
+void GroupMotion::remove(const IMotion* child) {
+    const auto found =
+        std::find_if(motions.begin(), motions.end(),
+                     [child](const MotionPtr& entry) { return entry.get() == child; });
+    if (found != motions.end()) {
+        const MotionPtr removed = std::move(*found);
+        motions.erase(found);
+    }
+}
+
+void GroupMotion::removeAll() {
+    std::vector<MotionPtr> dropped;
+    dropped.swap(motions);
+}
+
+bool GroupMotion::hasUpdateCompleted() const {
+    return allComplete && Motion::hasUpdateCompleted();
+}
+
+void GroupMotion::playNextFrame() {
+    // By index: children appended by a callback in this loop take their step in it too.
+    std::size_t completed = 0;
+    for (std::size_t i = 0; i < motions.size(); ++i) {
+        const MotionPtr child = motions[i];
+        child->advanceTime(offsetTime);
+        if (child->getIsComplete()) {
+            ++completed;
+        }
+    }
+    allComplete = completed >= motions.size();
+}
+
+} // namespace game

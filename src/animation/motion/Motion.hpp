@@ -1,0 +1,137 @@
+#pragma once
+
+#include "animation/interfaces/IMotion.hpp"
+#include "animation/interfaces/IMotionDelegate.hpp"
+
+#include <utility>
+
+namespace game {
+
+// The timing, repetition and callbacks that every motion shares. A cycle is the start
+// delay, then the duration, then the end delay; subclasses apply values or drive
+// children in playNextFrame.
+class Motion : public virtual IMotion {
+public:
+    Motion() = default;
+    Motion(const Motion&) = delete;
+    Motion& operator=(const Motion&) = delete;
+
+    void destroy() override;
+
+    void setId(int value) override { id = value; }
+    int getId() const override { return id; }
+    void setDeltaTime(double seconds) override { deltaTime = seconds; }
+    void setFrameBased(bool value) override { isFrameBased = value; }
+    void setOptions(int bits) override { options = bits; }
+    int getOptions() const override { return options; }
+    void setDelegate(std::shared_ptr<IMotionDelegate> value) override;
+    void pause() override { isPaused = true; }
+    void resume() override { isPaused = false; }
+    void reset() override;
+    void update() override;
+    void advanceTime(double seconds) override;
+    bool getIsComplete() const override { return isCompleted; }
+    void setOnComplete(MotionCallback callback) override;
+    void setOnComplete(MotionCompleteCallback callback, MotionParams params = {}) override;
+    void setOnComplete(std::nullptr_t) override;
+    void setOnDestroy(MotionCallback callback) override;
+    void setOnCompleteParams(MotionParams params) override;
+    void setOnStart(MotionCallback callback) override;
+    void setOnUpdate(MotionCallback callback) override;
+    void setOnRepeat(MotionCallback callback) override;
+    bool isMotionTypeEqual(int typeId) const override { return typeId == getType(); }
+    void setDuration(double seconds) override { duration = seconds; }
+    void setStartDelay(double seconds) override { startDelay = seconds; }
+    void setEndDelay(double seconds) override { endDelay = seconds; }
+    void setRepeatType(int repeats) override { repeatType = repeats; }
+    double getStartDelay() const override { return startDelay; }
+    double getEndDelay() const override { return endDelay; }
+    double getPassedTime() const override { return passedTime; }
+    double getTotalDuration() const override { return startDelay + duration + endDelay; }
+    double getTimeToDurationEnd() const override { return startDelay + duration; }
+    int getType() const override;
+    void setObject(MotionKey key) override {}
+    MotionKey getObject() const override { return {}; }
+    double getDuration() const override { return duration; }
+    bool getIsDestroyed() const override { return isDestroyed; }
+    bool collidesWith(const IMotion& other) const override;
+
+    void setDeltaSpeed(double value) { deltaSpeed = value; }
+    // Not completed and advanced at least once in the current cycle.
+    bool getIsPlaying() const { return !isCompleted && currentFrame > 0; }
+    bool getHasPlayStarted() const { return passedTime >= startDelay; }
+    int getCurrentFrame() const { return currentFrame; }
+    int getRepeatCount() const { return repeatCount; }
+    int getRepeatType() const { return repeatType; }
+    double getOffsetTime() const { return offsetTime; }
+
+    double deltaSpeed = 1;
+
+protected:
+    virtual bool hasUpdateStarted() const { return passedTime >= startDelay; }
+    virtual bool hasUpdateCompleted() const;
+    void updateComplete();
+    virtual void repeatUpdate() {}
+    virtual void playNextFrame() {}
+    virtual void setupRepeatValues() {}
+    // What destroy lets go of beyond the callbacks; runs once no callback is running.
+    virtual void releaseResources() {}
+
+    int id = 0;
+    int options = 0;
+    double passedTime = 0;
+    double duration = 0;
+    double startDelay = 0;
+    double endDelay = 0;
+    double offsetTime = 0;
+    double deltaTime = 1.0 / 60.0;
+    int currentFrame = 0;
+    int repeatType = 0;
+    int repeatCount = 0;
+    bool isFrameBased = false;
+    bool isPaused = false;
+    bool isCompleted = false;
+
+private:
+    void step(double rawSeconds);
+    void callStart();
+    void callUpdate();
+    void callRepeat();
+    void callComplete();
+    void releaseCallbacks();
+    bool has(int bit) const { return (options & bit) != 0; }
+
+    // Runs a callback moved out of its slot, so that the callback may replace or clear
+    // itself, or destroy the motion, while it runs; it goes back unless it was replaced.
+    template <class Callback, class... Args>
+    void invoke(Callback& slot, int bit, const Args&... args) {
+        if (!has(bit) || !slot) {
+            return;
+        }
+        Callback running = std::move(slot);
+        slot = nullptr;
+        running(args...);
+        if (!slot && has(bit) && !isDestroyed) {
+            slot = std::move(running);
+        }
+    }
+
+    MotionCompleteCallback onCompleteCallback;
+    MotionCallback onUpdateCallback;
+    MotionCallback onRepeatCallback;
+    MotionCallback onStartCallback;
+    MotionParams onCompleteCallbackParams;
+    std::shared_ptr<IMotionDelegate> delegate;
+    bool isDestroyed = false;
+    MotionCallback onDestroyCallback;
+
+    // Whether this cycle's start calls have run: they run once per cycle, even when
+    // a step lands exactly on the start delay or a step of 0 s follows it.
+    bool hasCycleStarted = false;
+    // Depth of advances in progress; a destroy from inside a callback defers the release
+    // of the callbacks until the outermost advance returns.
+    int activeAdvances = 0;
+    bool releasePending = false;
+};
+
+} // namespace game

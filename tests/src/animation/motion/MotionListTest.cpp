@@ -1,0 +1,298 @@
+#include "animation/motion/MotionList.hpp"
+#include "animation/motion/DelayMotion.hpp"
+#include "animation/motion/GroupMotion.hpp"
+#include "animation/motion/NumberMotion.hpp"
+#include "animation/motion/SequenceMotion.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using game::MotionList;
+using game::MotionPtr;
+using Log = std::vector<std::string>;
+
+// A motion that never ends by itself and notes every played frame under its name.
+MotionPtr named(Log& log, const std::string& name, double duration = 100) {
+    auto motion = std::make_shared<game::DelayMotion>();
+    motion->setDuration(duration);
+    motion->setOnUpdate([&log, name] { log.push_back(name); });
+    return motion;
+}
+
+int targetA = 0;
+int targetB = 0;
+
+struct CollisionCase {
+    const char* name;
+    std::function<MotionPtr()> first;
+    std::function<MotionPtr()> second;
+    bool replaces;
+};
+
+MotionPtr numberOn(game::MotionKey key) {
+    auto motion = std::make_shared<game::NumberMotion>();
+    motion->setObject(key);
+    return motion;
+}
+template <class Composite> MotionPtr compositeOn(game::MotionKey key) {
+    auto motion = std::make_shared<Composite>();
+    motion->setObject(key);
+    return motion;
+}
+template <class Composite> MotionPtr ownKeyed() {
+    return std::make_shared<Composite>();
+}
+
+class MotionListCollision : public testing::TestWithParam<CollisionCase> {};
+
+TEST_P(MotionListCollision, ReplacesOnlyEqualKeys) {
+    const CollisionCase& c = GetParam();
+    MotionList list;
+    const MotionPtr first = c.first();
+    first->setDuration(100);
+    int firstCompleted = 0;
+    first->setOnComplete([&] { ++firstCompleted; });
+    list.addObject(first);
+    list.advanceTime(0.01);
+    const MotionPtr second = c.second();
+    list.addObject(second);
+    EXPECT_EQ(list.getLength(), c.replaces ? 1 : 2);
+    EXPECT_EQ(list.contains(first.get()), !c.replaces);
+    EXPECT_TRUE(list.contains(second.get()));
+    // A replaced motion is dropped silently and stays as it stood.
+    EXPECT_EQ(firstCompleted, 0);
+    EXPECT_FALSE(first->getIsDestroyed());
+    EXPECT_DOUBLE_EQ(first->getPassedTime(), 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MotionListCollision,
+    testing::Values(
+        CollisionCase{"KeylessNumbers", [] { return numberOn({}); }, [] { return numberOn({}); },
+                      true},
+        CollisionCase{"NumbersOnOneTarget", [] { return numberOn(&targetA); },
+                      [] { return numberOn(&targetA); }, true},
+        CollisionCase{"NumbersOnTwoTargets", [] { return numberOn(&targetA); },
+                      [] { return numberOn(&targetB); }, false},
+        CollisionCase{"NumberOnTargetAndKeylessNumber", [] { return numberOn(&targetA); },
+                      [] { return numberOn({}); }, false},
+        CollisionCase{"GroupsKeyedByThemselves", ownKeyed<game::GroupMotion>,
+                      ownKeyed<game::GroupMotion>, false},
+        CollisionCase{"GroupsOnOneTarget", [] { return compositeOn<game::GroupMotion>(&targetA); },
+                      [] { return compositeOn<game::GroupMotion>(&targetA); }, true},
+        CollisionCase{"GroupAndSequenceOnOneTarget",
+                      [] { return compositeOn<game::GroupMotion>(&targetA); },
+                      [] { return compositeOn<game::SequenceMotion>(&targetA); }, false},
+        CollisionCase{"NumberAndGroupOnOneTarget", [] { return numberOn(&targetA); },
+                      [] { return compositeOn<game::GroupMotion>(&targetA); }, false},
+        CollisionCase{"DelaysKeyedByThemselves", ownKeyed<game::DelayMotion>,
+                      ownKeyed<game::DelayMotion>, false},
+        CollisionCase{"DelaysOnOneTarget", [] { return compositeOn<game::DelayMotion>(&targetB); },
+                      [] { return compositeOn<game::DelayMotion>(&targetB); }, true},
+        CollisionCase{"BaseMotionAndKeylessNumber", [] { return std::make_shared<game::Motion>(); },
+                      [] { return numberOn({}); }, false},
+        CollisionCase{"BaseMotionsWithoutTarget", [] { return std::make_shared<game::Motion>(); },
+                      [] { return std::make_shared<game::Motion>(); }, true}),
+    [](const testing::TestParamInfo<CollisionCase>& param) {
+        return std::string(param.param.name);
+    });
+
+TEST(MotionList, AddingTheSameMotionAgainRestartsItAtTheEnd) {
+    MotionList list;
+    Log log;
+    const MotionPtr a = named(log, "a");
+    const MotionPtr b = named(log, "b");
+    list.addObject(a);
+    list.addObject(b);
+    list.advanceTime(0.5);
+    list.addObject(a);
+    EXPECT_EQ(list.getLength(), 2);
+    EXPECT_EQ(a->getPassedTime(), 0);
+    EXPECT_EQ(list.list.back(), a);
+}
+
+TEST(MotionList, WalksFromTheLastAddedToTheFirst) {
+    MotionList list;
+    Log log;
+    list.addObject(named(log, "a"));
+    list.addObject(named(log, "b"));
+    list.addObject(named(log, "c"));
+    list.advanceTime(0.1);
+    EXPECT_EQ(log, (Log{"c", "b", "a"}));
+}
+
+TEST(MotionList, RemovingAnEarlierEntryMidWalkShiftsThePositions) {
+    MotionList list;
+    Log log;
+    const MotionPtr a = named(log, "a");
+    list.addObject(a);
+    list.addObject(named(log, "b"));
+    auto c = std::make_shared<game::DelayMotion>();
+    c->setDuration(100);
+    c->setOnUpdate([&] {
+        log.push_back("c");
+        list.removeObject(a);
+    });
+    list.addObject(c);
+    list.advanceTime(0.1);
+    // c moved down into the position walked next, so it is stepped twice; a is gone.
+    EXPECT_EQ(log, (Log{"c", "c", "b"}));
+    EXPECT_EQ(list.getLength(), 2);
+}
+
+TEST(MotionList, MotionAppendedMidWalkStartsInTheNextWalk) {
+    MotionList list;
+    Log log;
+    auto adder = std::make_shared<game::DelayMotion>();
+    adder->setDuration(100);
+    adder->setOnStart([&] { list.addObject(named(log, "late")); });
+    adder->setOnUpdate([&] { log.push_back("adder"); });
+    list.addObject(named(log, "early"));
+    list.addObject(adder);
+    list.advanceTime(0.1);
+    EXPECT_EQ(log, (Log{"adder", "early"}));
+    log.clear();
+    list.advanceTime(0.1);
+    EXPECT_EQ(log, (Log{"late", "adder", "early"}));
+}
+
+TEST(MotionList, DestroyedEntriesLeaveWithoutBeingAdvanced) {
+    MotionList list;
+    Log log;
+    const MotionPtr victim = named(log, "victim");
+    int victimCompleted = 0;
+    victim->setOnComplete([&] { ++victimCompleted; });
+    auto killer = std::make_shared<game::DelayMotion>();
+    killer->setDuration(100);
+    killer->setOnUpdate([&] {
+        log.push_back("killer");
+        victim->destroy();
+    });
+    list.addObject(victim);
+    list.addObject(killer);
+    list.advanceTime(0.1);
+    EXPECT_EQ(log, (Log{"killer"}));
+    EXPECT_EQ(list.getLength(), 1);
+    EXPECT_EQ(victimCompleted, 0);
+}
+
+TEST(MotionList, MotionDestroyingItselfMidWalkStaysValidUntilItReturns) {
+    MotionList list;
+    auto self = std::make_shared<game::DelayMotion>();
+    self->setDuration(100);
+    self->setOnUpdate([&list, raw = self.get()] {
+        raw->destroy();
+        list.removeObject(raw);
+    });
+    list.addObject(self);
+    std::weak_ptr<game::IMotion> watch = self;
+    self.reset();
+    list.advanceTime(0.1);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_TRUE(list.getIsEmpty());
+}
+
+TEST(MotionList, CompletedMotionMayAddItselfAgainFromItsCompletion) {
+    MotionList list;
+    auto motion = std::make_shared<game::DelayMotion>();
+    motion->setDuration(0.1);
+    int completions = 0;
+    motion->setOnComplete([&list, &completions, raw = motion.get()] {
+        ++completions;
+        if (completions < 3) {
+            // The list holds the motion at this point, so the add restarts it in place.
+            for (const auto& entry : list.list) {
+                if (entry.get() == raw) {
+                    list.addObject(entry);
+                    break;
+                }
+            }
+        }
+    });
+    list.addObject(motion);
+    for (int i = 0; i < 5; ++i) {
+        list.advanceTime(0.1);
+    }
+    EXPECT_EQ(completions, 3);
+    EXPECT_TRUE(list.getIsEmpty());
+}
+
+TEST(MotionList, DestroyFromACallbackEndsTheWalk) {
+    auto list = std::make_unique<MotionList>();
+    Log log;
+    list->addObject(named(log, "a"));
+    auto breaker = std::make_shared<game::DelayMotion>();
+    breaker->setDuration(100);
+    breaker->setOnUpdate([&] { list->destroy(); });
+    list->addObject(breaker);
+    list->advanceTime(0.1);
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(breaker->getIsDestroyed());
+    EXPECT_EQ(list->getLength(), 0);
+    list->destroy();
+}
+
+TEST(MotionList, CompletedMotionsLeaveAndKeepTheirState) {
+    MotionList list;
+    Log log;
+    const MotionPtr brief = named(log, "brief", 0.1);
+    list.addObject(brief);
+    list.advanceTime(0.1);
+    EXPECT_TRUE(list.getIsEmpty());
+    EXPECT_TRUE(brief->getIsComplete());
+    EXPECT_FALSE(brief->getIsDestroyed());
+}
+
+TEST(MotionList, RemoveMotionObjectTakesEveryEntryOfTheTarget) {
+    MotionList list;
+    const MotionPtr keyed = compositeOn<game::GroupMotion>(&targetA);
+    const MotionPtr number = numberOn(&targetA);
+    const MotionPtr selfKeyed = std::make_shared<game::GroupMotion>();
+    list.addObject(keyed);
+    list.addObject(number);
+    list.addObject(selfKeyed);
+    list.removeMotionObject(&targetA);
+    EXPECT_EQ(list.getLength(), 1);
+    EXPECT_TRUE(list.contains(selfKeyed.get()));
+    list.removeMotionObject(selfKeyed);
+    EXPECT_TRUE(list.getIsEmpty());
+}
+
+TEST(MotionList, UpdateStepsDeltaTimesFrameSpeedUnlessPaused) {
+    MotionList list(30);
+    Log log;
+    const MotionPtr motion = named(log, "m");
+    list.addObject(motion);
+    list.setFrameSpeed(2);
+    list.update();
+    EXPECT_DOUBLE_EQ(motion->getPassedTime(), 2.0 / 30.0);
+    list.pause();
+    list.update();
+    EXPECT_DOUBLE_EQ(motion->getPassedTime(), 2.0 / 30.0);
+    list.advanceTime(0.1);
+    EXPECT_DOUBLE_EQ(motion->getPassedTime(), 2.0 / 30.0 + 0.1);
+}
+
+TEST(MotionList, DestroyDestroysRemainingMotionsOnceLastFirst) {
+    MotionList list;
+    Log log;
+    for (const char* name : {"a", "b"}) {
+        auto motion = std::make_shared<game::DelayMotion>();
+        motion->setDuration(1);
+        motion->setOnDestroy([&log, name] { log.push_back(name); });
+        list.addObject(motion);
+    }
+    list.destroy();
+    list.destroy();
+    EXPECT_EQ(log, (Log{"b", "a"}));
+    list.addObject(named(log, "after"));
+    EXPECT_TRUE(list.getIsEmpty());
+}
+
+} // namespace
