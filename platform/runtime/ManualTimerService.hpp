@@ -13,6 +13,9 @@ public:
     std::int64_t nowMs() const override { return now_; }
     TimerId startTimer(std::int64_t delayMs, std::function<void()> callback) override;
     void cancelTimer(TimerId id) override;
+    // The date moves with the clock from a settable origin.
+    std::int64_t nowDateMs() const override { return dateOriginMs_ + now_; }
+    void setDateOriginMs(std::int64_t ms) { dateOriginMs_ = ms; }
 
     // Moves the clock forward, firing every timer that falls due, in due order
     // (ties in start order), each with the clock set to its due time.
@@ -25,6 +28,7 @@ private:
     std::map<Key, std::function<void()>> timers_;
     std::map<TimerId, std::int64_t> dueById_;
     std::int64_t now_ = 0;
+    std::int64_t dateOriginMs_ = 0;
     TimerId nextId_ = 1;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -22,6 +23,12 @@ public:
 
     // Cancelling a timer that fired, was cancelled or never existed does nothing.
     virtual void cancelTimer(TimerId id) = 0;
+
+    // The date: milliseconds since 1970-01-01 UTC.
+    virtual std::int64_t nowDateMs() const {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    }
 };
 
 } // namespace platform

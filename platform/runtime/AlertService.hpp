@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Native alert dialogs with a title, a message and buttons.
+class AlertService {
+public:
+    // Index into the buttons of the one that closed the alert; -1 when it closed
+    // without one (or could not be shown).
+    using CloseHandler = std::function<void(int buttonIndex)>;
+
+    virtual ~AlertService() = default;
+
+    virtual bool available() const = 0;
+    // No buttons gives one "OK" button. The handler runs on the main thread, never
+    // inside this call.
+    virtual void showAlert(const std::string& title, const std::string& message,
+                           const std::vector<std::string>& buttons, CloseHandler onClose) = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,223 @@
+#include "platform/runtime/AppHost.hpp"
+
+#include "platform/runtime/Log.hpp"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace platform {
+
+class AppHost::LoopSteps : public FrameLoop::Steps {
+public:
+    explicit LoopSteps(AppHost& host) : host_(host) {}
+    void pumpEvents() override { host_.pumpEvents(); }
+    void fireTimers() override { host_.timers_.fireDue(&host_.errors_); }
+    std::optional<std::int64_t> msUntilNextTimer() const override {
+        return host_.timers_.msUntilNextDue();
+    }
+    void runFrame(double elapsedSeconds) override { host_.runFrame(elapsedSeconds); }
+
+private:
+    AppHost& host_;
+};
+
+AppHost::AppHost(const Settings& settings)
+    : settings_(settings), timers_(time_), steps_(std::make_unique<LoopSteps>(*this)),
+      loop_(time_, *steps_) {}
+
+std::unique_ptr<AppHost> AppHost::create(const Settings& settings, std::string* error) {
+    std::unique_ptr<AppHost> host(new AppHost(settings));
+    std::string reason;
+    if (!host->open(reason)) {
+        logLine("Could not open the window: " + reason);
+        if (error) {
+            *error = reason;
+        }
+        return nullptr;
+    }
+    return host;
+}
+
+namespace {
+
+// The GL driver keeps some allocations until it is unloaded, after which the leak
+// checker can no longer tell whose they were; they are not ours to free.
+class DriverAllocationScope {
+public:
+#if defined(__SANITIZE_ADDRESS__)
+    DriverAllocationScope() {
+        __lsan_disable();
+    }
+    ~DriverAllocationScope() {
+        __lsan_enable();
+    }
+#endif
+};
+
+} // namespace
+
+bool AppHost::open(std::string& error) {
+    const DriverAllocationScope driverAllocations;
+    // Touches and the mouse arrive as their own events; neither is turned into the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    videoInitialised_ = true;
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings_.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    window_ =
+        SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         settings_.windowWidth, settings_.windowHeight, flags);
+    if (!window_) {
+        error = std::string("window: ") + SDL_GetError();
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        error = std::string("GL ES 3.0 context: ") + SDL_GetError();
+        return false;
+    }
+    if (SDL_GL_MakeCurrent(window_, context_) != 0) {
+        error = std::string("making the context current: ") + SDL_GetError();
+        return false;
+    }
+    // Late swaps tear rather than stall a frame; plain vsync where that is not offered.
+    if (SDL_GL_SetSwapInterval(-1) != 0) {
+        SDL_GL_SetSwapInterval(1);
+    }
+    int stencil = 0;
+    SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencil);
+    logLine("Video driver " + std::string(SDL_GetCurrentVideoDriver()) + ", " + glVersion() +
+            ", stencil bits " + std::to_string(stencil));
+    return true;
+}
+
+AppHost::~AppHost() {
+    dispatcher_.reset();
+    if (context_) {
+        SDL_GL_DeleteContext(context_);
+    }
+    if (window_) {
+        SDL_DestroyWindow(window_);
+    }
+    if (videoInitialised_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+}
+
+std::string AppHost::glVersion() const {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return version ? version : "unknown GL";
+}
+
+int AppHost::drawableWidth() const {
+    int w = 0;
+    int h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return w;
+}
+
+int AppHost::drawableHeight() const {
+    int w = 0;
+    int h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return h;
+}
+
+StageFit AppHost::stageFit() const {
+    if (dispatcher_) {
+        return dispatcher_->stageFit();
+    }
+    return StageFit(drawableWidth(), drawableHeight());
+}
+
+void AppHost::refreshWindowSize() {
+    int w = 0;
+    int h = 0;
+    int pw = 0;
+    int ph = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GL_GetDrawableSize(window_, &pw, &ph);
+    dispatcher_->setWindowSize(w, h, pw, ph);
+}
+
+void AppHost::quit() {
+    if (dispatcher_) {
+        dispatcher_->requestQuit();
+    } else {
+        quitBeforeRun_ = true;
+    }
+    loop_.requestStop();
+}
+
+void AppHost::clearAndPresent() {
+    glViewport(0, 0, drawableWidth(), drawableHeight());
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    SDL_GL_SwapWindow(window_);
+}
+
+int AppHost::run(AppDelegate& delegate) {
+    delegate_ = &delegate;
+    dispatcher_ = std::make_unique<SdlEventDispatcher>(delegate, errors_);
+    refreshWindowSize();
+    if (quitBeforeRun_) {
+        dispatcher_->requestQuit();
+    }
+    if (!dispatcher_->quitRequested()) {
+        loop_.run();
+    }
+    delegate_ = nullptr;
+    return 0;
+}
+
+void AppHost::pumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            refreshWindowSize();
+            const StageFit fit = dispatcher_->stageFit();
+            errors_.run([&] { delegate_->onResize(fit); });
+        }
+        dispatcher_->dispatch(event);
+        if (dispatcher_->quitRequested()) {
+            loop_.requestStop();
+            return;
+        }
+    }
+}
+
+void AppHost::runFrame(double elapsedSeconds) {
+    errors_.run([&] { delegate_->onFrame(elapsedSeconds); });
+    errors_.run([&] { delegate_->onRender(); });
+    SDL_GL_SwapWindow(window_);
+    if (settings_.frameLimit > 0 && loop_.frameCount() >= settings_.frameLimit) {
+        quit();
+    }
+}
+
+} // namespace platform

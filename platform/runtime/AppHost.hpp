@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/runtime/AppDelegate.hpp"
+#include "platform/runtime/FrameLoop.hpp"
+#include "platform/runtime/SdlEventDispatcher.hpp"
+#include "platform/runtime/SdlTimeSource.hpp"
+#include "platform/runtime/SdlTimerService.hpp"
+#include "platform/runtime/StageFit.hpp"
+#include "platform/runtime/UncaughtErrorHook.hpp"
+
+#include <SDL_video.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// The SDL side of the runtime: one landscape window with a GL ES 3.0 context (8-bit
+// stencil), the frame loop, the timers and the event pump. The app talks to it through
+// an AppDelegate; app/ creates it.
+class AppHost {
+public:
+    struct Settings {
+        std::string title = "Fluxpaws";
+        int windowWidth = 1280;
+        int windowHeight = 800;
+        bool fullscreen = false;
+        // Quit after this many frames; 0 for no limit.
+        int frameLimit = 0;
+    };
+
+    // Opens SDL video, the window and the context; empty with the reason logged and
+    // stored in `error` when that fails.
+    static std::unique_ptr<AppHost> create(const Settings& settings, std::string* error = nullptr);
+    ~AppHost();
+
+    AppHost(const AppHost&) = delete;
+    AppHost& operator=(const AppHost&) = delete;
+
+    // Runs the loop until quit; returns the process exit code.
+    int run(AppDelegate& delegate);
+
+    // Ends the loop after the current step; the delegate hears onExiting once.
+    void quit();
+
+    void setFrameRate(double framesPerSecond) { loop_.setFrameRate(framesPerSecond); }
+    double frameRate() const { return loop_.frameRate(); }
+    std::int64_t frameCount() const { return loop_.frameCount(); }
+
+    SdlTimerService& timers() { return timers_; }
+    TimeSource& timeSource() { return time_; }
+    UncaughtErrorHook& errors() { return errors_; }
+
+    // The fit of the design stage onto the drawable, in pixels.
+    StageFit stageFit() const;
+    int drawableWidth() const;
+    int drawableHeight() const;
+
+    // Clears the whole drawable to black and presents it at once.
+    void clearAndPresent();
+
+    SDL_Window* window() const { return window_; }
+    SDL_GLContext glContext() const { return context_; }
+    std::string glVersion() const;
+
+private:
+    class LoopSteps;
+
+    explicit AppHost(const Settings& settings);
+    bool open(std::string& error);
+    void pumpEvents();
+    void refreshWindowSize();
+    void runFrame(double elapsedSeconds);
+
+    Settings settings_;
+    SdlTimeSource time_;
+    SdlTimerService timers_;
+    UncaughtErrorHook errors_;
+    std::unique_ptr<LoopSteps> steps_;
+    FrameLoop loop_;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    bool videoInitialised_ = false;
+    AppDelegate* delegate_ = nullptr;
+    std::unique_ptr<SdlEventDispatcher> dispatcher_;
+    bool quitBeforeRun_ = false;
+};
+
+} // namespace platform

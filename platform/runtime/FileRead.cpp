@@ -1,0 +1,40 @@
+#include "platform/runtime/FileRead.hpp"
+
+#include <fstream>
+#include <iterator>
+
+namespace platform {
+namespace {
+
+template <typename Buffer> std::optional<Buffer> readWhole(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    Buffer buffer;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec) {
+        buffer.reserve(static_cast<std::size_t>(size));
+    }
+    buffer.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return buffer;
+}
+
+} // namespace
+
+std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& path) {
+    return readWhole<std::vector<std::uint8_t>>(path);
+}
+
+std::optional<std::string> readFileText(const std::filesystem::path& path) {
+    return readWhole<std::string>(path);
+}
+
+} // namespace platform

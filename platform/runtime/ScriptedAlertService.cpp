@@ -1,0 +1,26 @@
+#include "platform/runtime/ScriptedAlertService.hpp"
+
+namespace platform {
+
+void ScriptedAlertService::showAlert(const std::string& title, const std::string& message,
+                                     const std::vector<std::string>& buttons,
+                                     CloseHandler onClose) {
+    Alert alert{title, message, buttons.empty() ? std::vector<std::string>{"OK"} : buttons,
+                std::move(onClose)};
+    shown_.push_back(alert);
+    open_.push_back(std::move(alert));
+}
+
+bool ScriptedAlertService::pressButton(int buttonIndex) {
+    if (open_.empty()) {
+        return false;
+    }
+    Alert alert = std::move(open_.front());
+    open_.pop_front();
+    if (alert.onClose) {
+        alert.onClose(buttonIndex);
+    }
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,157 @@
+#include "platform/storage/AtomicFileWriter.hpp"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+std::string describe(const char* step, int error) {
+    return std::string(step) + ": " + std::strerror(error);
+}
+
+std::filesystem::path temporaryBeside(const std::filesystem::path& target) {
+    static std::atomic<std::uint64_t> counter{0};
+    std::string name = target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+                       std::to_string(counter.fetch_add(1));
+    return target.parent_path() / name;
+}
+
+bool writeAll(int fd, std::span<const std::uint8_t> bytes, int& error) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            error = errno;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The rename is durable only once the directory entry is on disk too. Some file
+// systems refuse fsync on a directory; the rename has happened by then, so that is not
+// reported as a failed write.
+void syncDirectory(const std::filesystem::path& directory) {
+    const std::string path = directory.empty() ? "." : directory.string();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+FileWriteOutcome AtomicFileWriter::writeNow(const std::filesystem::path& target,
+                                            std::span<const std::uint8_t> bytes) {
+    const std::filesystem::path temporary = temporaryBeside(target);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return {false, describe("open", errno)};
+    int error = 0;
+    if (!writeAll(fd, bytes, error)) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return {false, describe("write", error)};
+    }
+    if (::fsync(fd) != 0) {
+        error = errno;
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return {false, describe("fsync", error)};
+    }
+    if (::close(fd) != 0) {
+        error = errno;
+        ::unlink(temporary.c_str());
+        return {false, describe("close", error)};
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        error = errno;
+        ::unlink(temporary.c_str());
+        return {false, describe("rename", error)};
+    }
+    syncDirectory(target.parent_path());
+    return {true, {}};
+}
+
+AtomicFileWriter::AtomicFileWriter() : AtomicFileWriter(&AtomicFileWriter::writeNow) {}
+
+AtomicFileWriter::AtomicFileWriter(WriteFunction writeFunction)
+    : writeFunction_(std::move(writeFunction)) {}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (worker_.joinable())
+        worker_.join();
+}
+
+void AtomicFileWriter::write(std::filesystem::path target, std::vector<std::uint8_t> bytes,
+                             Completion done) {
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back({std::move(target), std::move(bytes), std::move(done)});
+        if (!worker_.joinable())
+            worker_ = std::thread([this] { run(); });
+    }
+    wake_.notify_one();
+}
+
+void AtomicFileWriter::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        if (jobs_.empty())
+            return; // stopping, and nothing left to write
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        running_ = true;
+        lock.unlock();
+        FileWriteOutcome outcome;
+        try {
+            outcome = writeFunction_(job.target, job.bytes);
+        } catch (const std::exception& e) {
+            outcome = {false, e.what()};
+        }
+        lock.lock();
+        running_ = false;
+        finished_.push_back({std::move(outcome), std::move(job.done)});
+        idle_.notify_all();
+    }
+}
+
+std::size_t AtomicFileWriter::drainCompletions() {
+    std::deque<Finished> ready;
+    {
+        std::lock_guard lock(mutex_);
+        ready.swap(finished_);
+    }
+    for (auto& item : ready)
+        if (item.done)
+            item.done(item.outcome);
+    return ready.size();
+}
+
+void AtomicFileWriter::waitIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return jobs_.empty() && !running_; });
+}
+
+std::size_t AtomicFileWriter::pendingCount() const {
+    std::lock_guard lock(mutex_);
+    return jobs_.size() + (running_ ? 1 : 0) + finished_.size();
+}
+
+} // namespace platform

@@ -1,0 +1,253 @@
+#include "Application.hpp"
+
+#include "engine/constants/ObjectiveRequirementType.hpp"
+
+#include <algorithm>
+#include <numeric>
+
+namespace game {
+
+namespace {
+
+std::vector<int>* progressOf(int levelNum) {
+    return Application::intListMember("planetProgress_" + std::to_string(levelNum));
+}
+
+std::vector<int>* bestOf(int levelNum) {
+    return Application::intListMember("bestDist_" + std::to_string(levelNum));
+}
+
+const std::vector<std::vector<int>>* targetsOf(int levelNum) {
+    auto ref = Application::findMember("planetTarget_" + std::to_string(levelNum));
+    if (!ref)
+        return nullptr;
+    auto* p = std::get_if<std::vector<std::vector<int>>*>(&*ref);
+    return p ? *p : nullptr;
+}
+
+int* entry(std::vector<int>* list, int subLevel) {
+    if (!list || subLevel < 1 || subLevel > static_cast<int>(list->size()))
+        return nullptr;
+    return &(*list)[static_cast<std::size_t>(subLevel - 1)];
+}
+
+Application::ProgressSet setOf(int levelNum) {
+    auto* set = Application::objectivesMember("lvl_" + std::to_string(levelNum) + "_objectives");
+    return set ? *set : nullptr;
+}
+
+void playEffect(const std::string& name, double volume) {
+    if (Application::hooks.playEffect)
+        Application::hooks.playEffect(name, volume);
+}
+
+} // namespace
+
+bool Application::canAfford(int cost, const std::string& currency) {
+    int* wallet = intMember("total_" + currency);
+    return wallet && *wallet >= cost;
+}
+
+bool Application::buy(int cost, const std::string& currency) {
+    int* wallet = intMember("total_" + currency);
+    if (!wallet || (currency != "coins" && currency != "paws"))
+        return false;
+    if (*wallet < cost) {
+        playEffect("sfx_denied", 1);
+        return false;
+    }
+    *wallet -= cost;
+    playEffect("sfx_cash", 2);
+    saveAll(false);
+    if (currency == "coins") {
+        if (sessionResults)
+            sessionResults->previousTotalCoins = total_coins;
+        broadcast("ApplicationEvent:COINS_CHANGED");
+    } else {
+        if (sessionResults)
+            sessionResults->previousTotalPaws = total_paws;
+        broadcast("ApplicationEvent:PAW_TOKENS_CHANGED");
+    }
+    return true;
+}
+
+void Application::applyProductToInventory(const std::string& id) {
+    if (id == "zv_earn_coins") {
+        total_coins += 500;
+        playEffect("sfx_cash", 1);
+        playEffect("sfx_crowd", 1);
+        broadcast("ApplicationEvent:COINS_CHANGED");
+    } else if (id == "zv_earn_paws") {
+        total_paws += 2;
+        playEffect("sfx_cash", 1);
+        playEffect("sfx_crowd", 1);
+        broadcast("ApplicationEvent:PAW_TOKENS_CHANGED");
+    }
+}
+
+int Application::getBestDistance(int levelNum, int subLevel) {
+    int* best = entry(bestOf(levelNum), subLevel);
+    return best ? *best : 0;
+}
+
+void Application::setBestDistance(int levelNum, int subLevel, int distance_) {
+    if (int* best = entry(bestOf(levelNum), subLevel))
+        *best = distance_;
+}
+
+bool Application::getHasBestDistance(int levelNum, int subLevel) {
+    return getBestDistance(levelNum, subLevel) > 0;
+}
+
+int Application::getSubLevelTargetIndex(int levelNum, int subLevel) {
+    int* progress = entry(progressOf(levelNum), subLevel);
+    return progress ? *progress : 0;
+}
+
+double Application::getSubLevelDistanceTarget(int levelNum, int subLevel) {
+    const auto* targets = targetsOf(levelNum);
+    if (!targets || subLevel < 1 || subLevel > static_cast<int>(targets->size()))
+        return 0;
+    const auto& three = (*targets)[static_cast<std::size_t>(subLevel - 1)];
+    const int place = std::clamp(getSubLevelTargetIndex(levelNum, subLevel), 0, 2);
+    return three[static_cast<std::size_t>(place)];
+}
+
+double Application::getLevelDistanceTarget(int levelNum) {
+    return getSubLevelDistanceTarget(levelNum,
+                                     getUnlockedSubLevel(static_cast<std::uint32_t>(levelNum)));
+}
+
+void Application::setSubLevelNextTargetDistance(int levelNum, int subLevel) {
+    if (int* progress = entry(progressOf(levelNum), subLevel))
+        *progress = std::min(*progress + 1, 3);
+}
+
+bool Application::getHasTargetDistances(int levelNum, int subLevel) {
+    return getSubLevelTargetIndex(levelNum, subLevel) < 3;
+}
+
+bool Application::getAllSubLevelTargetDistanceCompleted(int levelNum, int subLevel) {
+    return getSubLevelTargetIndex(levelNum, subLevel) >= 3;
+}
+
+bool Application::getAllLevelTargetDistanceCompleted(int levelNum) {
+    const auto* progress = progressOf(levelNum);
+    return progress && !progress->empty() &&
+           std::all_of(progress->begin(), progress->end(), [](int p) { return p == 3; });
+}
+
+int Application::getCheckpointsPassedForLevel(int levelNum) {
+    const auto* progress = progressOf(levelNum);
+    return progress ? std::accumulate(progress->begin(), progress->end(), 0) : 0;
+}
+
+bool Application::getHasReachedSubLevelCheckpoint() {
+    return !goalsReachedPets.empty();
+}
+
+int Application::getBonusDistance(int levelNum) {
+    int* bonus = intMember("planet_bonus_" + std::to_string(levelNum));
+    return bonus ? *bonus : 0;
+}
+
+int Application::getUnlockedSubLevel(std::uint32_t levelNum) {
+    int* level = intMember("planetLevel_" + std::to_string(levelNum));
+    return level ? std::clamp(*level, 1, 5) : 1;
+}
+
+int Application::addSubLevelUnlocked(std::uint32_t levelNum) {
+    int* level = intMember("planetLevel_" + std::to_string(levelNum));
+    if (!level)
+        return 1;
+    *level = std::min(std::clamp(*level, 1, 5) + 1, 5);
+    return *level;
+}
+
+bool Application::getHasUnlockedNextWorld() {
+    return planet_2 || planet_3 || planet_4;
+}
+
+std::string Application::getLevelName(int levelNum, int subLevelNum) {
+    const std::string name = levelNum >= 1 && levelNum <= static_cast<int>(levelNames.size())
+                                 ? levelNames[static_cast<std::size_t>(levelNum - 1)]
+                                 : std::string();
+    return name + " - " + std::to_string(subLevelNum);
+}
+
+void Application::setHatUnlocked(int hatType) {
+    if (hatType >= 0 && hatType < static_cast<int>(hat_ul.size()))
+        hat_ul[static_cast<std::size_t>(hatType)] = 1;
+}
+
+void Application::setPetHatType(const std::string& petType, int hatType) {
+    if (int* worn = intMember(petType + "_hat"))
+        *worn = hatType + 1;
+}
+
+int Application::getNextAvailableHat() {
+    for (int hat : hats)
+        if (hat < static_cast<int>(hat_ul.size()) && hat_ul[static_cast<std::size_t>(hat)] == 0)
+            return hat;
+    return -1;
+}
+
+std::vector<int> Application::getPetHatsList(const std::string& petType) {
+    std::vector<int> list = {0};
+    if (auto* own = intListMember(petType + "_hats"))
+        list.insert(list.end(), own->begin(), own->end());
+    list.insert(list.end(), hats.begin(), hats.end());
+    return list;
+}
+
+int Application::getPetHatCost(const std::string& currentPet, int hatType) {
+    const auto* own = intListMember(currentPet + "_hats");
+    const auto* prices = intListMember(currentPet + "_hatsPrice");
+    if (!own || !prices)
+        return 0;
+    auto it = std::find(own->begin(), own->end(), hatType);
+    if (it == own->end())
+        return 0;
+    const auto place = static_cast<std::size_t>(it - own->begin());
+    return place < prices->size() ? (*prices)[place] : 0;
+}
+
+bool Application::getHasPassedObjective(const std::string& requirementType, int requirementValue) {
+    if (std::find(ObjectiveRequirementType::all.begin(), ObjectiveRequirementType::all.end(),
+                  requirementType) == ObjectiveRequirementType::all.end())
+        return false;
+    const auto counter = getNumber(requirementType);
+    if (!counter)
+        return false;
+    if (requirementType == ObjectiveRequirementType::PETS_USED)
+        return *counter <= requirementValue;
+    return *counter >= requirementValue;
+}
+
+int Application::getObjectiveCompleteCount(int levelNum) {
+    auto set = setOf(levelNum);
+    return set ? set->completedCount() : 0;
+}
+
+int Application::getAllObjectiveCompleteCount() {
+    int total = 0;
+    for (int level = 1; level < worldTotal; ++level)
+        total += getObjectiveCompleteCount(level);
+    return total;
+}
+
+bool Application::getAllObjectivesComplete() {
+    for (int level = 1; level < worldTotal; ++level) {
+        auto set = setOf(level);
+        if (!set || !set->allCompleted())
+            return false;
+    }
+    return true;
+}
+
+void Application::navigateToRatePage() {
+    if (hooks.openUrl)
+        hooks.openUrl(std::string("market://details?id=") + packageName);
+}
+
+} // namespace game

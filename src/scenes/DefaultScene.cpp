@@ -1,0 +1,56 @@
+#include "scenes/DefaultScene.hpp"
+
+#include "global/GlobalServices.hpp"
+#include "platform/render/RenderTexture.hpp"
+
+namespace game {
+
+void DefaultScene::setDisplayContainer(std::weak_ptr<platform::DisplayObjectContainer> container) {
+    displayContainer_ = std::move(container);
+}
+
+void DefaultScene::addToDisplay() {
+    if (auto holder = displayContainer()) {
+        holder->addChild(shared_from_this());
+    }
+}
+
+void DefaultScene::removeFromDisplay() {
+    if (auto holder = displayContainer(); holder && parent() == holder.get()) {
+        holder->removeChild(this);
+    }
+}
+
+void DefaultScene::freeze() {
+    unfreeze();
+    auto renderer = GlobalServices::renderer;
+    if (!renderer) {
+        return;
+    }
+    auto snapshot = renderer->createRenderTexture(SNAPSHOT_WIDTH, SNAPSHOT_HEIGHT,
+                                                  GlobalServices::contentScale);
+    if (!snapshot) {
+        return;
+    }
+    const platform::Matrix identity{1, 0, 0, 1, 0, 0};
+    snapshot->draw(*this, &identity);
+    freezeImage_ = std::make_shared<platform::Image>(snapshot);
+    DisplayObjectContainer::addChild(freezeImage_);
+}
+
+void DefaultScene::unfreeze() {
+    if (!freezeImage_) {
+        return;
+    }
+    auto image = std::move(freezeImage_);
+    freezeImage_.reset();
+    image->removeFromParent(true);
+}
+
+void DefaultScene::destroy() {
+    unfreeze();
+    dispose();
+    displayContainer_.reset();
+}
+
+} // namespace game

@@ -1,0 +1,94 @@
+#include "platform/runtime/AppHost.hpp"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+using platform::AppHost;
+
+class CountingDelegate : public platform::AppDelegate {
+public:
+    void onFrame(double elapsed) override {
+        elapsedSeconds.push_back(elapsed);
+        if (elapsedSeconds.size() == 2) {
+            throw std::runtime_error("frame fault");
+        }
+    }
+    void onRender() override {
+        glClearColor(0.2f, 0.4f, 0.6f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        ++renders;
+    }
+    void onExiting() override { ++exitings; }
+
+    std::vector<double> elapsedSeconds;
+    int renders = 0;
+    int exitings = 0;
+};
+
+// Runs on SDL's offscreen video driver: a real GL ES context without a display.
+class AppHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        AppHost::Settings settings;
+        settings.windowWidth = 320;
+        settings.windowHeight = 200;
+        settings.frameLimit = 5;
+        std::string error;
+        host = AppHost::create(settings, &error);
+        if (!host) {
+            GTEST_SKIP() << "no GL ES context here: " << error;
+        }
+    }
+
+    std::unique_ptr<AppHost> host;
+};
+
+TEST_F(AppHostTest, RunsFramesUntilTheLimitAndSurvivesAFaultyFrame) {
+    std::vector<std::string> errors;
+    host->errors().setHandler(
+        [&](const platform::UncaughtError& e) { errors.push_back(e.message); });
+    CountingDelegate delegate;
+    EXPECT_EQ(host->run(delegate), 0);
+    EXPECT_EQ(delegate.elapsedSeconds.size(), 5u);
+    EXPECT_EQ(delegate.renders, 5);
+    EXPECT_EQ(delegate.exitings, 1);
+    EXPECT_EQ(errors, (std::vector<std::string>{"frame fault"}));
+    EXPECT_EQ(host->stageFit().scale(), host->drawableWidth() / 320.0 * 0.4);
+
+    GLint stencilBits = 0;
+    glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+    EXPECT_EQ(stencilBits, 8);
+}
+
+TEST_F(AppHostTest, QuitFromATimerAndFromThePushedQuitEvent) {
+    CountingDelegate delegate;
+    host->setFrameRate(0);
+    int fired = 0;
+    host->timers().startTimer(20, [&] {
+        ++fired;
+        host->quit();
+    });
+    EXPECT_EQ(host->run(delegate), 0);
+    EXPECT_EQ(fired, 1);
+    EXPECT_TRUE(delegate.elapsedSeconds.empty());
+    EXPECT_EQ(delegate.exitings, 1);
+}
+
+TEST_F(AppHostTest, PushedQuitEventEndsTheLoop) {
+    CountingDelegate delegate;
+    host->setFrameRate(0);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_EQ(host->run(delegate), 0);
+    EXPECT_EQ(delegate.exitings, 1);
+}
+
+} // namespace

@@ -1,0 +1,91 @@
+#include "platform/runtime/StageFit.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+
+namespace {
+
+using platform::StageFit;
+
+struct FitCase {
+    double windowWidth;
+    double windowHeight;
+    double scale;
+    StageFit::Area viewport;
+    StageFit::Area bounds;
+    int scaleResolution;
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << c.windowWidth << "x" << c.windowHeight;
+}
+
+class StageFitTable : public ::testing::TestWithParam<FitCase> {};
+
+void expectArea(const StageFit::Area& actual, const StageFit::Area& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-9);
+    EXPECT_NEAR(actual.y, expected.y, 1e-9);
+    EXPECT_NEAR(actual.width, expected.width, 1e-9);
+    EXPECT_NEAR(actual.height, expected.height, 1e-9);
+}
+
+TEST_P(StageFitTable, CoversWindowKeepingProportions) {
+    const FitCase& c = GetParam();
+    const StageFit fit(c.windowWidth, c.windowHeight);
+    EXPECT_NEAR(fit.scale(), c.scale, 1e-12);
+    expectArea(fit.viewport(), c.viewport);
+    expectArea(fit.screenBounds(), c.bounds);
+    EXPECT_EQ(fit.scaleResolution(), c.scaleResolution);
+
+    // The visible part never leaves the stage, and the window's corners map onto it.
+    const auto bounds = fit.screenBounds();
+    EXPECT_GE(bounds.x, -1e-9);
+    EXPECT_GE(bounds.y, -1e-9);
+    EXPECT_LE(bounds.x + bounds.width, 800 + 1e-9);
+    EXPECT_LE(bounds.y + bounds.height, 500 + 1e-9);
+    EXPECT_NEAR(fit.toStageX(0), bounds.x, 1e-9);
+    EXPECT_NEAR(fit.toStageY(0), bounds.y, 1e-9);
+    EXPECT_NEAR(fit.toStageX(c.windowWidth), bounds.x + bounds.width, 1e-9);
+    EXPECT_NEAR(fit.toStageY(c.windowHeight), bounds.y + bounds.height, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, StageFitTable,
+                         ::testing::Values(
+                             // Same shape as the stage: the whole stage shows.
+                             FitCase{800, 500, 1, {0, 0, 800, 500}, {0, 0, 800, 500}, 1},
+                             FitCase{1600, 1000, 2, {0, 0, 1600, 1000}, {0, 0, 800, 500}, 2},
+                             // Wider than 8:5: top and bottom fall outside.
+                             FitCase{960, 540, 1.2, {0, -30, 960, 600}, {0, 25, 800, 450}, 1},
+                             FitCase{1920, 1080, 2.4, {0, -60, 1920, 1200}, {0, 25, 800, 450}, 2},
+                             // Narrower: left and right fall outside.
+                             FitCase{1000, 1000, 2, {-300, 0, 1600, 1000}, {150, 0, 500, 500}, 1},
+                             FitCase{1024,
+                                     768,
+                                     1.536,
+                                     {-102.4, 0, 1228.8, 768},
+                                     {400 - 1024 / 3.072, 0, 1024 / 1.536, 500},
+                                     1},
+                             // The texture-set switch lies just above 1200 pixels.
+                             FitCase{1200, 750, 1.5, {0, 0, 1200, 750}, {0, 0, 800, 500}, 1},
+                             FitCase{1201,
+                                     750,
+                                     1.50125,
+                                     {0, 375 - 250 * 1.50125, 1201, 500 * 1.50125},
+                                     {0, 250 - 750 / (2 * 1.50125), 800, 750 / 1.50125},
+                                     2}),
+                         [](const ::testing::TestParamInfo<FitCase>& param) {
+                             return std::to_string(static_cast<int>(param.param.windowWidth)) +
+                                    "x" +
+                                    std::to_string(static_cast<int>(param.param.windowHeight));
+                         });
+
+TEST(StageFit, DegenerateWindowSizeStaysFinite) {
+    const StageFit fit(0, 0);
+    EXPECT_GT(fit.scale(), 0);
+    EXPECT_TRUE(std::isfinite(fit.toStageX(10)));
+}
+
+} // namespace

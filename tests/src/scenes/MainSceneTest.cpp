@@ -1,0 +1,126 @@
+#include "scenes/MainScene.hpp"
+#include "scenes/DefaultScene.hpp"
+
+#include "global/GlobalServices.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/render/NullRenderer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace game {
+namespace {
+
+using Log = std::vector<std::string>;
+
+class RecordingScene : public DefaultScene {
+public:
+    RecordingScene(std::string name, Log& log) : name_(std::move(name)), log_(log) {
+        log_.push_back(name_ + " made");
+    }
+    void setDisplayContainer(std::weak_ptr<platform::DisplayObjectContainer> c) override {
+        log_.push_back(name_ + " setDisplayContainer");
+        DefaultScene::setDisplayContainer(std::move(c));
+    }
+    void addToDisplay() override {
+        log_.push_back(name_ + " addToDisplay");
+        DefaultScene::addToDisplay();
+    }
+    void removeFromDisplay() override {
+        log_.push_back(name_ + " removeFromDisplay");
+        DefaultScene::removeFromDisplay();
+    }
+    void destroy() override {
+        log_.push_back(name_ + " destroy");
+        DefaultScene::destroy();
+    }
+
+private:
+    std::string name_;
+    Log& log_;
+};
+
+class MainSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        holder = std::make_shared<MainScene>(
+            MainScene::Factories{[this] { return make("menu" + std::to_string(++made)); },
+                                 [this] { return make("loading" + std::to_string(++made)); },
+                                 [this] { return make("game" + std::to_string(++made)); }});
+    }
+    void TearDown() override {
+        holder->dispose();
+        GlobalServices::reset();
+    }
+    std::shared_ptr<RecordingScene> make(const std::string& name) {
+        return std::make_shared<RecordingScene>(name, log);
+    }
+    Log log;
+    int made = 0;
+    std::shared_ptr<MainScene> holder;
+};
+
+TEST_F(MainSceneTest, SetSceneWithNoSceneOnlyAttaches) {
+    auto first = make("first");
+    holder->setScene(first);
+    EXPECT_EQ(log, (Log{"first made", "first setDisplayContainer", "first addToDisplay"}));
+    EXPECT_EQ(MainScene::currentScene(), first);
+    EXPECT_EQ(first->parent(), holder.get());
+}
+
+TEST_F(MainSceneTest, ShowingMakesTheNewSceneBeforeTheOldOneGoes) {
+    holder->showMainMenuScene();
+    log.clear();
+    holder->showLoadGameScene();
+    EXPECT_EQ(log, (Log{"loading2 made", "menu1 removeFromDisplay", "menu1 destroy",
+                        "loading2 setDisplayContainer", "loading2 addToDisplay"}));
+    EXPECT_EQ(holder->numChildren(), 1);
+}
+
+TEST_F(MainSceneTest, RemovingWithoutACurrentSceneDoesNothing) {
+    holder->removeCurrentScene();
+    EXPECT_EQ(MainScene::currentScene(), nullptr);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(MainSceneTest, TheMainMenuHandlerDoesNothingOnceTheHolderIsGone) {
+    auto handler = MainScene::showMainMenuSceneHandler();
+    handler();
+    EXPECT_EQ(made, 1);
+    holder->dispose();
+    handler();
+    EXPECT_EQ(made, 1);
+}
+
+TEST_F(MainSceneTest, RemovePanelsLeavesOnlyTheCurrentScene) {
+    holder->showMainMenuScene();
+    auto panel = std::make_shared<platform::Quad>(10, 10);
+    holder->addChild(panel);
+    holder->removePanels();
+    EXPECT_EQ(holder->numChildren(), 1);
+    EXPECT_TRUE(panel->isDisposed());
+}
+
+TEST_F(MainSceneTest, FreezingTwiceLeavesOneSnapshotOnTop) {
+    GlobalServices::renderer = std::make_shared<platform::NullRenderer>();
+    auto scene = make("scene");
+    holder->setScene(scene);
+    scene->addChild(std::make_shared<platform::Quad>(800, 500));
+    scene->freeze();
+    auto first = scene->freezeImage();
+    ASSERT_NE(first, nullptr);
+    scene->freeze();
+    EXPECT_NE(scene->freezeImage(), first);
+    EXPECT_TRUE(first->isDisposed());
+    EXPECT_EQ(scene->numChildren(), 2);
+    EXPECT_EQ(scene->getChildAt(1), scene->freezeImage());
+    scene->unfreeze();
+    scene->unfreeze();
+    EXPECT_EQ(scene->freezeImage(), nullptr);
+    EXPECT_EQ(scene->numChildren(), 1);
+}
+
+} // namespace
+} // namespace game
