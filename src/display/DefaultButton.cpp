@@ -7,31 +7,11 @@
 #include "animation/motion/NumberMotion.hpp"
 #include "animation/motion/Scale2Motion.hpp"
 #include "display/UiKitServices.hpp"
-#include "platform/display/Quad.hpp"
-#include "platform/display/TextField.hpp"
+#include "global/FrameClock.hpp"
+#include "utils/DisplayUtil.hpp"
 #include "utils/MotionUtil.hpp"
 
 namespace game {
-
-namespace {
-
-void collectTintables(const platform::DisplayObject& object,
-                      std::vector<std::weak_ptr<platform::DisplayObject>>& out) {
-    const auto* container = dynamic_cast<const platform::DisplayObjectContainer*>(&object);
-    if (container == nullptr) {
-        return;
-    }
-    for (const auto& child : container->children()) {
-        if (dynamic_cast<platform::Quad*>(child.get()) != nullptr ||
-            dynamic_cast<platform::TextField*>(child.get()) != nullptr) {
-            out.push_back(child);
-        } else {
-            collectTintables(*child, out);
-        }
-    }
-}
-
-} // namespace
 
 void DefaultButton::setScale(double value) {
     currentScale = value;
@@ -68,7 +48,7 @@ void DefaultButton::startFeedback(std::uint32_t toColor, bool pressing) {
     }
     const std::uint32_t startColor = tintValue;
     if (animateMotion) {
-        UiKitServices::removeMotion(animateMotion);
+        removeMotion(animateMotion);
     }
     const auto images = getTintableChildren();
     const std::weak_ptr<DisplayObject> self = weak_from_this();
@@ -110,34 +90,32 @@ void DefaultButton::startFeedback(std::uint32_t toColor, bool pressing) {
     animateMotion = std::make_shared<GroupMotion>();
     animateMotion->add(tint);
     animateMotion->add(scale);
-    UiKitServices::addMotion(animateMotion);
+    addMotion(animateMotion);
 }
 
 void DefaultButton::setImagesColor(
     const std::vector<std::weak_ptr<platform::DisplayObject>>& images, std::uint32_t color) {
     for (const auto& image : images) {
-        const auto object = image.lock();
-        if (auto* quad = dynamic_cast<platform::Quad*>(object.get())) {
-            quad->setColor(color);
-        } else if (auto* text = dynamic_cast<platform::TextField*>(object.get())) {
-            text->setColor(color);
+        if (const auto object = image.lock()) {
+            DisplayUtil::setTint(*object, color);
         }
     }
 }
 
 std::vector<std::weak_ptr<platform::DisplayObject>> DefaultButton::getTintableChildren() {
-    std::vector<std::weak_ptr<platform::DisplayObject>> images;
-    collectTintables(*this, images);
-    return images;
+    std::vector<std::shared_ptr<platform::DisplayObject>> found;
+    DisplayUtil::getTintableChildren(*this, found);
+    // Weak: a running feedback does not keep removed pictures alive.
+    return {found.begin(), found.end()};
 }
 
 void DefaultButton::dispose() {
     TouchButton::dispose();
     if (animateMotion) {
-        UiKitServices::removeMotion(animateMotion);
+        removeMotion(animateMotion);
         animateMotion.reset();
     }
-    UiKitServices::removeMotionObject(this);
+    removeMotionObject(this);
 }
 
 } // namespace game

@@ -32,7 +32,7 @@ protected:
     virtual void onRollOut();
     static void setImagesColor(const std::vector<std::weak_ptr<platform::DisplayObject>>& images,
                                std::uint32_t color);
-    // The descendants that carry a tint colour; containers without one are searched through.
+    // The descendants that carry a tint colour, collected anew on every call.
     std::vector<std::weak_ptr<platform::DisplayObject>> getTintableChildren();
 
     std::uint32_t tintValue = NO_TINT;

@@ -4,6 +4,7 @@
 #include "animation/motion/GroupMotion.hpp"
 #include "animation/motion/SequenceMotion.hpp"
 #include "display/UiKitServices.hpp"
+#include "global/FrameClock.hpp"
 #include "utils/MotionUtil.hpp"
 
 namespace game {
@@ -27,14 +28,14 @@ void ImageButton::startPulse() {
                                   0xFFFFFF, 0xAAF5FF, 0, 1, 1, MotionRepeatTypes::INFINITE));
     group->add(MotionUtil::getScaleBounceLoop(shared_from_this(), -0.05, 1));
     pulseMotion = group;
-    UiKitServices::addMotion(pulseMotion);
+    addMotion(pulseMotion);
 }
 
 void ImageButton::stopPulse() {
     if (!pulseMotion) {
         return;
     }
-    UiKitServices::removeMotion(pulseMotion);
+    removeMotion(pulseMotion);
     pulseMotion.reset();
 }
 

@@ -2,6 +2,7 @@
 #include "display/ImageButton.hpp"
 #include "display/ToggleButton.hpp"
 #include "display/UiKitServices.hpp"
+#include "global/GlobalServices.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/render/NullRenderer.hpp"
@@ -21,7 +22,7 @@ using Log = std::vector<std::string>;
 class ButtonTest : public testing::Test {
 protected:
     void SetUp() override {
-        UiKitServices::motionEngine = [this] { return engine; };
+        game::GlobalServices::motionEngine = engine;
         UiKitServices::playSound = [this](const std::string& name, double volume) {
             log.push_back("sound " + name);
         };
@@ -31,6 +32,7 @@ protected:
         // A live touch that began on the bare stage holds the stage itself.
         stage->cancelTouches();
         UiKitServices::reset();
+        game::GlobalServices::reset();
     }
 
     // A 100 x 40 picture centred on (400, 250): its content spans x 350..450.
