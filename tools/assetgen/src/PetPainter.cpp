@@ -409,6 +409,15 @@ bool PetPainter::draw(const DrawContext& c) {
         cairo_scale(cr, r / PetRig::HEAD_RADIUS, r / PetRig::HEAD_RADIUS);
         head(cr, c.entry.text, PetRig::HEAD_RADIUS);
         cairo_restore(cr);
+    } else if (style == "cannonhead") {
+        // the head in the barrel, its top towards the muzzle (+x), where the hat points
+        const double r = std::min(w, h) / 2 / 1.3;
+        cairo_save(cr);
+        cairo_translate(cr, w / 2, h / 2);
+        cairo_rotate(cr, M_PI / 2);
+        cairo_scale(cr, r / PetRig::HEAD_RADIUS, r / PetRig::HEAD_RADIUS);
+        head(cr, c.entry.text, PetRig::HEAD_RADIUS);
+        cairo_restore(cr);
     } else if (style == "overlaypet") {
         draw::circle(cr, w / 2, h / 2, std::min(w, h) * 0.47);
         draw::fillRadial(cr, w / 2, h * 0.4, std::min(w, h) * 0.6, Colour::hex(0x5f9ae0),
