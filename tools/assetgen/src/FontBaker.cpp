@@ -9,7 +9,7 @@
 
 namespace assetgen {
 
-std::vector<FontFaceSpec> FontBaker::faces() {
+std::vector<FontFaceStyle> FontBaker::faces() {
     return {
         {"Darorizu Effects", "DarorizuEffects", FontWeight::Bold, 48, 3.0},
         {"Darorizu Basic", "DarorizuBasic", FontWeight::Regular, 40, 0.0},
@@ -33,8 +33,8 @@ std::vector<unsigned> FontBaker::characters() {
 
 void FontBaker::write(const std::filesystem::path& dir) const {
     std::filesystem::create_directories(dir);
-    for (const FontFaceSpec& spec : faces()) {
-        writeFace(spec, dir);
+    for (const FontFaceStyle& style : faces()) {
+        writeFace(style, dir);
     }
 }
 
@@ -62,19 +62,19 @@ struct Glyph {
 
 } // namespace
 
-void FontBaker::writeFace(const FontFaceSpec& spec, const std::filesystem::path& dir) const {
+void FontBaker::writeFace(const FontFaceStyle& style, const std::filesystem::path& dir) const {
     TextPainter text(fontDir_);
-    const int pad = static_cast<int>(std::ceil(spec.outline)) + 1;
+    const int pad = static_cast<int>(std::ceil(style.outline)) + 1;
 
     cairo_matrix_t size, identity;
-    cairo_matrix_init_scale(&size, spec.size, spec.size);
+    cairo_matrix_init_scale(&size, style.size, style.size);
     cairo_matrix_init_identity(&identity);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
     cairo_scaled_font_t* font =
-        cairo_scaled_font_create(text.face(spec.weight), &size, &identity, options);
+        cairo_scaled_font_create(text.face(style.weight), &size, &identity, options);
     cairo_font_extents_t fontExtents;
     cairo_scaled_font_extents(font, &fontExtents);
     const int base = static_cast<int>(std::lround(fontExtents.ascent));
@@ -112,9 +112,9 @@ void FontBaker::writeFace(const FontFaceSpec& spec, const std::filesystem::path&
             glyph.x = pad - left;
             glyph.y = pad - top;
             cairo_glyph_path(cr, &glyph, 1);
-            if (spec.outline > 0) {
+            if (style.outline > 0) {
                 cairo_set_source_rgba(cr, 0.08, 0.08, 0.1, 1);
-                cairo_set_line_width(cr, spec.outline * 2);
+                cairo_set_line_width(cr, style.outline * 2);
                 cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
                 cairo_stroke_preserve(cr);
             }
@@ -136,7 +136,7 @@ void FontBaker::writeFace(const FontFaceSpec& spec, const std::filesystem::path&
 
     std::vector<Page> pages = AtlasPacker(1024, 1).pack(sprites);
     if (pages.size() != 1) {
-        throw std::runtime_error("font " + spec.faceName + " does not fit one page");
+        throw std::runtime_error("font " + style.faceName + " does not fit one page");
     }
     const Page& page = pages[0];
     Raster canvas(page.width, page.height);
@@ -146,18 +146,18 @@ void FontBaker::writeFace(const FontFaceSpec& spec, const std::filesystem::path&
                         placement.y);
         byGlyph[placement.sprite] = &placement;
     }
-    canvas.writePng((dir / (spec.fileStem + ".png")).string());
+    canvas.writePng((dir / (style.fileStem + ".png")).string());
 
     std::ostringstream xml;
     xml << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<font>\n";
-    xml << "  <info face=\"" << spec.faceName << "\" size=\"" << spec.size << "\" bold=\""
-        << (spec.weight == FontWeight::Bold ? 1 : 0)
+    xml << "  <info face=\"" << style.faceName << "\" size=\"" << style.size << "\" bold=\""
+        << (style.weight == FontWeight::Bold ? 1 : 0)
         << "\" italic=\"0\" charset=\"\" unicode=\"1\" stretchH=\"100\" smooth=\"1\" aa=\"1\" "
            "padding=\"0,0,0,0\" spacing=\"1,1\" outline=\""
-        << static_cast<int>(std::ceil(spec.outline)) << "\"/>\n";
+        << static_cast<int>(std::ceil(style.outline)) << "\"/>\n";
     xml << "  <common lineHeight=\"" << lineHeight << "\" base=\"" << base << "\" scaleW=\""
         << page.width << "\" scaleH=\"" << page.height << "\" pages=\"1\" packed=\"0\"/>\n";
-    xml << "  <pages>\n    <page id=\"0\" file=\"" << spec.fileStem << ".png\"/>\n  </pages>\n";
+    xml << "  <pages>\n    <page id=\"0\" file=\"" << style.fileStem << ".png\"/>\n  </pages>\n";
     xml << "  <chars count=\"" << glyphs.size() << "\">\n";
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         const Placement& p = *byGlyph[i];
@@ -167,10 +167,10 @@ void FontBaker::writeFace(const FontFaceSpec& spec, const std::filesystem::path&
             << "\" xadvance=\"" << glyphs[i].xadvance << "\" page=\"0\" chnl=\"15\"/>\n";
     }
     xml << "  </chars>\n</font>\n";
-    std::ofstream out(dir / (spec.fileStem + ".fnt"), std::ios::binary);
+    std::ofstream out(dir / (style.fileStem + ".fnt"), std::ios::binary);
     out << xml.str();
     if (!out) {
-        throw std::runtime_error("cannot write the font " + spec.faceName);
+        throw std::runtime_error("cannot write the font " + style.faceName);
     }
 }
 

@@ -8,7 +8,7 @@
 
 namespace assetgen {
 
-struct FontFaceSpec {
+struct FontFaceStyle {
     std::string faceName; // registered name, e.g. "Darorizu Effects"
     std::string fileStem; // DarorizuEffects -> DarorizuEffects.fnt + DarorizuEffects.png
     FontWeight weight;
@@ -21,12 +21,12 @@ class FontBaker {
 public:
     explicit FontBaker(std::string fontDir) : fontDir_(std::move(fontDir)) {}
 
-    static std::vector<FontFaceSpec> faces();
+    static std::vector<FontFaceStyle> faces();
     static std::vector<unsigned> characters();
     void write(const std::filesystem::path& dir) const;
 
 private:
-    void writeFace(const FontFaceSpec& spec, const std::filesystem::path& dir) const;
+    void writeFace(const FontFaceStyle& style, const std::filesystem::path& dir) const;
     std::string fontDir_;
 };
 
