@@ -2,6 +2,9 @@
 
 #include "AtlasPacker.hpp"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -55,12 +58,44 @@ std::string utf8(unsigned code) {
     return out;
 }
 
-struct Glyph {
-    unsigned code;
-    int xoffset, yoffset, xadvance;
-};
-
 } // namespace
+
+std::vector<std::array<int, 3>> FontBaker::kernings(const FontFaceStyle& style,
+                                                    const std::vector<Glyph>& glyphs) const {
+    // The face's own kerning table, read at the baked size, whole pixels only.
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    std::vector<std::array<int, 3>> pairs;
+    if (FT_Init_FreeType(&library) != 0) {
+        return pairs;
+    }
+    if (FT_New_Face(library, TextPainter::fontPath(fontDir_, style.weight).c_str(), 0, &face) ==
+            0 &&
+        FT_HAS_KERNING(face) && FT_Set_Pixel_Sizes(face, 0, style.size) == 0) {
+        std::vector<FT_UInt> indices;
+        for (const Glyph& g : glyphs) {
+            indices.push_back(FT_Get_Char_Index(face, g.code));
+        }
+        for (std::size_t a = 0; a < glyphs.size(); ++a) {
+            for (std::size_t b = 0; b < glyphs.size(); ++b) {
+                FT_Vector delta{0, 0};
+                if (FT_Get_Kerning(face, indices[a], indices[b], FT_KERNING_UNFITTED, &delta) ==
+                    0) {
+                    const int amount = static_cast<int>(std::lround(delta.x / 64.0));
+                    if (amount != 0) {
+                        pairs.push_back({static_cast<int>(glyphs[a].code),
+                                         static_cast<int>(glyphs[b].code), amount});
+                    }
+                }
+            }
+        }
+    }
+    if (face != nullptr) {
+        FT_Done_Face(face);
+    }
+    FT_Done_FreeType(library);
+    return pairs;
+}
 
 void FontBaker::writeFace(const FontFaceStyle& style, const std::filesystem::path& dir) const {
     TextPainter text(fontDir_);
@@ -166,7 +201,14 @@ void FontBaker::writeFace(const FontFaceStyle& style, const std::filesystem::pat
             << "\" xoffset=\"" << glyphs[i].xoffset << "\" yoffset=\"" << glyphs[i].yoffset
             << "\" xadvance=\"" << glyphs[i].xadvance << "\" page=\"0\" chnl=\"15\"/>\n";
     }
-    xml << "  </chars>\n</font>\n";
+    xml << "  </chars>\n";
+    const std::vector<std::array<int, 3>> pairs = kernings(style, glyphs);
+    xml << "  <kernings count=\"" << pairs.size() << "\">\n";
+    for (const auto& [first, second, amount] : pairs) {
+        xml << "    <kerning first=\"" << first << "\" second=\"" << second << "\" amount=\""
+            << amount << "\"/>\n";
+    }
+    xml << "  </kernings>\n</font>\n";
     std::ofstream out(dir / (style.fileStem + ".fnt"), std::ios::binary);
     out << xml.str();
     if (!out) {

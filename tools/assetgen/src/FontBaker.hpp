@@ -2,6 +2,7 @@
 
 #include "TextPainter.hpp"
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,6 +27,12 @@ public:
     void write(const std::filesystem::path& dir) const;
 
 private:
+    struct Glyph {
+        unsigned code;
+        int xoffset, yoffset, xadvance;
+    };
+    std::vector<std::array<int, 3>> kernings(const FontFaceStyle& style,
+                                             const std::vector<Glyph>& glyphs) const;
     void writeFace(const FontFaceStyle& style, const std::filesystem::path& dir) const;
     std::string fontDir_;
 };
