@@ -8,6 +8,7 @@ void GlobalServices::reset() {
     }
     motionEngine.reset();
     frameClock.reset();
+    assets.reset();
     screenBounds = {0, 0, 800, 500};
     gameMotionList = nullptr;
     renderer.reset();

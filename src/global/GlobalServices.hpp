@@ -2,6 +2,7 @@
 
 #include "animation/motion/MotionEngine.hpp"
 #include "animation/motion/MotionList.hpp"
+#include "platform/assets/AssetManager.hpp"
 #include "platform/display/Clock.hpp"
 #include "platform/display/Geometry.hpp"
 #include "platform/render/Renderer.hpp"
@@ -14,6 +15,8 @@ namespace game {
 // start-up; the running game sets and clears its motion list.
 struct GlobalServices {
     static inline std::shared_ptr<platform::Clock> frameClock;
+    // The main asset store: every set of start-up and what the loading scene copies in.
+    static inline std::shared_ptr<platform::AssetManager> assets;
     static inline std::shared_ptr<MotionEngine> motionEngine;
     // The visible part of the design stage, in design units.
     static inline platform::Rectangle screenBounds{0, 0, 800, 500};

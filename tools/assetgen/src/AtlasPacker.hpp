@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Raster.hpp"
+
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+// A drawn picture waiting for its place in an atlas.
+struct Sprite {
+    std::string name;
+    Raster picture;    // the whole frame
+    bool trim = false; // cut transparent borders (frame sets)
+};
+
+struct Placement {
+    std::size_t sprite = 0;
+    PixelRect source; // part of the sprite's picture that is stored
+    int x = 0;
+    int y = 0;
+};
+
+struct Page {
+    int width = 0;
+    int height = 0;
+    std::vector<Placement> placements;
+};
+
+// Deterministic skyline packer: tallest first, ties broken by name, each picture at the
+// lowest free place, into as few pages as fit.
+class AtlasPacker {
+public:
+    AtlasPacker(int maxPageSize, int padding) : maxPageSize_(maxPageSize), padding_(padding) {}
+
+    std::vector<Page> pack(const std::vector<Sprite>& sprites) const;
+
+private:
+    struct Item {
+        std::size_t sprite;
+        PixelRect source;
+    };
+    // Pages of the given width, each filled until nothing more fits below maxHeight.
+    std::vector<Page> shelve(const std::vector<Item>& items, int width, int maxHeight) const;
+
+    int maxPageSize_;
+    int padding_;
+};
+
+} // namespace assetgen

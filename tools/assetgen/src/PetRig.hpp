@@ -1,0 +1,38 @@
+#pragma once
+
+namespace assetgen {
+
+// Pose of a pet in one of its 80 animation frames, in units relative to its feet point (the
+// clip's pivot, 36 x 80 inside the frame). Shared by the frame pictures and the head timeline
+// so the hat sits where the head is drawn.
+struct PetPose {
+    enum class State { Running, FlyStart, FlyEnd, Sliding, Boost, Landing, Death };
+    State state = State::Running;
+    int step = 0;     // frame within its state
+    double bodyX = 0; // body centre
+    double bodyY = -28;
+    double bodyAngle = 0; // radians, positive turns clockwise
+    double headX = 4;     // head centre
+    double headY = -52;
+    double headAngle = 0;
+    double legSwing = 0; // -1 .. 1
+    double armLift = 0;  // 0 down .. 1 up
+    double squash = 1;   // vertical scale of the body
+    bool flames = false; // jetpack burning
+};
+
+class PetRig {
+public:
+    static constexpr int FRAME_COUNT = 80;
+    static constexpr double FRAME_WIDTH = 80; // units
+    static constexpr double FRAME_HEIGHT = 92;
+    static constexpr double PIVOT_X = 36;
+    static constexpr double PIVOT_Y = 80;
+    static constexpr double HEAD_RADIUS = 17;
+
+    static PetPose pose(int frame);
+    // Where the hat's anchor sits: the top of the head, and the head's turn.
+    static void hatAnchor(int frame, double& x, double& y, double& angle);
+};
+
+} // namespace assetgen

@@ -1,0 +1,84 @@
+#include "Raster.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+#include <utility>
+
+namespace assetgen {
+
+Raster::Raster(int width, int height)
+    : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)), width_(width),
+      height_(height) {
+    if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error("cannot create a surface");
+    }
+}
+
+Raster::~Raster() {
+    if (surface_ != nullptr) {
+        cairo_surface_destroy(surface_);
+    }
+}
+
+Raster::Raster(Raster&& other) noexcept
+    : surface_(std::exchange(other.surface_, nullptr)), width_(other.width_),
+      height_(other.height_) {}
+
+Raster& Raster::operator=(Raster&& other) noexcept {
+    if (this != &other) {
+        if (surface_ != nullptr) {
+            cairo_surface_destroy(surface_);
+        }
+        surface_ = std::exchange(other.surface_, nullptr);
+        width_ = other.width_;
+        height_ = other.height_;
+    }
+    return *this;
+}
+
+PixelRect Raster::opaqueBounds() const {
+    cairo_surface_flush(surface_);
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    const int stride = cairo_image_surface_get_stride(surface_);
+    int minX = width_, minY = height_, maxX = -1, maxY = -1;
+    for (int y = 0; y < height_; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < width_; ++x) {
+            if ((row[x] >> 24) != 0) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            }
+        }
+    }
+    if (maxX < 0) {
+        return {0, 0, 1, 1};
+    }
+    return {minX, minY, maxX - minX + 1, maxY - minY + 1};
+}
+
+void Raster::copyFrom(const Raster& source, const PixelRect& from, int toX, int toY) {
+    cairo_surface_flush(source.surface_);
+    cairo_surface_flush(surface_);
+    const unsigned char* src = cairo_image_surface_get_data(source.surface_);
+    unsigned char* dst = cairo_image_surface_get_data(surface_);
+    const int srcStride = cairo_image_surface_get_stride(source.surface_);
+    const int dstStride = cairo_image_surface_get_stride(surface_);
+    for (int row = 0; row < from.height; ++row) {
+        const auto* s =
+            reinterpret_cast<const std::uint32_t*>(src + (from.y + row) * srcStride) + from.x;
+        auto* d = reinterpret_cast<std::uint32_t*>(dst + (toY + row) * dstStride) + toX;
+        std::copy(s, s + from.width, d);
+    }
+    cairo_surface_mark_dirty(surface_);
+}
+
+void Raster::writePng(const std::string& path) const {
+    if (cairo_surface_write_to_png(surface_, path.c_str()) != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error("cannot write " + path);
+    }
+}
+
+} // namespace assetgen

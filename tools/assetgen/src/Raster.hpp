@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+namespace assetgen {
+
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// An owned ARGB32 cairo image surface.
+class Raster {
+public:
+    Raster() = default;
+    Raster(int width, int height);
+    ~Raster();
+    Raster(Raster&& other) noexcept;
+    Raster& operator=(Raster&& other) noexcept;
+    Raster(const Raster&) = delete;
+    Raster& operator=(const Raster&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    cairo_surface_t* surface() const { return surface_; }
+
+    // Smallest rectangle holding every pixel with alpha; an empty picture keeps one pixel.
+    PixelRect opaqueBounds() const;
+    void copyFrom(const Raster& source, const PixelRect& from, int toX, int toY);
+    void writePng(const std::string& path) const;
+
+private:
+    cairo_surface_t* surface_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+} // namespace assetgen

@@ -1,0 +1,142 @@
+#include "TextureSetWriter.hpp"
+
+#include "ArtBook.hpp"
+#include "AtlasPacker.hpp"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace assetgen {
+
+std::string TextureSetWriter::firstAtlasName(const std::string& set) {
+    if (set == "game") {
+        return "main";
+    }
+    if (set.rfind("levels/", 0) == 0) {
+        return "level" + set.substr(7);
+    }
+    return set;
+}
+
+std::string TextureSetWriter::overflowAtlasStem(const std::string& set) {
+    // Only the first game page may carry the game atlas's name.
+    return (set == "game" ? std::string("game") : firstAtlasName(set)) + "_";
+}
+
+bool TextureSetWriter::writesSingleImages(const std::string& set) {
+    return set == "splash" || set.rfind("levels_background/", 0) == 0;
+}
+
+namespace {
+
+std::string xmlEscape(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+struct Job {
+    std::size_t entry;
+    int frame;
+};
+
+} // namespace
+
+void TextureSetWriter::write(const std::string& set, const std::vector<TextureEntry>& entries,
+                             int scale) const {
+    std::filesystem::path dir = texturesRoot_ / set / (std::to_string(scale) + "x");
+    std::filesystem::create_directories(dir);
+
+    std::vector<Job> jobs;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].isFrameSet()) {
+            for (int f = 0; f < entries[i].frames; ++f) {
+                jobs.push_back({i, f});
+            }
+        } else {
+            jobs.push_back({i, -1});
+        }
+    }
+    std::vector<Sprite> sprites(jobs.size());
+    pool_.run(jobs.size(), [&](std::size_t i, const TextPainter& text) {
+        const TextureEntry& entry = entries[jobs[i].entry];
+        int frame = jobs[i].frame;
+        sprites[i].name = frame < 0 ? entry.name : entry.frameName(frame);
+        sprites[i].picture = ArtBook::render(entry, std::max(frame, 0), scale, text);
+        sprites[i].trim = frame >= 0;
+    });
+
+    if (writesSingleImages(set)) {
+        pool_.run(sprites.size(), [&](std::size_t i, const TextPainter&) {
+            sprites[i].picture.writePng((dir / (sprites[i].name + ".png")).string());
+        });
+        return;
+    }
+
+    AtlasPacker packer(maxPageSize(scale), 2);
+    std::vector<Page> pages = packer.pack(sprites);
+    std::vector<std::string> atlasNames;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        atlasNames.push_back(p == 0 ? firstAtlasName(set)
+                                    : overflowAtlasStem(set) + std::to_string(p + 1));
+    }
+    pool_.run(pages.size(), [&](std::size_t p, const TextPainter&) {
+        const Page& page = pages[p];
+        Raster canvas(page.width, page.height);
+        std::vector<const Placement*> byName;
+        for (const Placement& placement : page.placements) {
+            canvas.copyFrom(sprites[placement.sprite].picture, placement.source, placement.x,
+                            placement.y);
+            byName.push_back(&placement);
+        }
+        canvas.writePng((dir / (atlasNames[p] + ".png")).string());
+
+        std::sort(byName.begin(), byName.end(), [&](const Placement* a, const Placement* b) {
+            return sprites[a->sprite].name < sprites[b->sprite].name;
+        });
+        std::ostringstream xml;
+        xml << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+        xml << "<TextureAtlas imagePath=\"" << atlasNames[p] << ".png\">\n";
+        for (const Placement* placement : byName) {
+            const Sprite& sprite = sprites[placement->sprite];
+            const PixelRect& s = placement->source;
+            xml << "  <SubTexture name=\"" << xmlEscape(sprite.name) << "\" x=\"" << placement->x
+                << "\" y=\"" << placement->y << "\" width=\"" << s.width << "\" height=\""
+                << s.height << "\"";
+            bool trimmed = s.x != 0 || s.y != 0 || s.width != sprite.picture.width() ||
+                           s.height != sprite.picture.height();
+            if (trimmed) {
+                xml << " frameX=\"" << -s.x << "\" frameY=\"" << -s.y << "\" frameWidth=\""
+                    << sprite.picture.width() << "\" frameHeight=\"" << sprite.picture.height()
+                    << "\"";
+            }
+            xml << "/>\n";
+        }
+        xml << "</TextureAtlas>\n";
+        std::ofstream out(dir / (atlasNames[p] + ".xml"), std::ios::binary);
+        out << xml.str();
+        if (!out) {
+            throw std::runtime_error("cannot write the atlas " + atlasNames[p]);
+        }
+    });
+}
+
+} // namespace assetgen

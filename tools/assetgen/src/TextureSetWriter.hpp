@@ -1,0 +1,32 @@
+#pragma once
+
+#include "NameTable.hpp"
+#include "WorkerPool.hpp"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+// Writes one texture directory (a set at one scale): atlas pages with their XML, or single
+// PNG files for the sets that are loaded as separate images.
+class TextureSetWriter {
+public:
+    TextureSetWriter(const WorkerPool& pool, std::filesystem::path texturesRoot)
+        : pool_(pool), texturesRoot_(std::move(texturesRoot)) {}
+
+    void write(const std::string& set, const std::vector<TextureEntry>& entries, int scale) const;
+
+    // Atlas names of a set: the first page and the stem of any further pages.
+    static std::string firstAtlasName(const std::string& set);
+    static std::string overflowAtlasStem(const std::string& set);
+    static bool writesSingleImages(const std::string& set);
+    static int maxPageSize(int scale) { return scale == 1 ? 2048 : 4096; }
+
+private:
+    const WorkerPool& pool_;
+    std::filesystem::path texturesRoot_;
+};
+
+} // namespace assetgen
