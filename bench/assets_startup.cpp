@@ -116,6 +116,10 @@ void BM_StartupSets(benchmark::State& state) {
     std::size_t textures = 0;
     std::size_t errors = 0;
     std::uintmax_t bytes = 0;
+    double workerMilliseconds = 0.0;
+    double loadMilliseconds = 0.0;
+    double longestFileMilliseconds = 0.0;
+    std::string longestFile;
     for (auto _ : state) {
         state.PauseTiming();
         bytes = dropFromPageCache();
@@ -140,6 +144,11 @@ void BM_StartupSets(benchmark::State& state) {
             }
         }
         textures = assets.getTextureNames().size();
+        const AssetManager::LoadStatistics& statistics = assets.lastLoadStatistics();
+        workerMilliseconds = statistics.workerMilliseconds;
+        loadMilliseconds = statistics.wallMilliseconds;
+        longestFileMilliseconds = statistics.longestFileMilliseconds;
+        longestFile = statistics.longestFile;
         benchmark::DoNotOptimize(textures);
     }
     platform::setLogSink({});
@@ -147,6 +156,12 @@ void BM_StartupSets(benchmark::State& state) {
     state.counters["load_errors"] = static_cast<double>(errors);
     state.counters["files_MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
     state.counters["peak_rss_MB"] = peakResidentMegabytes();
+    // What the workers did, summed, and the longest single file: no number of workers can
+    // load the sets faster than that one file.
+    state.counters["decode_ms"] = workerMilliseconds;
+    state.counters["longest_ms"] = longestFileMilliseconds;
+    state.counters["load_ms"] = loadMilliseconds;
+    state.SetLabel("longest: " + fs::path(longestFile).filename().string());
 }
 
 // Six loads first, so the peak memory reported for one load cannot be lower than it.
