@@ -561,10 +561,8 @@ std::vector<std::string> AssetManager::getTextureNames(std::string_view prefix) 
         names.insert(it->first);
     }
     for (const auto& [atlasName, atlas] : atlases_) {
-        for (std::string& name : DisplayAssetFactory::regionNames(*atlas)) {
-            if (startsWith(name, prefix)) {
-                names.insert(std::move(name));
-            }
+        for (std::string& name : DisplayAssetFactory::regionNames(*atlas, prefix)) {
+            names.insert(std::move(name));
         }
     }
     return {names.begin(), names.end()};

@@ -74,8 +74,8 @@ public:
     const TextureOptions& textureOptions() const { return textureOptions_; }
     void setTextureOptions(const TextureOptions& options) { textureOptions_ = options; }
     const std::filesystem::path& applicationDirectory() const { return applicationDirectory_; }
-    // Sounds loaded from now on are handed to `audio` for decoding (on the main thread, in
-    // pump). Without an output the store keeps the sounds' bytes only.
+    // Sounds loaded from now on are decoded and converted on the workers, then handed to
+    // `audio` on the main thread in pump(). Without an output the store keeps their bytes.
     void setAudioOutput(std::shared_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
 
     // A directory relative to the application directory; its files (and those of its
