@@ -180,6 +180,14 @@ public:
         for (const Run& run : runs) {
             if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
                 realTimes_[run.benchmark_name()] = run.GetAdjustedRealTime();
+                if (run.benchmark_name().find("parallel_loads:1/") != std::string::npos) {
+                    const auto decode = run.counters.find("decode_ms");
+                    const auto longest = run.counters.find("longest_ms");
+                    if (decode != run.counters.end() && longest != run.counters.end() &&
+                        longest->second.value > 0) {
+                        bound_ = decode->second.value / longest->second.value;
+                    }
+                }
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -194,6 +202,12 @@ public:
             std::printf("six parallel loads are %.2fx faster than one (target: at least 3x)\n",
                         one->second / six->second);
         }
+        if (bound_ > 0) {
+            // Files are not split between workers, so the longest one caps the speed-up.
+            std::printf("with these files no number of loads can beat %.2fx: the longest file "
+                        "takes 1/%.2f of all decoding\n",
+                        bound_, bound_);
+        }
         if (const std::string missing = missingDirectory(); !missing.empty()) {
             std::printf("skipped: the generated asset tree is missing (%s)\n", missing.c_str());
         }
@@ -201,6 +215,7 @@ public:
 
 private:
     std::map<std::string, double> realTimes_;
+    double bound_ = 0.0;
 };
 
 } // namespace
