@@ -369,6 +369,8 @@ bool Application::startup() {
             ? nullptr
             : std::make_unique<platform::KeyValueStore>(
                   environment_.storageDirectory, keyValueStoreName, environment_.writer, &aliases_);
+    if (!environment_.storageDirectory.empty() && saveEnabled)
+        platform::AtomicFileWriter::removeStaleTemporaries(profilePath());
     std::error_code error;
     if (!saveEnabled || environment_.storageDirectory.empty() ||
         !std::filesystem::exists(profilePath(), error))
