@@ -363,10 +363,17 @@ bool Application::startup() {
     resetSaveScheduling();
     aliases_ = {};
     ProfileCodec::registerAliases(aliases_);
-    keyValueStore_ = std::make_unique<platform::KeyValueStore>(
-        environment_.storageDirectory, keyValueStoreName, environment_.writer, &aliases_);
+    // Without an app-storage directory there is nowhere to keep the store.
+    keyValueStore_ =
+        environment_.storageDirectory.empty()
+            ? nullptr
+            : std::make_unique<platform::KeyValueStore>(
+                  environment_.storageDirectory, keyValueStoreName, environment_.writer, &aliases_);
+    if (!environment_.storageDirectory.empty() && saveEnabled)
+        platform::AtomicFileWriter::removeStaleTemporaries(profilePath());
     std::error_code error;
-    if (!saveEnabled || !std::filesystem::exists(profilePath(), error))
+    if (!saveEnabled || environment_.storageDirectory.empty() ||
+        !std::filesystem::exists(profilePath(), error))
         resetSave();
     else
         loadAll();

@@ -2,6 +2,7 @@
 
 #include "ApplicationHooks.hpp"
 #include "ProfileEnvironment.hpp"
+#include "constants/ApplicationConstants.hpp"
 #include "engine/data/GameGoalResultData.hpp"
 #include "engine/data/GameSessionResultData.hpp"
 #include "engine/data/ObjectiveChallengeInfo.hpp"
@@ -153,10 +154,10 @@ public:
     static std::filesystem::path profilePath();
     static const platform::ClassAliasRegistry& classAliases();
     static platform::KeyValueStore* keyValueStore();
-    static constexpr const char* playerFileName = "playerdata.bin";
+    static constexpr const char* playerFileName = ApplicationConstants::PLAYER_FILE_NAME;
     static constexpr const char* keyValueStoreName = "zv_player_data";
-    static constexpr const char* appVersion = "0.3";
-    static constexpr const char* packageName = "com.kavo.fluxpaws";
+    static constexpr const char* appVersion = ApplicationConstants::APP_VERSION;
+    static constexpr const char* packageName = ApplicationConstants::PACKAGE_NAME;
 
     // ---- Life cycle and persistence ----
     // Builds the tables, starts a fresh launch (every launch value at its start value),

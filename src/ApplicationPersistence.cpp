@@ -1,6 +1,7 @@
 #include "Application.hpp"
 
 #include "ProfileCodec.hpp"
+#include "events/ApplicationEvent.hpp"
 
 #include "platform/runtime/Log.hpp"
 #include "platform/serial/Amf3Decoder.hpp"
@@ -20,7 +21,7 @@ struct PendingWrite {
 namespace {
 
 constexpr std::int64_t saveDelayMs = 500;
-constexpr const char* dataSavedEvent = "ApplicationEvent:DATA_SAVED";
+constexpr const char* dataSavedEvent = ApplicationEvent::DATA_SAVED;
 // A profile file is far below this; a larger one is not read into memory.
 constexpr std::uintmax_t maxProfileBytes = 16u << 20;
 

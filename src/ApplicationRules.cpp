@@ -1,6 +1,8 @@
 #include "Application.hpp"
 
+#include "engine/constants/CurrencyType.hpp"
 #include "engine/constants/ObjectiveRequirementType.hpp"
+#include "events/ApplicationEvent.hpp"
 
 #include <algorithm>
 #include <numeric>
@@ -50,7 +52,7 @@ bool Application::canAfford(int cost, const std::string& currency) {
 
 bool Application::buy(int cost, const std::string& currency) {
     int* wallet = intMember("total_" + currency);
-    if (!wallet || (currency != "coins" && currency != "paws"))
+    if (!wallet || (currency != CurrencyType::COINS && currency != CurrencyType::PAWS))
         return false;
     if (*wallet < cost) {
         playEffect("sfx_denied", 1);
@@ -59,14 +61,14 @@ bool Application::buy(int cost, const std::string& currency) {
     *wallet -= cost;
     playEffect("sfx_cash", 2);
     saveAll(false);
-    if (currency == "coins") {
+    if (currency == CurrencyType::COINS) {
         if (sessionResults)
             sessionResults->previousTotalCoins = total_coins;
-        broadcast("ApplicationEvent:COINS_CHANGED");
+        broadcast(ApplicationEvent::COINS_CHANGED);
     } else {
         if (sessionResults)
             sessionResults->previousTotalPaws = total_paws;
-        broadcast("ApplicationEvent:PAW_TOKENS_CHANGED");
+        broadcast(ApplicationEvent::PAW_TOKENS_CHANGED);
     }
     return true;
 }
@@ -76,12 +78,12 @@ void Application::applyProductToInventory(const std::string& id) {
         total_coins += 500;
         playEffect("sfx_cash", 1);
         playEffect("sfx_crowd", 1);
-        broadcast("ApplicationEvent:COINS_CHANGED");
+        broadcast(ApplicationEvent::COINS_CHANGED);
     } else if (id == "zv_earn_paws") {
         total_paws += 2;
         playEffect("sfx_cash", 1);
         playEffect("sfx_crowd", 1);
-        broadcast("ApplicationEvent:PAW_TOKENS_CHANGED");
+        broadcast(ApplicationEvent::PAW_TOKENS_CHANGED);
     }
 }
 

@@ -230,6 +230,8 @@ void Application::fillTables() {
 }
 
 Application::ProgressSet Application::buildObjectives(int levelNum) {
+    if (lvl_1_objectives_info.empty())
+        fillTables(); // asked before start-up
     auto set = std::make_shared<ObjectiveProgressData>();
     const InfoTable* table = nullptr;
     switch (levelNum) {

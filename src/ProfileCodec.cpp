@@ -305,9 +305,10 @@ bool ProfileCodec::decodeMember(const Application::MemberRef& ref, const Amf3Val
                 return true;
             } else if constexpr (std::is_same_v<T, Application::ProgressSet>) {
                 auto set = decodeSet(value, cache);
-                if (set)
-                    *member = std::move(set);
-                return set != nullptr;
+                if (!set)
+                    return false;
+                *member = std::move(set);
+                return true;
             } else {
                 return false;
             }

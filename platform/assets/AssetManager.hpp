@@ -5,6 +5,7 @@
 #include "platform/assets/SoundData.hpp"
 #include "platform/assets/TextureOptions.hpp"
 #include "platform/assets/TimelineAnimation.hpp"
+#include "platform/display/Animatable.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -38,8 +39,8 @@ struct LoadState;
 // purge, which abandons it.
 //
 // Callbacks (progress, errors) run inside loadQueue() (empty queue) or pump(), and may call
-// purge(), loadQueue() or anything else of the store.
-class AssetManager {
+// purge(), loadQueue() or anything else of the store. On a frame clock, advanceTime pumps.
+class AssetManager : public Animatable {
 public:
     using ProgressHandler = std::function<void(double ratio)>;
     using ErrorListener = std::function<void(const AssetError& error)>;
@@ -51,7 +52,7 @@ public:
 
     AssetManager(std::shared_ptr<Renderer> renderer, std::filesystem::path applicationDirectory,
                  double scaleFactor = 1.0, TextureOptions textureOptions = {});
-    ~AssetManager();
+    ~AssetManager() override;
     AssetManager(const AssetManager&) = delete;
     AssetManager& operator=(const AssetManager&) = delete;
 
@@ -81,6 +82,7 @@ public:
     bool isLoading() const { return load_ != nullptr; }
     // The main thread's share of a load; call once per frame.
     void pump();
+    void advanceTime(double seconds) override { pump(); }
 
     ListenerId addIoErrorListener(ErrorListener listener);
     ListenerId addSecurityErrorListener(ErrorListener listener);

@@ -220,13 +220,16 @@ void Writer::writeValue(const Amf3Value& value, int depth) {
 void Writer::writeTraits(const Amf3Traits& traits) {
     if (traits.externalizable)
         fail("externalizable objects are not supported");
-    std::string key;
-    key += traits.dynamic ? 'd' : 's';
-    key += traits.className;
-    for (const auto& name : traits.sealedNames) {
-        key += '\0';
-        key += name;
-    }
+    // Length-prefixed parts, so no name can imitate a boundary.
+    std::string key(1, traits.dynamic ? 'd' : 's');
+    auto append = [&key](const std::string& part) {
+        key += std::to_string(part.size());
+        key += ':';
+        key += part;
+    };
+    append(traits.className);
+    for (const auto& name : traits.sealedNames)
+        append(name);
     if (auto it = traits_.find(key); it != traits_.end()) {
         if (it->second > (maxU29 >> 2))
             fail("too many traits");

@@ -198,7 +198,8 @@ void Motion::setOnRepeat(MotionCallback callback) {
 }
 
 bool Motion::collidesWith(const IMotion& other) const {
-    return getObject() == other.getObject() && isMotionTypeEqual(other.getType());
+    // The type test first: it is the cheaper one, and lists run this for every entry.
+    return isMotionTypeEqual(other.getType()) && getObject() == other.getObject();
 }
 
 void Motion::destroy() {

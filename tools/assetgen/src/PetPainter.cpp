@@ -434,6 +434,10 @@ bool PetPainter::draw(const DrawContext& c) {
     } else if (style == "hat") {
         int type =
             c.entry.isFrameSet() ? c.frame + 1 : std::max(1, std::atoi(c.entry.text.c_str()));
+        // a little smaller than the picture, around the anchor that sits on the head
+        cairo_translate(cr, w / 2, 61);
+        cairo_scale(cr, 0.82, 0.82);
+        cairo_translate(cr, -w / 2, -61);
         hat(cr, type, w, h);
     } else {
         return false;

@@ -88,8 +88,8 @@ PetPose PetRig::pose(int frame) {
 void PetRig::hatAnchor(int frame, double& x, double& y, double& angle) {
     const PetPose p = pose(frame);
     angle = p.headAngle;
-    x = p.headX + std::sin(angle) * HEAD_RADIUS * 0.8;
-    y = p.headY - std::cos(angle) * HEAD_RADIUS * 0.8;
+    x = p.headX + std::sin(angle) * HEAD_RADIUS * 0.72;
+    y = p.headY - std::cos(angle) * HEAD_RADIUS * 0.72;
 }
 
 } // namespace assetgen

@@ -186,17 +186,22 @@ void sky(const DrawContext& c, int planet) {
 // Hills whose outline repeats after exactly `w` so the strip tiles sideways.
 void hills(cairo_t* cr, double w, double h, double base, double amplitude, int waves,
            const Colour& top, const Colour& bottom, double phase, bool peaks) {
+    auto ridge = [&](int i) {
+        double a = 2 * M_PI * waves * i / 200 + phase;
+        return peaks ? base - amplitude * std::pow(std::abs(std::sin(a / 2)), 3)
+                     : base - amplitude * (0.5 + 0.35 * std::sin(a) + 0.15 * std::sin(3 * a));
+    };
     cairo_move_to(cr, 0, h);
     for (int i = 0; i <= 200; ++i) {
-        double x = w * i / 200;
-        double a = 2 * M_PI * waves * i / 200 + phase;
-        double y = peaks ? base - amplitude * std::pow(std::abs(std::sin(a / 2)), 3)
-                         : base - amplitude * (0.5 + 0.35 * std::sin(a) + 0.15 * std::sin(3 * a));
-        cairo_line_to(cr, x, y);
+        cairo_line_to(cr, w * i / 200, ridge(i));
     }
     cairo_line_to(cr, w, h);
     cairo_close_path(cr);
-    draw::fillVertical(cr, base - amplitude, h, top, bottom, true);
+    draw::fillVertical(cr, base - amplitude, h, top, bottom);
+    // outline the ridge only, so the strip's ends meet without a seam
+    for (int i = 0; i <= 200; ++i) {
+        i == 0 ? cairo_move_to(cr, 0, ridge(0)) : cairo_line_to(cr, w * i / 200, ridge(i));
+    }
     draw::stroke(cr, bottom.shaded(0.6), 2);
 }
 
