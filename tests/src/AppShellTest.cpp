@@ -1,7 +1,10 @@
 #include "AppShell.hpp"
 
 #include "Application.hpp"
+#include "constants/FontNames.hpp"
+#include "engine/constants/SoundNames.hpp"
 #include "global/FrameClock.hpp"
+#include "global/GlobalServices.hpp"
 #include "platform/audio/RecordingAudioOutput.hpp"
 #include "platform/render/NullRenderer.hpp"
 #include "platform/runtime/KeyCodes.hpp"
@@ -102,6 +105,55 @@ TEST_F(AppShellTest, RunsTheRoadFromTheSplashToAPlayAndBack) {
     EXPECT_TRUE(std::filesystem::exists(storage.path() / "crash_reports"));
     EXPECT_TRUE(std::filesystem::exists(storage.path() / "analytics.jsonl"));
     EXPECT_EQ(getNativeStage(), shell->stage());
+}
+
+TEST_F(AppShellTest, EveryNameTheShellLooksUpIsInTheGeneratedSets) {
+    ASSERT_TRUE(runUntil([&] { return shell->main().splash() != nullptr; }));
+    EXPECT_NE(shell->main().splash()->quillfenLogo(), nullptr);
+    EXPECT_NE(shell->main().splash()->kavoLogo(), nullptr);
+    ASSERT_TRUE(runUntil([&] { return shell->main().isStarted(); }));
+
+    const auto& store = *GlobalServices::assets;
+    for (const char* font : {FontNames::DARORIZU, FontNames::DARORIZU_EFFECTS}) {
+        EXPECT_NE(store.getBitmapFont(font), nullptr) << font;
+    }
+    std::vector<std::string> sounds = {SoundNames::MENU_MUSIC, "music0", "music1", "music2"};
+    for (const char* name : {SoundNames::sfx_slide,
+                             SoundNames::sfx_fly,
+                             SoundNames::sfx_boost,
+                             SoundNames::sfx_btnPress,
+                             SoundNames::sfx_buttonRollover,
+                             SoundNames::sfx_medal,
+                             SoundNames::sfx_cannon,
+                             SoundNames::sfx_setPower,
+                             SoundNames::sfx_chkchk,
+                             SoundNames::sfx_cannonFire,
+                             SoundNames::sfx_bigLaser,
+                             SoundNames::sfx_coin,
+                             SoundNames::sfx_fuelToken,
+                             SoundNames::sfx_unlockPet,
+                             SoundNames::sfx_crowd,
+                             SoundNames::sfx_pawToken,
+                             SoundNames::sfx_rocketWarning,
+                             SoundNames::sfx_pause,
+                             SoundNames::sfx_cash,
+                             SoundNames::sfx_denied,
+                             SoundNames::sfx_moneyDisplay,
+                             SoundNames::sfx_scorePoint,
+                             SoundNames::sfx_objectiveComplete,
+                             SoundNames::sfx_fuelPickup,
+                             SoundNames::sfx_powerDown,
+                             SoundNames::sfx_lowFuelLoop,
+                             SoundNames::sfx_noFuel,
+                             SoundNames::sfx_lastPetWarning,
+                             SoundNames::sfx_rocket,
+                             SoundNames::sfx_goohit,
+                             SoundNames::sfx_explosion}) {
+        sounds.emplace_back(name);
+    }
+    for (const auto& name : sounds) {
+        EXPECT_NE(store.getSound(name), nullptr) << name;
+    }
 }
 
 } // namespace
