@@ -75,6 +75,12 @@ void Application::saveAll(bool force) {
 }
 
 void Application::startWrite() {
+    if (!environment().writer) {
+        // The storage went away between the request and its timer.
+        isSaving = writesInFlight > 0 || saveTimer != 0;
+        hasUnsavedChanges = true;
+        return;
+    }
     auto write = std::make_shared<PendingWrite>();
     write->generation = saveGeneration;
     write->object = ProfileCodec::buildProfileObject(saveId);
