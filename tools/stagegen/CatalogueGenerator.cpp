@@ -224,7 +224,7 @@ GridKnobs CatalogueGenerator::drawKnobs(const Layout& layout) {
     if (u(0, 1) < ceilingShare) {
         k.ceilingColumns = std::clamp(count(p[8] / ceilingShare * u(0.4, 1.6)), 2, 30);
     }
-    k.ceilingDepthMax = i(1, 6);
+    k.ceilingDepthMax = i(2, 6);
     k.rampChance = std::min(0.9, u(0, 2) * p[2] / 6.0);
     k.platforms = count(u(0, 3.5));
     k.spikeUps = p[5] > 0 ? count(p[5] * u(0, 2)) : 0;
@@ -398,7 +398,7 @@ double CatalogueGenerator::objective() const {
         for (std::size_t k = 0; k < 9; ++k) {
             const double target = check::ROW_TARGETS[r][k];
             const double miss = (rowSums_[r][k] - target) / std::max(40.0, 0.35 * target);
-            sum += 0.3 * miss * miss;
+            sum += 0.6 * miss * miss;
         }
     }
     // Targets and tolerances of the catalogue-wide counts, in the order of Candidate::globals.

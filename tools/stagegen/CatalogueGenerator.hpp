@@ -19,9 +19,9 @@ namespace stagegen {
 class CatalogueGenerator {
 public:
     struct Options {
-        std::uint64_t seed = 1;
-        int candidates = 240;
-        int sweeps = 8;
+        std::uint64_t seed = 3;
+        int candidates = 400;
+        int sweeps = 10;
     };
 
     explicit CatalogueGenerator(Options options);
