@@ -2,6 +2,8 @@
 
 #include "BonusPlanner.hpp"
 
+#include "src/engine/data/PetFlightCheck.hpp"
+
 #include "engine/constants/TileTypes.hpp"
 #include "engine/data/GameStageTables.hpp"
 
@@ -222,7 +224,7 @@ GridKnobs CatalogueGenerator::drawKnobs(const Layout& layout) {
     if (u(0, 1) < ceilingShare) {
         k.ceilingColumns = std::clamp(count(p[8] / ceilingShare * u(0.4, 1.6)), 2, 30);
     }
-    k.ceilingDepthMax = i(1, 6);
+    k.ceilingDepthMax = i(2, 6);
     k.rampChance = std::min(0.9, u(0, 2) * p[2] / 6.0);
     k.platforms = count(u(0, 3.5));
     k.spikeUps = p[5] > 0 ? count(p[5] * u(0, 2)) : 0;
@@ -396,7 +398,7 @@ double CatalogueGenerator::objective() const {
         for (std::size_t k = 0; k < 9; ++k) {
             const double target = check::ROW_TARGETS[r][k];
             const double miss = (rowSums_[r][k] - target) / std::max(40.0, 0.35 * target);
-            sum += 0.3 * miss * miss;
+            sum += 0.6 * miss * miss;
         }
     }
     // Targets and tolerances of the catalogue-wide counts, in the order of Candidate::globals.
@@ -424,7 +426,7 @@ double CatalogueGenerator::objective() const {
     return sum;
 }
 
-void CatalogueGenerator::choose() {
+bool CatalogueGenerator::choose() {
     listSums_.assign(lists_.size(), {});
     rowSums_ = {};
     globalSums_ = {};
@@ -462,38 +464,79 @@ void CatalogueGenerator::choose() {
     for (std::size_t i = 0; i < order.size(); ++i) {
         order[i] = i;
     }
+    // Moves one layout to the candidate that serves the whole catalogue best, leaving out those
+    // the pet's flight check has refused.
+    auto rechoose = [&](Layout& layout) {
+        apply(layout, layout.pool[layout.chosen], -1);
+        double best = 0;
+        bool found = false;
+        for (std::size_t c = 0; c < layout.pool.size(); ++c) {
+            if (layout.pool[c].flight < 0) {
+                continue;
+            }
+            apply(layout, layout.pool[c], 1);
+            const double value = objective();
+            apply(layout, layout.pool[c], -1);
+            if (!found || value < best) {
+                best = value;
+                layout.chosen = c;
+                found = true;
+            }
+        }
+        apply(layout, layout.pool[layout.chosen], 1);
+        return found;
+    };
     for (int sweep = 0; sweep < options_.sweeps; ++sweep) {
         std::shuffle(order.begin(), order.end(), random_);
         for (std::size_t index : order) {
-            auto& layout = layouts_[index];
-            apply(layout, layout.pool[layout.chosen], -1);
-            double best = 0;
-            std::size_t bestIndex = layout.chosen;
-            for (std::size_t c = 0; c < layout.pool.size(); ++c) {
-                apply(layout, layout.pool[c], 1);
-                const double value = objective();
-                apply(layout, layout.pool[c], -1);
-                if (c == 0 || value < best) {
-                    best = value;
-                    bestIndex = c;
-                }
-            }
-            layout.chosen = bestIndex;
-            apply(layout, layout.pool[layout.chosen], 1);
+            rechoose(layouts_[index]);
         }
         std::printf("sweep %d: objective %.1f\n", sweep + 1, objective());
     }
+    // The flight check is slow, so it only runs on chosen candidates; a refused one is
+    // replaced and the others are looked at again, since the sums have moved.
+    int refused = 0;
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::size_t index : order) {
+            auto& layout = layouts_[index];
+            auto& chosen = layout.pool[layout.chosen];
+            if (chosen.flight == 0) {
+                chosen.flight = check::petCanFlyThrough(chosen.grid) ? 1 : -1;
+            }
+            if (chosen.flight < 0) {
+                ++refused;
+                if (!rechoose(layout)) {
+                    std::printf("no candidate of %s can be flown through\n",
+                                layout.names.front().c_str());
+                    return false;
+                }
+                changed = true;
+            }
+        }
+    }
+    std::printf("flight check refused %d chosen candidates; objective %.1f\n", refused,
+                objective());
+    return true;
 }
 
 bool CatalogueGenerator::makeDistinct() {
     std::set<Grid> seen = {plainGrid()};
     for (auto& layout : layouts_) {
-        while (seen.count(layout.pool[layout.chosen].grid) > 0) {
-            layout.pool.erase(layout.pool.begin() + static_cast<std::ptrdiff_t>(layout.chosen));
-            if (layout.pool.empty()) {
+        if (seen.count(layout.pool[layout.chosen].grid) > 0) {
+            // Rare: fall back on the first other candidate that is new and can be flown.
+            bool found = false;
+            for (std::size_t c = 0; c < layout.pool.size() && !found; ++c) {
+                auto& candidate = layout.pool[c];
+                if (seen.count(candidate.grid) == 0 && candidate.flight >= 0 &&
+                    check::petCanFlyThrough(candidate.grid)) {
+                    layout.chosen = c;
+                    found = true;
+                }
+            }
+            if (!found) {
                 return false;
             }
-            layout.chosen = 0;
         }
         seen.insert(layout.pool[layout.chosen].grid);
     }
@@ -520,8 +563,7 @@ bool CatalogueGenerator::run() {
     if (!fillPools()) {
         return false;
     }
-    choose();
-    if (!makeDistinct()) {
+    if (!choose() || !makeDistinct()) {
         return false;
     }
     assemble();

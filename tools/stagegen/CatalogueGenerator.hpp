@@ -19,9 +19,9 @@ namespace stagegen {
 class CatalogueGenerator {
 public:
     struct Options {
-        std::uint64_t seed = 1;
-        int candidates = 240;
-        int sweeps = 8;
+        std::uint64_t seed = 3;
+        int candidates = 400;
+        int sweeps = 10;
     };
 
     explicit CatalogueGenerator(Options options);
@@ -41,6 +41,7 @@ private:
         // Catalogue-wide counts this grid adds to (grids with a ceiling, kinds of first and
         // last column, coin placement balances); see GLOBAL_TARGETS.
         std::array<double, 15> globals;
+        int flight = 0; // 1 the pet can fly through, -1 it cannot, 0 not checked yet
     };
 
     struct Layout {
@@ -62,7 +63,7 @@ private:
     bool keepsNamedFacts(const Layout& layout, const Grid& grid) const;
     Candidate describe(const Grid& grid) const;
     double objective() const;
-    void choose();
+    bool choose();
     bool makeDistinct();
     void assemble();
 

@@ -50,7 +50,7 @@ bool GridBuilder::emptyBox(int row0, int row1, int column0, int column1) const {
 
 // Surface rows 2 to 9, mostly low; a bias above 1 lifts the ground.
 int GridBuilder::drawHeight(double bias) {
-    static constexpr std::array<double, 8> WEIGHTS = {1.0, 1.3, 1.1, 1.9, 2.2, 2.8, 4.4, 8.7};
+    static constexpr std::array<double, 8> WEIGHTS = {1.0, 0.8, 1.1, 1.9, 2.4, 2.8, 5.0, 8.7};
     std::array<double, 8> weights{};
     double total = 0;
     for (std::size_t i = 0; i < WEIGHTS.size(); ++i) {
@@ -291,7 +291,7 @@ void GridBuilder::layPlatforms(const GridKnobs& knobs) {
         for (int attempt = 0; attempt < 20; ++attempt) {
             const int width = uniform(2, 6);
             const int thickness = uniform(0, 2);
-            static constexpr std::array<double, 6> PLATFORM_ROWS = {0.6, 1.4, 0.6, 1.2, 1.2, 1.0};
+            static constexpr std::array<double, 6> PLATFORM_ROWS = {0.6, 1.0, 0.6, 1.2, 1.2, 1.0};
             const int row = 2 + static_cast<int>(std::discrete_distribution<int>(
                                     PLATFORM_ROWS.begin(), PLATFORM_ROWS.end())(random_));
             const int start = uniform(1, COLUMNS - width - 1);
@@ -329,8 +329,17 @@ void GridBuilder::laySpikeUps(int count) {
             }
         }
     }
-    std::shuffle(spots.begin(), spots.end(), random_);
-    for (const auto& [r, c] : spots) {
+    // Standing spikes favour some heights of ground over others: a weighted shuffle.
+    static constexpr std::array<double, ROWS> WEIGHT_BY_FLOOR_ROW = {
+        0, 0, 0.003, 0.09, 0.077, 0.016, 0.08, 0.068, 0.055, 0.05};
+    std::vector<std::pair<double, std::pair<int, int>>> order;
+    for (const auto& spot : spots) {
+        const double weight = WEIGHT_BY_FLOOR_ROW[static_cast<std::size_t>(spot.first)];
+        order.emplace_back(-std::log(std::max(1e-12, unit())) / weight, spot);
+    }
+    std::sort(order.begin(), order.end());
+    for (const auto& [rank, spot] : order) {
+        const auto [r, c] = spot;
         if (count <= 0) {
             break;
         }
@@ -341,7 +350,7 @@ void GridBuilder::laySpikeUps(int count) {
                 cellAt(r - 1, column) != TileTypes::EMPTY) {
                 break;
             }
-            if (r == ROWS - 1 && unit() < 0.5) {
+            if (r == ROWS - 1 && unit() < 0.25) {
                 cell(r, column) = TileTypes::SPIKE_UP; // sunk into the bottom row
             } else {
                 cell(r, column) = TileTypes::GROUND;
