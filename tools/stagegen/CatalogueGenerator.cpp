@@ -30,22 +30,8 @@ const std::array<std::pair<const char*, const char*>, 5> TWINS = {{
     {"lvl_1_13", "lvl_4_5"},
 }};
 
-// Largest accepted miss of each list figure: the larger of an absolute amount and a share.
-constexpr std::array<std::pair<double, double>, 9> FIGURE_TOLERANCE = {{
-    {3, 0.12},
-    {3, 0.12},
-    {0.6, 0.25},
-    {3, 0.15},
-    {1.5, 0.15},
-    {0.6, 0.25},
-    {0.6, 0.25},
-    {1.2, 0.2},
-    {0.8, 0.25},
-}};
-
 std::array<double, 9> targetFigures(const check::ListProfile& p) {
-    return {p.ground,  p.floor,     p.slope,      p.coin,          p.spikeLeft,
-            p.spikeUp, p.spikeDown, p.gapColumns, p.ceilingColumns};
+    return check::meanFigures(p);
 }
 
 bool hasName(const std::vector<std::string>& names, std::string_view name) {
@@ -388,16 +374,16 @@ double CatalogueGenerator::objective() const {
         const auto target = targetFigures(check::LIST_TARGETS[l]);
         const double played = static_cast<double>(lists_[l].second.size() - 1);
         for (std::size_t k = 0; k < FIGURES; ++k) {
-            const double tolerance =
-                std::max(FIGURE_TOLERANCE[k].first, FIGURE_TOLERANCE[k].second * target[k]);
-            const double miss = (listSums_[l][k] / played - target[k]) / (0.5 * tolerance);
+            const auto& t = check::LIST_FIGURE_TOLERANCES[k];
+            const double tolerance = check::meanTolerance(target[k], t.absolute, t.share);
+            const double miss = (listSums_[l][k] / played - target[k]) / (0.75 * tolerance);
             sum += miss * miss;
         }
     }
     for (std::size_t r = 0; r < check::ROWS; ++r) {
         for (std::size_t k = 0; k < 9; ++k) {
             const double target = check::ROW_TARGETS[r][k];
-            const double miss = (rowSums_[r][k] - target) / std::max(40.0, 0.35 * target);
+            const double miss = (rowSums_[r][k] - target) / std::max(40.0, 0.3 * target);
             sum += 0.6 * miss * miss;
         }
     }
