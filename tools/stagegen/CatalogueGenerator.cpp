@@ -344,6 +344,18 @@ CatalogueGenerator::Candidate CatalogueGenerator::describe(const Grid& grid) con
             }
         }
     }
+    double rises = 0;
+    double spikeUpFaces = 0;
+    for (int r = 0; r < check::ROWS; ++r) {
+        for (int c = 1; c < check::COLUMNS; ++c) {
+            if (check::isSolid(check::at(grid, r, c)) &&
+                !check::isSolid(check::at(grid, r, c - 1))) {
+                rises += 1;
+                spikeUpFaces += check::at(grid, r, c - 1) == TileTypes::SPIKE_UP ? 1 : 0;
+            }
+        }
+    }
+    g[15] = spikeUpFaces - 45.0 / 2603 * rises;
     return candidate;
 }
 
@@ -388,7 +400,7 @@ double CatalogueGenerator::objective() const {
         }
     }
     // Targets and tolerances of the catalogue-wide counts, in the order of Candidate::globals.
-    static constexpr std::array<std::pair<double, double>, 15> GLOBAL_TARGETS = {{
+    static constexpr std::array<std::pair<double, double>, 16> GLOBAL_TARGETS = {{
         {98, 8},
         {152, 8},
         {104, 8},
@@ -404,6 +416,7 @@ double CatalogueGenerator::objective() const {
         {0, 200},
         {64, 3},
         {58, 3},
+        {0, 15},
     }};
     for (std::size_t k = 0; k < GLOBAL_TARGETS.size(); ++k) {
         const double miss = (globalSums_[k] - GLOBAL_TARGETS[k].first) / GLOBAL_TARGETS[k].second;
