@@ -85,7 +85,7 @@ void GridBuilder::layTerrain(const GridKnobs& knobs) {
     }
     while (budget > 0 && knobs.maxGap > 0) {
         const int widest = std::min(knobs.maxGap, std::max(9, knobs.gapColumns / 2));
-        const int width = std::min(budget, uniform(std::max(1, widest / 3), widest));
+        const int width = std::min(budget, uniform(std::max(1, widest / 2), widest));
         gaps.push_back(width);
         budget -= width;
     }
