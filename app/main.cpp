@@ -1,9 +1,87 @@
+#include "AppShell.hpp"
 #include "GameVersion.hpp"
+#include "platform/audio/MixerAudioOutput.hpp"
+#include "platform/render/GlesRenderer.hpp"
+#include "platform/runtime/AppDirectories.hpp"
+#include "platform/runtime/AppHost.hpp"
+#include "platform/runtime/AppOptions.hpp"
 #include "platform/runtime/Log.hpp"
+#include "platform/runtime/SdlAlertService.hpp"
+#include "platform/runtime/SdlUrlOpener.hpp"
+#include "utils/Random.hpp"
 
+#include <SDL.h>
+
+#include <cstdio>
+#include <memory>
+#include <random>
 #include <string>
+
+#ifndef FLUXPAWS_DEFAULT_ASSET_ROOT
+#define FLUXPAWS_DEFAULT_ASSET_ROOT "assets_root"
+#endif
 
 int main(int argc, char** argv) {
     platform::logLine(std::string("fluxpaws ") + game::APPLICATION_VERSION);
-    return 0;
+    const auto parsed = platform::AppOptions::parse(argc, argv, FLUXPAWS_DEFAULT_ASSET_ROOT);
+    if (!parsed.options) {
+        std::fprintf(stderr, "%s\n%s", parsed.error.c_str(), platform::AppOptions::usage().c_str());
+        return 2;
+    }
+    const platform::AppOptions& options = *parsed.options;
+    if (options.helpRequested) {
+        std::printf("%s", platform::AppOptions::usage().c_str());
+        return 0;
+    }
+
+    const auto dirs = platform::AppDirectories::fromOptions(options.assetRoot, options.storageDir);
+    platform::logLine("application directory " + dirs.applicationDirectory().string());
+    platform::logLine("storage directory " + dirs.storageDirectory().string() + " (" +
+                      std::to_string(dirs.storageFreeSpaceBytes()) + " bytes free)");
+    const std::uint64_t seed = options.seed ? *options.seed : std::random_device()();
+    platform::logLine("random seed " + std::to_string(seed));
+
+    platform::AppHost::Settings settings;
+    settings.windowWidth = options.windowWidth;
+    settings.windowHeight = options.windowHeight;
+    settings.fullscreen = options.fullscreen;
+    settings.frameLimit = options.frameLimit;
+    auto host = platform::AppHost::create(settings);
+    if (!host) {
+        return 1;
+    }
+    auto audio = platform::MixerAudioOutput::open();
+    auto renderer = std::make_unique<platform::GlesRenderer>();
+    if (!renderer->isValid()) {
+        platform::logLine("The GL renderer could not be built");
+        return 1;
+    }
+
+    game::Random::instance().seed(seed);
+    std::shared_ptr<platform::Renderer> sharedRenderer = std::move(renderer);
+    std::shared_ptr<platform::AudioOutput> sharedAudio = std::move(audio);
+    platform::SdlAlertService alerts(host->timers(), host->window());
+
+    int exitCode = 0;
+    {
+        game::AppShell::Host shellHost;
+        shellHost.timers = &host->timers();
+        shellHost.alerts = &alerts;
+        shellHost.errors = &host->errors();
+        shellHost.renderer = sharedRenderer;
+        shellHost.audio = sharedAudio;
+        shellHost.urlOpener = std::make_shared<platform::SdlUrlOpener>();
+        shellHost.directories = &dirs;
+        shellHost.stageFit = host->stageFit();
+        shellHost.setFrameRate = [&host](double fps) { host->setFrameRate(fps); };
+        shellHost.clearAndPresent = [&host] { host->clearAndPresent(); };
+        shellHost.quit = [&host] { host->quit(); };
+        game::AppShell shell(std::move(shellHost));
+        exitCode = host->run(shell);
+    }
+    sharedRenderer.reset();
+    sharedAudio.reset();
+    host.reset();
+    SDL_Quit();
+    return exitCode;
 }

@@ -1,68 +1,88 @@
 #include "platform/assets/LoadWorkers.hpp"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 
 namespace platform {
 
-LoadWorkers::LoadWorkers(int threadCount) {
+// Owned jointly by the object and its threads, so a thread let go by the destructor
+// still has its queue and lock.
+struct LoadWorkers::Shared {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::function<void()>> jobs;
+    int running = 0;
+    bool stopping = false;
+};
+
+LoadWorkers::LoadWorkers(int threadCount) : shared_(std::make_shared<Shared>()) {
     const int count = std::max(1, threadCount);
     threads_.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        threads_.emplace_back([this] { run(); });
+        threads_.emplace_back([shared = shared_] { run(shared); });
     }
 }
 
 LoadWorkers::~LoadWorkers() {
+    std::deque<std::function<void()>> dropped;
+    bool busy = false;
     {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-        jobs_.clear();
+        std::lock_guard lock(shared_->mutex);
+        shared_->stopping = true;
+        dropped.swap(shared_->jobs);
+        busy = shared_->running > 0;
     }
-    wake_.notify_all();
+    shared_->wake.notify_all();
     for (std::thread& thread : threads_) {
-        thread.join();
+        if (busy) {
+            thread.detach();
+        } else {
+            thread.join();
+        }
     }
 }
 
 void LoadWorkers::submit(std::function<void()> job) {
     {
-        std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
+        std::lock_guard lock(shared_->mutex);
+        shared_->jobs.push_back(std::move(job));
     }
-    wake_.notify_one();
+    shared_->wake.notify_one();
 }
 
 void LoadWorkers::dropWaiting() {
     std::deque<std::function<void()>> dropped;
     {
-        std::lock_guard lock(mutex_);
-        dropped.swap(jobs_);
+        std::lock_guard lock(shared_->mutex);
+        dropped.swap(shared_->jobs);
     }
     // Destroyed outside the lock: a job's captures may be heavy.
 }
 
 bool LoadWorkers::idle() const {
-    std::lock_guard lock(mutex_);
-    return jobs_.empty() && running_ == 0;
+    std::lock_guard lock(shared_->mutex);
+    return shared_->jobs.empty() && shared_->running == 0;
 }
 
-void LoadWorkers::run() {
+void LoadWorkers::run(const std::shared_ptr<Shared>& shared) {
     while (true) {
         std::function<void()> job;
         {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (stopping_) {
+            std::unique_lock lock(shared->mutex);
+            shared->wake.wait(lock, [&] { return shared->stopping || !shared->jobs.empty(); });
+            if (shared->stopping) {
                 return;
             }
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
-            ++running_;
+            job = std::move(shared->jobs.front());
+            shared->jobs.pop_front();
+            ++shared->running;
         }
         job();
         job = nullptr;
-        std::lock_guard lock(mutex_);
-        --running_;
+        std::lock_guard lock(shared->mutex);
+        --shared->running;
     }
 }
 

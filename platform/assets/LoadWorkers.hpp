@@ -1,9 +1,7 @@
 #pragma once
 
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -14,7 +12,9 @@ namespace platform {
 class LoadWorkers {
 public:
     explicit LoadWorkers(int threadCount);
-    ~LoadWorkers(); // finishes the running jobs, drops the waiting ones, joins
+    // Drops the waiting jobs. Idle threads are joined; when a job is still running the
+    // threads are let go to finish it on their own, so destruction never waits on a decode.
+    ~LoadWorkers();
     LoadWorkers(const LoadWorkers&) = delete;
     LoadWorkers& operator=(const LoadWorkers&) = delete;
 
@@ -27,13 +27,10 @@ public:
     bool idle() const;
 
 private:
-    void run();
+    struct Shared;
+    static void run(const std::shared_ptr<Shared>& shared);
 
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::function<void()>> jobs_;
-    int running_ = 0;
-    bool stopping_ = false;
+    std::shared_ptr<Shared> shared_;
     std::vector<std::thread> threads_;
 };
 

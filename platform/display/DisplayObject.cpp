@@ -56,6 +56,19 @@ void DisplayObject::setPivot(double px, double py) {
     pivotY_ = py;
     matrixDirty_ = true;
 }
+void DisplayObject::alignPivot(double fractionX, double fractionY) {
+    const Rectangle local = getBounds(this);
+    const Point oldPivotInParent = transformationMatrix().transformPoint(pivotX_, pivotY_);
+    const double newPivotX = local.x + local.width * fractionX;
+    const double newPivotY = local.y + local.height * fractionY;
+    const Point newPivotInParent = transformationMatrix().transformPoint(newPivotX, newPivotY);
+    pivotX_ = newPivotX;
+    pivotY_ = newPivotY;
+    x_ += newPivotInParent.x - oldPivotInParent.x;
+    y_ += newPivotInParent.y - oldPivotInParent.y;
+    matrixDirty_ = true;
+}
+
 void DisplayObject::setScaleX(double value) {
     scaleX_ = value;
     matrixDirty_ = true;

@@ -35,6 +35,9 @@ public:
     double pivotY() const { return pivotY_; }
     void setPivotY(double value);
     void setPivot(double px, double py);
+    // Puts the pivot on a point of the local bounds (the centre by default), moving the
+    // object so that it stays where it was drawn.
+    void alignPivot(double fractionX = 0.5, double fractionY = 0.5);
     double scaleX() const { return scaleX_; }
     void setScaleX(double value);
     double scaleY() const { return scaleY_; }

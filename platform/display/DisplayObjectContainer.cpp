@@ -9,14 +9,25 @@ namespace platform {
 
 namespace {
 
-// Sends `type` to `object` and, for containers, to every descendant. The set of
-// receivers is fixed before the first listener runs.
-void broadcastTo(const std::shared_ptr<DisplayObject>& object, const char* type) {
-    if (auto* container = dynamic_cast<DisplayObjectContainer*>(object.get())) {
-        Event event(type);
-        container->broadcastEvent(event);
-    } else {
-        object->dispatchEventWith(type);
+// Sends a stage event to `object` and every descendant. The receivers are fixed before
+// the first listener runs; one that a listener took off (or put on) the stage in the
+// meantime is skipped, so nothing hears "addedToStage" while it is off the stage.
+void broadcastStageEvent(const std::shared_ptr<DisplayObject>& object, const char* type) {
+    // Parents before children, in child order.
+    std::vector<std::shared_ptr<DisplayObject>> ordered;
+    auto visit = [&ordered](auto&& self, const std::shared_ptr<DisplayObject>& node) -> void {
+        ordered.push_back(node);
+        if (auto* container = dynamic_cast<DisplayObjectContainer*>(node.get())) {
+            for (const auto& child : container->children()) {
+                self(self, child);
+            }
+        }
+    };
+    visit(visit, object);
+    for (const auto& receiver : ordered) {
+        if (receiver->stage() != nullptr) {
+            receiver->dispatchEventWith(type);
+        }
     }
 }
 
@@ -57,7 +68,7 @@ DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child, int ind
     child->parent_ = this;
     child->dispatchEventWith(Event::ADDED, true);
     if (child->parent_ == this && stage() != nullptr) {
-        broadcastTo(child, Event::ADDED_TO_STAGE);
+        broadcastStageEvent(child, Event::ADDED_TO_STAGE);
     }
     return child;
 }
@@ -81,7 +92,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index, 
     std::shared_ptr<DisplayObject> child = children_[static_cast<std::size_t>(index)];
     child->dispatchEventWith(Event::REMOVED, true);
     if (stage() != nullptr) {
-        broadcastTo(child, Event::REMOVED_FROM_STAGE);
+        broadcastStageEvent(child, Event::REMOVED_FROM_STAGE);
     }
     // Listeners may have moved things; find the child again.
     auto it = std::find(children_.begin(), children_.end(), child);
@@ -188,7 +199,11 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::hitTest(Point local) {
     const auto snapshot = children_;
     for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
         const auto& child = *it;
-        const Point inChild = child->transformationMatrix().inverted().transformPoint(local);
+        const Matrix& m = child->transformationMatrix();
+        if (m.a * m.d - m.b * m.c == 0.0) {
+            continue; // flattened to a line or a point: nothing to touch
+        }
+        const Point inChild = m.inverted().transformPoint(local);
         if (auto hit = child->hitTest(inChild)) {
             return hit;
         }

@@ -47,8 +47,8 @@ struct Matrix {
         m.concat(after);
         return m;
     }
-    // Leaves a singular matrix as the identity-free degenerate result (all zero but
-    // translation), which maps every point to one spot instead of producing NaN.
+    // A singular matrix has no inverse; it becomes one that maps every point to a
+    // single spot, so callers get finite numbers rather than NaN.
     void invert();
     Matrix inverted() const {
         Matrix m = *this;

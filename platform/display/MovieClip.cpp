@@ -21,7 +21,7 @@ void MovieClip::showFrame(int frame) {
         return;
     }
     currentFrame_ = std::clamp(frame, 0, lastFrame());
-    setTexture(frames_[static_cast<std::size_t>(currentFrame_)]);
+    setTexture(frames_[static_cast<std::size_t>(currentFrame_)], true);
 }
 
 void MovieClip::setCurrentFrame(int frame) {

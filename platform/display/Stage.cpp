@@ -78,6 +78,9 @@ void Stage::dispatchTouch(const std::shared_ptr<Touch>& changed) {
     }
     // Held for the dispatch: listeners may take the target off the tree.
     std::shared_ptr<DisplayObject> target = changed->target();
+    if (!target) {
+        return;
+    }
     TouchEvent event(std::move(list));
     target->dispatchEvent(event);
 }

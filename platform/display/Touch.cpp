@@ -13,7 +13,8 @@ Point Touch::getPreviousLocation(const DisplayObject& space) const {
 }
 
 bool Touch::isTouching(const DisplayObject& object) const {
-    for (const DisplayObject* t = target_.get(); t != nullptr; t = t->parent()) {
+    const std::shared_ptr<DisplayObject> target = target_.lock();
+    for (const DisplayObject* t = target.get(); t != nullptr; t = t->parent()) {
         if (t == &object) {
             return true;
         }

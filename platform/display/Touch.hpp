@@ -27,8 +27,9 @@ public:
     double globalY() const { return globalY_; }
     double previousGlobalX() const { return previousGlobalX_; }
     double previousGlobalY() const { return previousGlobalY_; }
-    // The object under the finger when it began; fixed for the touch's life.
-    const std::shared_ptr<DisplayObject>& target() const { return target_; }
+    // The object under the finger when it began; fixed for the touch's life. Held
+    // weakly (the stage keeps its live touches), so null once the target is gone.
+    std::shared_ptr<DisplayObject> target() const { return target_.lock(); }
 
     // The current position in `space`'s coordinates.
     Point getLocation(const DisplayObject& space) const;
@@ -46,7 +47,7 @@ private:
     TouchPhase phase_ = TouchPhase::Began;
     double globalX_ = 0.0, globalY_ = 0.0;
     double previousGlobalX_ = 0.0, previousGlobalY_ = 0.0;
-    std::shared_ptr<DisplayObject> target_;
+    std::weak_ptr<DisplayObject> target_;
 };
 
 } // namespace platform

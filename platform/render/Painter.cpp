@@ -38,20 +38,24 @@ void Painter::begin(const Matrix& base) {
     commands_.clear();
 }
 
-void Painter::drawObject(DisplayObject& root) {
+void Painter::drawObject(DisplayObject& root, const Matrix* matrix, double alpha) {
     if (!root.hasVisibleArea()) {
         return;
     }
-    pushState(root);
+    pushState(root, matrix != nullptr ? *matrix : root.transformationMatrix(), alpha);
     root.render(*this);
     popState();
 }
 
 void Painter::pushState(const DisplayObject& object) {
+    pushState(object, object.transformationMatrix(), 1.0);
+}
+
+void Painter::pushState(const DisplayObject& object, const Matrix& matrix, double alphaFactor) {
     const State& parent = states_.back();
     State state;
-    state.matrix = object.transformationMatrix().concatenated(parent.matrix);
-    state.alpha = parent.alpha * object.alpha();
+    state.matrix = matrix.concatenated(parent.matrix);
+    state.alpha = parent.alpha * object.alpha() * alphaFactor;
     state.blendMode = object.blendMode() == BlendMode::Auto ? parent.blendMode : object.blendMode();
     state.brightness = parent.brightness;
     if (const auto& filter = object.filter()) {

@@ -15,7 +15,8 @@ class TextureBase;
 // One corner of a quad as the GPU reads it. Colours are RGBA bytes, premultiplied:
 // the picture is multiplied by `multiply`, then `added` (times the resulting alpha)
 // is added; the alpha byte of `added` is 255 for textured quads and 0 for plain ones,
-// so plain quads join the batch of whatever texture is bound.
+// so plain quads join the batch of whatever texture is bound. Both colours are the same
+// on the four corners of a quad: the GPU reads them flat, without interpolation.
 struct Vertex {
     float x, y;
     float u, v;
@@ -48,12 +49,14 @@ public:
 
     // Starts a pass; `base` maps the root's parent space onto the target.
     void begin(const Matrix& base = {});
-    // Draws `root` with its own transformation, alpha, blend mode, filter and mask.
-    void drawObject(DisplayObject& root);
+    // Draws `root` with its alpha, blend mode, filter and mask, placed by its own
+    // transformation or by `matrix` when given; `alpha` multiplies its own.
+    void drawObject(DisplayObject& root, const Matrix* matrix = nullptr, double alpha = 1.0);
 
     // Enters `object`: combines its transformation, alpha, blend mode, filter and mask
     // with the current state. Every push is matched by a pop.
     void pushState(const DisplayObject& object);
+    void pushState(const DisplayObject& object, const Matrix& matrix, double alphaFactor);
     void popState();
 
     // A quad of the current object, an axis-aligned rectangle in its local space, with

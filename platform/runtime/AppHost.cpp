@@ -1,13 +1,10 @@
 #include "platform/runtime/AppHost.hpp"
 
+#include "platform/runtime/GlDriverLeakAllowance.hpp"
 #include "platform/runtime/Log.hpp"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace platform {
 
@@ -42,26 +39,7 @@ std::unique_ptr<AppHost> AppHost::create(const Settings& settings, std::string* 
     return host;
 }
 
-namespace {
-
-// The GL driver keeps some allocations until it is unloaded, after which the leak
-// checker can no longer tell whose they were; they are not ours to free.
-class DriverAllocationScope {
-public:
-#if defined(__SANITIZE_ADDRESS__)
-    DriverAllocationScope() {
-        __lsan_disable();
-    }
-    ~DriverAllocationScope() {
-        __lsan_enable();
-    }
-#endif
-};
-
-} // namespace
-
 bool AppHost::open(std::string& error) {
-    const DriverAllocationScope driverAllocations;
     // Touches and the mouse arrive as their own events; neither is turned into the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -105,6 +83,7 @@ bool AppHost::open(std::string& error) {
         error = std::string("making the context current: ") + SDL_GetError();
         return false;
     }
+    keepGlDriverLoaded();
     // Late swaps tear rather than stall a frame; plain vsync where that is not offered.
     if (SDL_GL_SetSwapInterval(-1) != 0) {
         SDL_GL_SetSwapInterval(1);

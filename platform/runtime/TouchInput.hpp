@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/display/Touch.hpp" // TouchPhase
+
 namespace platform {
 
-enum class TouchPhase { Began, Moved, Ended };
-
 // One finger's change, in design-stage units. The mouse is finger 0; real fingers get
-// the smallest free id from 1 up while they touch.
+// the smallest free id from 1 up while they touch. Phases are Began, Moved and Ended
+// only; the stage works out which fingers are stationary.
 struct TouchInput {
     int id = 0;
     TouchPhase phase = TouchPhase::Began;

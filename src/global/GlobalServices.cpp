@@ -8,9 +8,11 @@ void GlobalServices::reset() {
     }
     motionEngine.reset();
     frameClock.reset();
+    assets.reset();
     screenBounds = {0, 0, 800, 500};
     gameMotionList = nullptr;
     renderer.reset();
+    nativeStage.reset();
     contentScale = 1.0;
 }
 

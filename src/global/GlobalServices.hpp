@@ -2,8 +2,10 @@
 
 #include "animation/motion/MotionEngine.hpp"
 #include "animation/motion/MotionList.hpp"
+#include "platform/assets/AssetManager.hpp"
 #include "platform/display/Clock.hpp"
 #include "platform/display/Geometry.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/render/Renderer.hpp"
 
 #include <memory>
@@ -14,9 +16,13 @@ namespace game {
 // start-up; the running game sets and clears its motion list.
 struct GlobalServices {
     static inline std::shared_ptr<platform::Clock> frameClock;
+    // The main asset store: every set of start-up and what the loading scene copies in.
+    static inline std::shared_ptr<platform::AssetManager> assets;
     static inline std::shared_ptr<MotionEngine> motionEngine;
     // The visible part of the design stage, in design units.
     static inline platform::Rectangle screenBounds{0, 0, 800, 500};
+    // The top-level stage: screens listen on it for key presses.
+    static inline std::weak_ptr<platform::Stage> nativeStage;
     // Draws scene snapshots; none in runs without a display.
     static inline std::shared_ptr<platform::Renderer> renderer;
     // Pixels per design unit of the display (the fitted stage's scale).

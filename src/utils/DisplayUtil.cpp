@@ -1,9 +1,32 @@
 #include "utils/DisplayUtil.hpp"
 
+#include "global/GlobalServices.hpp"
+#include "global/TextureLookup.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/TextField.hpp"
 
 namespace game {
+
+std::shared_ptr<platform::Texture> DisplayUtil::getTexture(const std::string& name) {
+    return game::getTexture(name);
+}
+
+std::vector<std::shared_ptr<platform::Texture>>
+DisplayUtil::getTextures(const std::string& prefix) {
+    if (!GlobalServices::assets) {
+        return {};
+    }
+    return GlobalServices::assets->getTextures(prefix);
+}
+
+std::shared_ptr<platform::Texture> DisplayUtil::getTextureFrame(const std::string& prefix,
+                                                                std::int32_t frame) {
+    return game::getTextureFrame(prefix, frame);
+}
+
+std::shared_ptr<platform::Image> DisplayUtil::getImage(const std::string& name) {
+    return game::getImage(name);
+}
 
 bool DisplayUtil::isTintable(const platform::DisplayObject& object) {
     return dynamic_cast<const platform::Quad*>(&object) != nullptr ||

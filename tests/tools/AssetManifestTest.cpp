@@ -220,6 +220,29 @@ TEST_F(AssetManifestTest, DirectoriesAreWellFormed) {
     }
 }
 
+TEST_F(AssetManifestTest, RegionsOfOnePageDoNotOverlap) {
+    for (const auto& [key, d] : *dirs_) {
+        std::map<std::string, std::vector<std::pair<std::string, Region>>> byAtlas;
+        for (const auto& [name, region] : d.regions) {
+            if (!region.atlas.empty()) {
+                byAtlas[region.atlas].emplace_back(name, region);
+            }
+        }
+        for (const auto& [atlas, regions] : byAtlas) {
+            for (std::size_t i = 0; i < regions.size(); ++i) {
+                for (std::size_t j = i + 1; j < regions.size(); ++j) {
+                    const Region& a = regions[i].second;
+                    const Region& b = regions[j].second;
+                    bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x ||
+                                 a.y + a.height <= b.y || b.y + b.height <= a.y;
+                    EXPECT_TRUE(apart) << key << "/" << atlas << ": " << regions[i].first
+                                       << " overlaps " << regions[j].first;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(AssetManifestTest, EveryNameExistsAtBothScales) {
     for (const TableEntry& e : *table_) {
         for (int scale : {1, 2}) {

@@ -135,7 +135,13 @@ void Motion::callComplete() {
             return;
         }
     }
-    invoke(onCompleteCallback, MotionObjectOptions::COMPLETE_CALLBACK, onCompleteCallbackParams);
+    // The arguments are moved out for the call too: the callback may replace them.
+    MotionParams params = std::move(onCompleteCallbackParams);
+    onCompleteCallbackParams.clear();
+    invoke(onCompleteCallback, MotionObjectOptions::COMPLETE_CALLBACK, params);
+    if (onCompleteCallbackParams.empty() && !isDestroyed) {
+        onCompleteCallbackParams = std::move(params);
+    }
 }
 
 void Motion::setOnComplete(MotionCallback callback) {
@@ -198,7 +204,8 @@ void Motion::setOnRepeat(MotionCallback callback) {
 }
 
 bool Motion::collidesWith(const IMotion& other) const {
-    return getObject() == other.getObject() && isMotionTypeEqual(other.getType());
+    // The type test first: it is the cheaper one, and lists run this for every entry.
+    return isMotionTypeEqual(other.getType()) && getObject() == other.getObject();
 }
 
 void Motion::destroy() {

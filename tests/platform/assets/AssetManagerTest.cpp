@@ -3,6 +3,7 @@
 #include "AssetTestFiles.hpp"
 #include "platform/audio/RecordingAudioOutput.hpp"
 #include "platform/display/BitmapFont.hpp"
+#include "platform/display/Clock.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/display/TextureAtlas.hpp"
 #include "platform/render/NullRenderer.hpp"
@@ -161,6 +162,34 @@ TEST_F(AssetManagerTest, LoadsEveryKindOfAssetFromQueuedDirectories) {
     first->gotoAndStop(2);
     EXPECT_EQ(second->currentFrame(), 1) << "each instance has its own playhead";
     EXPECT_FALSE(assets.createTimelineAnimation("Missing"));
+}
+
+TEST_F(AssetManagerTest, FontsKeepGlyphMetricsAndKerningInPoints) {
+    root.write("fonts/effects.xml", R"(<font>
+        <info face="Darorizu Effects" size="40"/>
+        <common lineHeight="48" base="38"/>
+        <pages><page id="0" file="effects.png"/></pages>
+        <chars>
+          <char id="65" x="4" y="8" width="20" height="30" xoffset="2" yoffset="6" xadvance="22"/>
+          <char id="86" x="30" y="8" width="20" height="30" xoffset="0" yoffset="6" xadvance="22"/>
+        </chars>
+        <kernings><kerning first="65" second="86" amount="-4"/></kernings>
+      </font>)");
+    root.write("fonts/effects.png", makePng(64, 64));
+    assets.setScaleFactor(2.0);
+    assets.enqueueDirectory("fonts");
+    load(assets);
+    const auto font = assets.getBitmapFont("Darorizu Effects");
+    ASSERT_TRUE(font);
+    EXPECT_DOUBLE_EQ(font->size(), 20.0);
+    EXPECT_DOUBLE_EQ(font->lineHeight(), 24.0);
+    EXPECT_DOUBLE_EQ(font->baseline(), 19.0);
+    const BitmapChar* v = font->getChar(86);
+    ASSERT_TRUE(v && v->texture);
+    EXPECT_EQ(v->texture->region(), (Rectangle{15, 4, 10, 15}));
+    EXPECT_DOUBLE_EQ(v->kerning.at(65), -2.0);
+    EXPECT_TRUE(font->getChar(65)->kerning.empty());
+    EXPECT_TRUE(assets.getTextureNames().empty()) << "the page belongs to the font";
 }
 
 TEST_F(AssetManagerTest, EmptyQueueReportsCompletionAtOnce) {
@@ -563,6 +592,21 @@ TEST_F(AssetManagerTest, CopyFromSharesEverything) {
     EXPECT_TRUE(assets.getTextureAtlas("main"));
     EXPECT_TRUE(assets.getSoundData("boom"));
     EXPECT_TRUE(assets.createTimelineAnimation("CannonRise"));
+}
+
+TEST_F(AssetManagerTest, AFrameClockCanDriveTheLoad) {
+    writeGoodSet("set");
+    auto store = std::make_shared<AssetManager>(renderer, root.path());
+    Clock clock;
+    clock.add(store);
+    store->enqueueDirectory("set");
+    store->loadQueue(recordProgress());
+    for (int i = 0; i < 20000 && store->isLoading(); ++i) {
+        clock.advanceTime(1.0 / 60.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(store->getTexture("logo"));
+    expectProgressMonotoneEndingAtOne();
 }
 
 TEST_F(AssetManagerTest, DestroyingAStoreDuringALoadIsSafe) {

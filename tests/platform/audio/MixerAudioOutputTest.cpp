@@ -3,19 +3,24 @@
 #include "platform/runtime/FileRead.hpp"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <vector>
 
 namespace {
 
 using platform::MixerAudioOutput;
 
-// A mono 16-bit WAV file of a quiet sine tone.
-std::vector<std::uint8_t> makeWav(int sampleRate, double seconds) {
+// A mono 16-bit WAV file of a quiet sine tone, or of one constant level.
+std::vector<std::uint8_t> makeWav(int sampleRate, double seconds, int constantLevel = 0) {
     const auto frames = static_cast<std::uint32_t>(sampleRate * seconds);
     const std::uint32_t dataBytes = frames * 2;
     std::vector<std::uint8_t> out;
@@ -43,8 +48,9 @@ std::vector<std::uint8_t> makeWav(int sampleRate, double seconds) {
     tag("data");
     put32(dataBytes);
     for (std::uint32_t i = 0; i < frames; ++i) {
-        put16(static_cast<std::uint16_t>(
-            static_cast<std::int16_t>(8000 * std::sin(i * 2 * M_PI * 440 / sampleRate))));
+        const double level =
+            constantLevel != 0 ? constantLevel : 8000 * std::sin(i * 2 * M_PI * 440 / sampleRate);
+        put16(static_cast<std::uint16_t>(static_cast<std::int16_t>(level)));
     }
     return out;
 }
@@ -94,6 +100,69 @@ TEST_F(MixerAudioOutputTest, ChannelsStopAndTakeVolumesAboveOne) {
     effect->stop();
     EXPECT_FALSE(effect->isPlaying());
     effect->stop(); // already stopped
+}
+
+// Watches what the mixer sends to the device, from the audio thread.
+class MixWatcher {
+public:
+    MixWatcher() { Mix_SetPostMix(&MixWatcher::onMix, this); }
+    ~MixWatcher() { Mix_SetPostMix(nullptr, nullptr); }
+
+    // Waits for a buffer with sound in it and gives its lowest and highest sample.
+    bool waitForSound(int& lowest, int& highest) {
+        std::unique_lock lock(mutex_);
+        heard_ = false;
+        const bool got = changed_.wait_for(lock, std::chrono::seconds(5), [&] { return heard_; });
+        lowest = lowest_;
+        highest = highest_;
+        return got;
+    }
+
+private:
+    static void onMix(void* self, Uint8* stream, int length) {
+        auto& watcher = *static_cast<MixWatcher*>(self);
+        const auto* samples = reinterpret_cast<const std::int16_t*>(stream);
+        const auto count = static_cast<std::size_t>(length) / 2;
+        // Only a buffer sounding from start to end, so no edge of the sound is measured.
+        if (count == 0 || samples[0] == 0 || samples[count - 1] == 0) {
+            return;
+        }
+        const auto [low, high] = std::minmax_element(samples, samples + count);
+        std::lock_guard lock(watcher.mutex_);
+        if (!watcher.heard_) {
+            watcher.lowest_ = *low;
+            watcher.highest_ = *high;
+            watcher.heard_ = true;
+            watcher.changed_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool heard_ = false;
+    int lowest_ = 0;
+    int highest_ = 0;
+};
+
+TEST_F(MixerAudioOutputTest, GainAboveOneClipsInsteadOfWrapping) {
+    const auto levelWav = makeWav(44100, 0.5, 20000);
+    auto level = audio->loadSound(levelWav.data(), levelWav.size(), "level");
+    ASSERT_TRUE(level);
+    MixWatcher watcher;
+    int lowest = 0;
+    int highest = 0;
+
+    auto loud = audio->play(level, 2.5, -1);
+    ASSERT_TRUE(loud);
+    ASSERT_TRUE(watcher.waitForSound(lowest, highest));
+    EXPECT_EQ(highest, 32767);
+    EXPECT_GE(lowest, 20000); // wrapping would turn 50000 negative
+
+    loud->setVolume(0.5);
+    ASSERT_TRUE(watcher.waitForSound(lowest, highest));
+    ASSERT_TRUE(watcher.waitForSound(lowest, highest)); // past the buffer mixed before
+    EXPECT_NEAR(highest, 10000, 200);
+    EXPECT_NEAR(lowest, 10000, 200);
 }
 
 TEST_F(MixerAudioOutputTest, StaleChannelCannotStopTheSoundThatReusedItsSlot) {

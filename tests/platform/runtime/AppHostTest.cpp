@@ -91,4 +91,21 @@ TEST_F(AppHostTest, PushedQuitEventEndsTheLoop) {
     EXPECT_EQ(delegate.exitings, 1);
 }
 
+TEST_F(AppHostTest, RefitsTheStageWhenTheWindowChangesSize) {
+    class ResizeDelegate : public platform::AppDelegate {
+    public:
+        void onResize(const platform::StageFit& fit) override { fits.push_back(fit); }
+        std::vector<platform::StageFit> fits;
+    } delegate;
+    host->setFrameRate(0);
+    SDL_SetWindowSize(host->window(), 1000, 1000);
+    host->timers().startTimer(50, [&] { host->quit(); });
+    host->run(delegate);
+    ASSERT_FALSE(delegate.fits.empty());
+    const auto& fit = delegate.fits.back();
+    EXPECT_EQ(fit.windowWidth(), host->drawableWidth());
+    EXPECT_EQ(host->stageFit().screenBounds(), fit.screenBounds());
+    EXPECT_EQ(fit.screenBounds(), (platform::StageFit::Area{150, 0, 500, 500}));
+}
+
 } // namespace

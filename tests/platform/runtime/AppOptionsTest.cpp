@@ -43,6 +43,16 @@ TEST(AppOptions, ArgvFormSkipsProgramName) {
     EXPECT_EQ(result.options->windowHeight, 400);
 }
 
+TEST(AppOptions, HelpIsAskedForAndUsageNamesEveryOption) {
+    const auto result = AppOptions::parse({"--help"}, "");
+    ASSERT_TRUE(result.options);
+    EXPECT_TRUE(result.options->helpRequested);
+    for (const char* name :
+         {"--window", "--fullscreen", "--assets", "--storage", "--seed", "--frames"}) {
+        EXPECT_NE(AppOptions::usage().find(name), std::string::npos) << name;
+    }
+}
+
 TEST(AppOptions, RejectsBadInput) {
     const std::vector<std::vector<std::string>> bad = {
         {"--window"},

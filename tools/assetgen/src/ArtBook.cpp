@@ -35,8 +35,10 @@ void ArtBook::paint(const DrawContext& context) {
     draw::setColour(cr, draw::nameColour(context.entry.name));
     cairo_fill_preserve(cr);
     draw::stroke(cr, Colour::hex(0x202020), 2);
+    TextStyle style;
+    style.size = context.height() * 0.3;
     context.text.drawCentred(cr, context.entry.name, context.width() / 2, context.height() / 2,
-                             context.width() - 6, {context.height() * 0.3});
+                             context.width() - 6, style);
 }
 
 } // namespace assetgen

@@ -5,41 +5,110 @@
 
 namespace assetgen {
 
+namespace {
+
+// Bottom-left skyline: the top edge of everything placed so far, as runs of equal height.
+class Skyline {
+public:
+    Skyline(int width, int padding) : width_(width) {
+        runs_.push_back({padding, padding, width - padding});
+    }
+
+    // Lowest place for a w x h item (ties: leftmost); false when it is wider than the page.
+    bool find(int w, int& bestX, int& bestY) const {
+        bestY = -1;
+        for (std::size_t i = 0; i < runs_.size(); ++i) {
+            const int x = runs_[i].x;
+            if (x + w > runs_.back().x + runs_.back().width) {
+                break;
+            }
+            int y = 0;
+            for (std::size_t j = i; j < runs_.size() && runs_[j].x < x + w; ++j) {
+                y = std::max(y, runs_[j].y);
+            }
+            if (bestY < 0 || y < bestY) {
+                bestY = y;
+                bestX = x;
+            }
+        }
+        return bestY >= 0;
+    }
+
+    void place(int x, int w, int top) {
+        std::vector<Run> next;
+        for (const Run& run : runs_) {
+            const int runEnd = run.x + run.width;
+            if (runEnd <= x || run.x >= x + w) {
+                next.push_back(run);
+                continue;
+            }
+            if (run.x < x) {
+                next.push_back({run.x, run.y, x - run.x});
+            }
+            if (next.empty() || next.back().x + next.back().width <= x) {
+                next.push_back({x, top, w});
+            }
+            if (runEnd > x + w) {
+                next.push_back({x + w, run.y, runEnd - x - w});
+            }
+        }
+        // merge neighbours of equal height
+        runs_.clear();
+        for (const Run& run : next) {
+            if (!runs_.empty() && runs_.back().y == run.y) {
+                runs_.back().width += run.width;
+            } else {
+                runs_.push_back(run);
+            }
+        }
+    }
+
+private:
+    struct Run {
+        int x, y, width;
+    };
+    int width_;
+    std::vector<Run> runs_;
+};
+
+} // namespace
+
 std::vector<Page> AtlasPacker::shelve(const std::vector<Item>& items, int width,
                                       int maxHeight) const {
     std::vector<Page> pages;
-    Page page;
-    page.width = width;
-    int shelfX = padding_, shelfY = padding_, shelfHeight = 0;
+    std::vector<const Item*> left;
     for (const Item& item : items) {
-        if (item.source.width + 2 * padding_ > width) {
+        if (item.source.width + 2 * padding_ > width ||
+            item.source.height + 2 * padding_ > maxHeight) {
             return {};
         }
-        if (shelfX + item.source.width + padding_ > width) {
-            shelfY += shelfHeight + padding_;
-            shelfX = padding_;
-            shelfHeight = 0;
-        }
-        if (shelfY + item.source.height + padding_ > maxHeight) {
-            if (page.placements.empty()) {
-                return {};
-            }
-            page.height = shelfY;
-            pages.push_back(std::move(page));
-            page = Page{};
-            page.width = width;
-            shelfX = padding_;
-            shelfY = padding_;
-            shelfHeight = 0;
-        }
-        page.placements.push_back({item.sprite, item.source, shelfX, shelfY});
-        shelfX += item.source.width + padding_;
-        shelfHeight = std::max(shelfHeight, item.source.height);
+        left.push_back(&item);
     }
-    page.height = shelfY + shelfHeight + padding_;
-    pages.push_back(std::move(page));
-    for (Page& p : pages) {
-        p.height = std::min(maxHeight, (p.height + 3) / 4 * 4);
+    // Fill one page at a time; what does not fit waits for the next page, in the same order.
+    while (!left.empty()) {
+        Page page;
+        page.width = width;
+        Skyline skyline(width, padding_);
+        int usedHeight = 0;
+        std::vector<const Item*> later;
+        for (const Item* item : left) {
+            int x = 0, y = 0;
+            const int w = item->source.width + padding_;
+            const int h = item->source.height + padding_;
+            if (!skyline.find(w, x, y) || y + h > maxHeight) {
+                later.push_back(item);
+                continue;
+            }
+            skyline.place(x, w, y + h);
+            page.placements.push_back({item->sprite, item->source, x, y});
+            usedHeight = std::max(usedHeight, y + h);
+        }
+        if (page.placements.empty()) {
+            return {};
+        }
+        page.height = std::min(maxHeight, (usedHeight + 3) / 4 * 4);
+        pages.push_back(std::move(page));
+        left = std::move(later);
     }
     return pages;
 }

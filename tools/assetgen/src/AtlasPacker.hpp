@@ -27,7 +27,8 @@ struct Page {
     std::vector<Placement> placements;
 };
 
-// Deterministic shelf packer: tallest first, ties broken by name, into as few pages as fit.
+// Deterministic skyline packer: tallest first, ties broken by name, each picture at the
+// lowest free place, into as few pages as fit.
 class AtlasPacker {
 public:
     AtlasPacker(int maxPageSize, int padding) : maxPageSize_(maxPageSize), padding_(padding) {}
@@ -39,7 +40,7 @@ private:
         std::size_t sprite;
         PixelRect source;
     };
-    // Shelves of the given width; a page is closed when the next shelf would pass maxHeight.
+    // Pages of the given width, each filled until nothing more fits below maxHeight.
     std::vector<Page> shelve(const std::vector<Item>& items, int width, int maxHeight) const;
 
     int maxPageSize_;

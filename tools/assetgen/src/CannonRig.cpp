@@ -65,9 +65,11 @@ void addPlayParts(Timeline& t, const std::function<double(int)>& doorsOpen,
     addPart(t, "gun", [=](int f) {
         const double angle = GUN_AIM * aim(f);
         const double back = recoil(f);
-        return std::optional(at(GUN_X - back * std::cos(angle),
-                                mix(GUN_DOWN_Y, GUN_UP_Y, rise(f)) - back * std::sin(angle),
-                                angle));
+        PartPose p = at(GUN_X - back * std::cos(angle),
+                        mix(GUN_DOWN_Y, GUN_UP_Y, rise(f)) - back * std::sin(angle), angle);
+        // the barrel telescopes out as it rises, so it stays inside the building when down
+        p.scaleX = mix(0.45, 1.0, rise(f));
+        return std::optional(p);
     });
     addPart(t, "armFront", [=](int f) {
         const double y = mix(GUN_DOWN_Y + 60, GUN_UP_Y + 70, rise(f));
@@ -145,7 +147,7 @@ Timeline shopTimeline(const std::string& name, int frames, const std::function<d
     Timeline t{name, frames, {}};
     const double gunX = 120, gunY = 70, drop = 240;
     addPart(t, "doorBack",
-            [=](int f) { return std::optional(at(gunX - 70, 150 + drop * (1 - in(f)))); });
+            [=](int f) { return std::optional(at(gunX - 70, 128 + drop * (1 - in(f)))); });
     addPart(t, "armBack", [=](int f) {
         return std::optional(at(gunX - 14, gunY + 70 + drop * (1 - in(f)), -0.1));
     });
@@ -158,7 +160,7 @@ Timeline shopTimeline(const std::string& name, int frames, const std::function<d
     addPart(t, "armPin",
             [=](int f) { return std::optional(at(gunX, gunY + 14 + drop * (1 - in(f)))); });
     addPart(t, "doorFront",
-            [=](int f) { return std::optional(at(gunX + 70, 150 + drop * (1 - in(f)))); });
+            [=](int f) { return std::optional(at(gunX + 70, 128 + drop * (1 - in(f)))); });
     return t;
 }
 

@@ -403,9 +403,12 @@ void SoundBank::write(const std::filesystem::path& dir) const {
     pool_.run(all.size(), [&](std::size_t i, const TextPainter&) {
         Synth sound = all[i].make();
         if (all[i].name.rfind("sfx_", 0) == 0) {
+            // effects stay PCM: they start at once and are short
             sound.normalise(0.85);
+            sound.writeWav((dir / (all[i].name + ".wav")).string());
+        } else {
+            sound.writeOgg((dir / (all[i].name + ".ogg")).string(), 0.3f);
         }
-        sound.writeWav((dir / (all[i].name + ".wav")).string());
     });
 }
 

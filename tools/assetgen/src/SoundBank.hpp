@@ -15,7 +15,7 @@ struct SoundRecipe {
     std::function<Synth()> make;
 };
 
-// Every effect and music track the game plays, synthesised into <name>.wav.
+// Every effect (<name>.wav) and music track (<name>.ogg) the game plays, synthesised.
 class SoundBank {
 public:
     explicit SoundBank(const WorkerPool& pool) : pool_(pool) {}

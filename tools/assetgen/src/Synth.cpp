@@ -5,6 +5,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include <vorbis/vorbisenc.h>
+
 namespace assetgen {
 
 Synth::Synth(double seconds, std::uint32_t seed)
@@ -134,6 +136,73 @@ void Synth::writeWav(const std::string& path) const {
         const auto v = static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0, 1.0) * 32767));
         put16(out, static_cast<std::uint16_t>(v));
     }
+    if (!out) {
+        throw std::runtime_error("cannot write " + path);
+    }
+}
+
+void Synth::writeOgg(const std::string& path, float quality) const {
+    std::ofstream out(path, std::ios::binary);
+    vorbis_info info;
+    vorbis_info_init(&info);
+    if (vorbis_encode_init_vbr(&info, 1, SAMPLE_RATE, quality) != 0) {
+        vorbis_info_clear(&info);
+        throw std::runtime_error("cannot set up the Vorbis encoder");
+    }
+    vorbis_comment comment;
+    vorbis_comment_init(&comment);
+    vorbis_dsp_state dsp;
+    vorbis_block block;
+    vorbis_analysis_init(&dsp, &info);
+    vorbis_block_init(&dsp, &block);
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, 0x464C5558);
+    ogg_packet header, headerComment, headerCode;
+    vorbis_analysis_headerout(&dsp, &comment, &header, &headerComment, &headerCode);
+    ogg_stream_packetin(&stream, &header);
+    ogg_stream_packetin(&stream, &headerComment);
+    ogg_stream_packetin(&stream, &headerCode);
+    ogg_page page;
+    auto writePage = [&out](const ogg_page& p) {
+        out.write(reinterpret_cast<const char*>(p.header), p.header_len);
+        out.write(reinterpret_cast<const char*>(p.body), p.body_len);
+    };
+    while (ogg_stream_flush(&stream, &page) != 0) {
+        writePage(page);
+    }
+    const std::size_t chunk = 1024;
+    for (std::size_t at = 0;; at += chunk) {
+        const std::size_t n = at < samples_.size() ? std::min(chunk, samples_.size() - at) : 0;
+        if (n > 0) {
+            float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
+            for (std::size_t i = 0; i < n; ++i) {
+                buffer[0][i] = static_cast<float>(std::clamp(samples_[at + i], -1.0, 1.0));
+            }
+        }
+        vorbis_analysis_wrote(&dsp, static_cast<int>(n)); // 0 marks the end of the stream
+        ogg_packet packet;
+        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+            vorbis_analysis(&block, nullptr);
+            vorbis_bitrate_addblock(&block);
+            while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0) {
+                ogg_stream_packetin(&stream, &packet);
+                while (ogg_stream_pageout(&stream, &page) != 0) {
+                    writePage(page);
+                }
+            }
+        }
+        if (n == 0) {
+            break;
+        }
+    }
+    while (ogg_stream_flush(&stream, &page) != 0) {
+        writePage(page);
+    }
+    ogg_stream_clear(&stream);
+    vorbis_block_clear(&block);
+    vorbis_dsp_clear(&dsp);
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
     if (!out) {
         throw std::runtime_error("cannot write " + path);
     }

@@ -38,6 +38,8 @@ public:
     void crossfadeLoop(double seconds);
     void normalise(double peak);
     void writeWav(const std::string& path) const;
+    // Vorbis in Ogg, for the long tracks; the stream serial is fixed so the file is stable.
+    void writeOgg(const std::string& path, float quality) const;
 
     static double noteFrequency(int midi);
     std::size_t size() const { return samples_.size(); }

@@ -113,19 +113,19 @@ void panelBody(cairo_t* cr, double w, double h, const Colour& base) {
 void panel(const DrawContext& c) {
     cairo_t* cr = c.cr;
     const double w = c.width(), h = c.height();
-    panelBody(cr, w, h, Colour::hex(0x2b4a7a));
+    // help pictures lie on the instruction panel background: words only
     const std::string& text = c.entry.text;
     std::size_t split = text.find('~');
     std::string title = split == std::string::npos ? "" : text.substr(0, split);
     std::string body = split == std::string::npos ? text : text.substr(split + 1);
-    double top = 16;
+    double top = 6;
     if (!title.empty()) {
-        c.text.drawCentred(cr, title, w / 2, top + h * 0.08, w - 60,
-                           {h * 0.12, FontWeight::Bold, Colour::hex(0xffd040), INK, 2.5});
-        top += h * 0.18;
+        c.text.drawCentred(cr, title, w / 2, top + h * 0.08, w - 40,
+                           {h * 0.13, FontWeight::Bold, Colour::hex(0xffd040), INK, 2.5});
+        top += h * 0.2;
     }
-    c.text.drawParagraph(cr, body, 40, top, w - 80, h - top - 24,
-                         {h * 0.085, FontWeight::Bold, WHITE, INK, 1.2});
+    c.text.drawParagraph(cr, body, 20, top, w - 40, h - top - 10,
+                         {h * 0.095, FontWeight::Bold, WHITE, INK, 1.5});
 }
 
 void starburst(cairo_t* cr, double w, double h, const Colour& colour, int rays) {
@@ -150,14 +150,14 @@ void logo(const DrawContext& c) {
     const std::string& words = c.entry.text;
     if (words == "FLUXPAWS") {
         // game logo: a swoosh with a rocket trail under the title and a paw
-        cairo_move_to(cr, w * 0.06, h * 0.82);
-        cairo_curve_to(cr, w * 0.3, h * 0.62, w * 0.7, h * 0.98, w * 0.96, h * 0.7);
-        draw::stroke(cr, Colour::hex(0xff8020), h * 0.09);
-        c.text.drawCentred(cr, "FLUX", w * 0.34, h * 0.38, w * 0.6,
-                           {h * 0.46, FontWeight::Bold, Colour::hex(0xffd040), INK, h * 0.04});
-        c.text.drawCentred(cr, "PAWS", w * 0.73, h * 0.48, w * 0.45,
-                           {h * 0.42, FontWeight::Bold, Colour::hex(0x60d0ff), INK, h * 0.04});
-        SymbolPainter::paw(cr, w * 0.9, h * 0.2, h * 0.3, Colour::hex(0xffffff));
+        cairo_move_to(cr, w * 0.06, h * 0.9);
+        cairo_curve_to(cr, w * 0.3, h * 0.72, w * 0.7, h * 1.0, w * 0.96, h * 0.78);
+        draw::stroke(cr, Colour::hex(0xff8020), h * 0.07);
+        c.text.drawCentred(cr, "FLUX", w * 0.4, h * 0.27, w * 0.62,
+                           {h * 0.4, FontWeight::Bold, Colour::hex(0xffd040), INK, h * 0.035});
+        c.text.drawCentred(cr, "PAWS", w * 0.56, h * 0.64, w * 0.62,
+                           {h * 0.4, FontWeight::Bold, Colour::hex(0x60d0ff), INK, h * 0.035});
+        SymbolPainter::paw(cr, w * 0.86, h * 0.24, h * 0.3, Colour::hex(0xffffff));
         return;
     }
     // maker logos on black: an emblem and the name
@@ -264,6 +264,22 @@ bool UiPainter::draw(const DrawContext& c) {
         draw::stroke(cr, WHITE, 2);
         c.text.drawCentred(cr, c.entry.text, w / 2, h / 2, w - 12,
                            {h * 0.5, FontWeight::Bold, WHITE, INK, 1.2});
+    } else if (style == "band") {
+        // a ribbon that repeats side by side: no left or right edge
+        Colour colour = leadingColour(c.entry.text, Colour::hex(0xffd040), words);
+        cairo_rectangle(cr, 0, 6, w, h - 12);
+        draw::fillVertical(cr, 6, h - 6, colour.shaded(1.4), colour.shaded(0.8));
+        for (double y : {4.0, h - 4.0}) {
+            cairo_move_to(cr, 0, y);
+            cairo_line_to(cr, w, y);
+            draw::stroke(cr, INK, 4);
+        }
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+        cairo_move_to(cr, 0, 14);
+        cairo_line_to(cr, w, 14);
+        cairo_set_line_width(cr, 3);
+        draw::setColour(cr, Colour{1, 1, 1, 0.6});
+        cairo_stroke(cr);
     } else if (style == "starburst") {
         Colour colour = leadingColour(c.entry.text, Colour::hex(0xffe070), words);
         starburst(cr, w, h, colour, 16);

@@ -1,0 +1,467 @@
+#include "platform/render/GlesRenderer.hpp"
+
+#include "platform/display/DisplayObject.hpp"
+#include "platform/render/GlTexture.hpp"
+#include "platform/render/RenderTexture.hpp"
+#include "platform/runtime/Log.hpp"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+namespace platform {
+
+namespace {
+
+const char* const vertexSource = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aTexCoord;
+layout(location = 2) in vec4 aMultiply;
+layout(location = 3) in vec4 aAdded;
+uniform vec4 uProjection; // scale x, scale y, offset x, offset y: units to clip space
+out vec2 vTexCoord;
+flat out vec4 vMultiply;
+flat out vec4 vAdded;
+void main() {
+    gl_Position = vec4(aPosition * uProjection.xy + uProjection.zw, 0.0, 1.0);
+    vTexCoord = aTexCoord;
+    vMultiply = aMultiply;
+    vAdded = aAdded;
+}
+)";
+
+const char* const fragmentSource = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTexture;
+in vec2 vTexCoord;
+flat in vec4 vMultiply;
+flat in vec4 vAdded;
+out vec4 fragColor;
+void main() {
+    // Plain quads carry added.a = 0 and ignore the bound texture.
+    vec4 texel = mix(vec4(1.0), texture(uTexture, vTexCoord), vAdded.a);
+    vec4 color = texel * vMultiply;
+    color.rgb = min(color.rgb + vAdded.rgb * color.a, vec3(color.a));
+    fragColor = color;
+}
+)";
+
+GLuint compile(GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        logLine(std::string("renderer: shader failed: ") + log);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+} // namespace
+
+GlesRenderer::GlesRenderer() {
+    buildProgram();
+    if (program_ == 0) {
+        return;
+    }
+    glGenVertexArrays(1, &vertexArray_);
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, multiply)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, added)));
+    glBindVertexArray(0);
+    ensureIndices(1024);
+
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &whiteTexture_);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+GlesRenderer::~GlesRenderer() {
+    if (whiteTexture_ != 0) {
+        glDeleteTextures(1, &whiteTexture_);
+    }
+    if (vertexBuffer_ != 0) {
+        glDeleteBuffers(1, &vertexBuffer_);
+    }
+    if (indexBuffer_ != 0) {
+        glDeleteBuffers(1, &indexBuffer_);
+    }
+    if (vertexArray_ != 0) {
+        glDeleteVertexArrays(1, &vertexArray_);
+    }
+    if (program_ != 0) {
+        glDeleteProgram(program_);
+    }
+}
+
+void GlesRenderer::buildProgram() {
+    const GLuint vs = compile(GL_VERTEX_SHADER, vertexSource);
+    const GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource);
+    if (vs == 0 || fs == 0) {
+        glDeleteShader(vs);
+        glDeleteShader(fs);
+        return;
+    }
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        logLine("renderer: program failed to link");
+        glDeleteProgram(program);
+        return;
+    }
+    program_ = program;
+    projectionLocation_ = glGetUniformLocation(program_, "uProjection");
+    glUseProgram(program_);
+    glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
+}
+
+void GlesRenderer::ensureIndices(int quads) {
+    if (quads <= indexCapacityQuads_) {
+        return;
+    }
+    int capacity = std::max(indexCapacityQuads_ * 2, 1024);
+    while (capacity < quads) {
+        capacity *= 2;
+    }
+    std::vector<std::uint32_t> indices(static_cast<std::size_t>(capacity) * 6);
+    for (int q = 0; q < capacity; ++q) {
+        const auto base = static_cast<std::uint32_t>(q * 4);
+        std::uint32_t* i = &indices[static_cast<std::size_t>(q) * 6];
+        i[0] = base;
+        i[1] = base + 1;
+        i[2] = base + 2;
+        i[3] = base;
+        i[4] = base + 2;
+        i[5] = base + 3;
+    }
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    indexCapacityQuads_ = capacity;
+}
+
+std::shared_ptr<Texture> GlesRenderer::createTexture(int width, int height,
+                                                     const std::uint8_t* rgbaPixels, double scale,
+                                                     bool premultiplied) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    std::vector<std::uint8_t> converted;
+    const std::uint8_t* pixels = rgbaPixels;
+    if (rgbaPixels != nullptr && !premultiplied) {
+        converted.assign(rgbaPixels, rgbaPixels + static_cast<std::size_t>(width) * height * 4);
+        for (std::size_t i = 0; i < converted.size(); i += 4) {
+            const unsigned a = converted[i + 3];
+            for (std::size_t k = 0; k < 3; ++k) {
+                converted[i + k] = static_cast<std::uint8_t>((converted[i + k] * a + 127) / 255);
+            }
+        }
+        pixels = converted.data();
+    }
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return Texture::fromBase(std::make_shared<GlTexture>(width, height, name), scale);
+}
+
+std::shared_ptr<RenderTexture> GlesRenderer::createRenderTexture(double width, double height,
+                                                                 double scale) {
+    if (!(scale > 0.0)) {
+        scale = 1.0;
+    }
+    const int w = std::max(1, static_cast<int>(std::ceil(width * scale)));
+    const int h = std::max(1, static_cast<int>(std::ceil(height * scale)));
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    auto base = std::make_shared<GlTexture>(w, h, name);
+    auto texture = std::make_shared<RenderTexture>(this, base, scale);
+    clearTexture(*texture, 0, 0.0);
+    return texture;
+}
+
+GlesRenderer::Target GlesRenderer::windowTarget() const {
+    Target t;
+    t.framebuffer = 0;
+    t.pixelWidth = std::max(viewport_.windowWidth, 1);
+    t.pixelHeight = std::max(viewport_.windowHeight, 1);
+    t.scale = viewport_.scale;
+    t.offsetX = viewport_.offsetX;
+    t.offsetY = viewport_.offsetY;
+    t.flipped = false;
+    return t;
+}
+
+GlesRenderer::Target GlesRenderer::textureTarget(RenderTexture& texture) const {
+    Target t;
+    auto* base = dynamic_cast<GlTexture*>(texture.base());
+    t.framebuffer = base != nullptr ? base->framebuffer() : 0;
+    t.pixelWidth = base != nullptr ? base->width() : 1;
+    t.pixelHeight = base != nullptr ? base->height() : 1;
+    t.scale = texture.scale();
+    t.flipped = true;
+    return t;
+}
+
+void GlesRenderer::renderFrame(DisplayObject& root) {
+    if (!isValid()) {
+        return;
+    }
+    const Target target = windowTarget();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, target.pixelWidth, target.pixelHeight);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(((clearColor_ >> 16) & 0xFF) / 255.0f, ((clearColor_ >> 8) & 0xFF) / 255.0f,
+                 (clearColor_ & 0xFF) / 255.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    painter_.begin();
+    painter_.drawObject(root);
+    quadsLastFrame_ = painter_.quadCount();
+    drawCallsLastFrame_ = execute(painter_, target);
+}
+
+void GlesRenderer::drawToTexture(RenderTexture& texture, DisplayObject& object,
+                                 const Matrix* matrix, double alpha) {
+    if (!isValid()) {
+        return;
+    }
+    const Target target = textureTarget(texture);
+    if (target.framebuffer == 0) {
+        return;
+    }
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, target.pixelWidth, target.pixelHeight);
+    glDisable(GL_SCISSOR_TEST);
+    Painter painter;
+    painter.drawObject(object, matrix, alpha);
+    execute(painter, target);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+}
+
+void GlesRenderer::clearTexture(RenderTexture& texture, std::uint32_t rgb, double alpha) {
+    const Target target = textureTarget(texture);
+    if (target.framebuffer == 0) {
+        return;
+    }
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, target.pixelWidth, target.pixelHeight);
+    glDisable(GL_SCISSOR_TEST);
+    const auto a = static_cast<float>(std::clamp(alpha, 0.0, 1.0));
+    glClearColor(((rgb >> 16) & 0xFF) / 255.0f * a, ((rgb >> 8) & 0xFF) / 255.0f * a,
+                 (rgb & 0xFF) / 255.0f * a, a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+}
+
+std::vector<std::uint8_t> GlesRenderer::readPixels(RenderTexture& texture) {
+    const Target target = textureTarget(texture);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(target.pixelWidth) *
+                                     target.pixelHeight * 4);
+    if (target.framebuffer == 0) {
+        return pixels;
+    }
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, target.pixelWidth, target.pixelHeight, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    return pixels;
+}
+
+void GlesRenderer::applyBlend(BlendMode mode) {
+    switch (mode) {
+    case BlendMode::None:
+        glDisable(GL_BLEND);
+        return;
+    case BlendMode::Add:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE);
+        return;
+    case BlendMode::Multiply:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+        return;
+    case BlendMode::Screen:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+        return;
+    case BlendMode::Auto:
+    case BlendMode::Normal:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        return;
+    }
+}
+
+void GlesRenderer::bindTexture(TextureBase* texture) {
+    auto* gl = dynamic_cast<GlTexture*>(texture);
+    if (gl == nullptr || gl->handle() == 0) {
+        glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, gl->handle());
+    if (gl->appliedSmoothing != gl->smoothing()) {
+        const GLint filter = gl->smoothing() == TextureSmoothing::None ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        gl->appliedSmoothing = gl->smoothing();
+    }
+}
+
+void GlesRenderer::applyScissor(const std::optional<Rectangle>& scissor, const Target& target) {
+    if (!scissor) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const double x0 = scissor->x * target.scale + target.offsetX;
+    const double y0 = scissor->y * target.scale + target.offsetY;
+    const double x1 = scissor->right() * target.scale + target.offsetX;
+    const double y1 = scissor->bottom() * target.scale + target.offsetY;
+    const int left = static_cast<int>(std::lround(x0));
+    const int right = static_cast<int>(std::lround(x1));
+    int top = static_cast<int>(std::lround(y0));
+    int bottom = static_cast<int>(std::lround(y1));
+    const int height = std::max(bottom - top, 0);
+    // GL counts rows from the bottom of the window; framebuffer objects are flipped.
+    const int glY = target.flipped ? top : target.pixelHeight - bottom;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, glY, std::max(right - left, 0), height);
+}
+
+int GlesRenderer::execute(const Painter& painter, const Target& target) {
+    const auto& vertices = painter.vertices();
+    const auto& commands = painter.commands();
+    if (commands.empty()) {
+        return 0;
+    }
+    ensureIndices(painter.quadCount());
+    glUseProgram(program_);
+    // Units -> pixels -> clip space; framebuffer objects keep row 0 at the top.
+    const double sx = 2.0 * target.scale / target.pixelWidth;
+    const double ox = 2.0 * target.offsetX / target.pixelWidth - 1.0;
+    double sy = -2.0 * target.scale / target.pixelHeight;
+    double oy = 1.0 - 2.0 * target.offsetY / target.pixelHeight;
+    if (target.flipped) {
+        sy = -sy;
+        oy = -oy;
+    }
+    glUniform4f(projectionLocation_, static_cast<float>(sx), static_cast<float>(sy),
+                static_cast<float>(ox), static_cast<float>(oy));
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                 vertices.data(), GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_STENCIL_TEST);
+
+    int drawCalls = 0;
+    bool stencilOn = false;
+    bool stencilCleared = false;
+    auto drawQuads = [&](int first, int count) {
+        glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<std::size_t>(first) * 6 *
+                                                     sizeof(std::uint32_t)));
+        ++drawCalls;
+    };
+    for (const PaintCommand& command : commands) {
+        applyScissor(command.scissor, target);
+        if (command.kind == PaintCommandKind::Draw) {
+            if (command.stencilLevel > 0) {
+                if (!stencilOn) {
+                    glEnable(GL_STENCIL_TEST);
+                    stencilOn = true;
+                }
+                glStencilFunc(GL_EQUAL, command.stencilLevel, 0xFF);
+                glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+            } else if (stencilOn) {
+                glDisable(GL_STENCIL_TEST);
+                stencilOn = false;
+            }
+            applyBlend(command.blendMode);
+            bindTexture(command.texture);
+            drawQuads(command.firstQuad, command.quadCount);
+            continue;
+        }
+        // Stencil writes: only where the current level holds, colours untouched. The
+        // stencil is cleared once per pass, and only in passes that mask with it.
+        if (!stencilCleared) {
+            glDisable(GL_SCISSOR_TEST);
+            glStencilMask(0xFF);
+            glClearStencil(0);
+            glClear(GL_STENCIL_BUFFER_BIT);
+            stencilCleared = true;
+            applyScissor(command.scissor, target);
+        }
+        if (!stencilOn) {
+            glEnable(GL_STENCIL_TEST);
+            stencilOn = true;
+        }
+        const bool push = command.kind == PaintCommandKind::StencilPush;
+        glStencilMask(0xFF);
+        glStencilFunc(GL_EQUAL, push ? command.stencilLevel : command.stencilLevel, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, push ? GL_INCR : GL_DECR);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        bindTexture(nullptr);
+        drawQuads(command.firstQuad, 1);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    return drawCalls;
+}
+
+} // namespace platform

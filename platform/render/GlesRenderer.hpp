@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/render/Painter.hpp"
+#include "platform/render/Renderer.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+// The batching renderer on OpenGL ES 3. Make it, use it and drop it while the same GL
+// context is current. One vertex stream per pass; a draw call only where the painter
+// starts a new command (texture, blend mode, mask or target changes).
+class GlesRenderer : public Renderer {
+public:
+    GlesRenderer();
+    ~GlesRenderer() override;
+    GlesRenderer(const GlesRenderer&) = delete;
+    GlesRenderer& operator=(const GlesRenderer&) = delete;
+
+    // False when the shaders could not be built; nothing is drawn then.
+    bool isValid() const { return program_ != 0; }
+
+    std::shared_ptr<Texture> createTexture(int width, int height, const std::uint8_t* rgbaPixels,
+                                           double scale = 1.0, bool premultiplied = false) override;
+    std::shared_ptr<RenderTexture> createRenderTexture(double width, double height,
+                                                       double scale = 1.0) override;
+    void setViewport(const StageViewport& viewport) override { viewport_ = viewport; }
+    const StageViewport& viewport() const override { return viewport_; }
+    void setClearColor(std::uint32_t rgb) override { clearColor_ = rgb & 0xFFFFFF; }
+    void renderFrame(DisplayObject& root) override;
+    void drawToTexture(RenderTexture& target, DisplayObject& object, const Matrix* matrix,
+                       double alpha) override;
+    void clearTexture(RenderTexture& target, std::uint32_t rgb, double alpha) override;
+    int drawCallsLastFrame() const override { return drawCallsLastFrame_; }
+    int quadsLastFrame() const override { return quadsLastFrame_; }
+
+    // RGBA bytes of a render texture, rows top first, premultiplied.
+    std::vector<std::uint8_t> readPixels(RenderTexture& target);
+
+    // The painter of the last pass, for inspection.
+    const Painter& painter() const { return painter_; }
+
+private:
+    struct Target {
+        std::uint32_t framebuffer = 0;
+        int pixelWidth = 0;
+        int pixelHeight = 0;
+        double scale = 1.0;   // pixels per unit
+        double offsetX = 0.0; // pixels
+        double offsetY = 0.0;
+        bool flipped = false; // framebuffer objects keep row 0 at the top of the picture
+    };
+    void buildProgram();
+    int execute(const Painter& painter, const Target& target);
+    void applyBlend(BlendMode mode);
+    void bindTexture(TextureBase* texture);
+    void applyScissor(const std::optional<Rectangle>& scissor, const Target& target);
+    void ensureIndices(int quads);
+    Target windowTarget() const;
+    Target textureTarget(RenderTexture& texture) const;
+
+    StageViewport viewport_;
+    std::uint32_t clearColor_ = 0;
+    std::uint32_t program_ = 0;
+    int projectionLocation_ = -1;
+    std::uint32_t vertexArray_ = 0;
+    std::uint32_t vertexBuffer_ = 0;
+    std::uint32_t indexBuffer_ = 0;
+    int indexCapacityQuads_ = 0;
+    std::uint32_t whiteTexture_ = 0;
+    Painter painter_;
+    int drawCallsLastFrame_ = 0;
+    int quadsLastFrame_ = 0;
+};
+
+} // namespace platform

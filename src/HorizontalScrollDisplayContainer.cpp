@@ -1,0 +1,31 @@
+#include "HorizontalScrollDisplayContainer.hpp"
+
+#include "events/EventNames.hpp"
+#include "platform/display/TouchEvent.hpp"
+
+#include <cmath>
+
+namespace game {
+
+HorizontalScrollDisplayContainer::HorizontalScrollDisplayContainer() {
+    addEventListener(platform::TouchEvent::TOUCH, [this](platform::Event& e) { onTouch(e); });
+}
+
+void HorizontalScrollDisplayContainer::onTouch(platform::Event& event) {
+    auto* touchEvent = dynamic_cast<platform::TouchEvent*>(&event);
+    const auto touch = touchEvent ? touchEvent->getTouch(*this) : nullptr;
+    if (!touch) {
+        return;
+    }
+    if (touch->phase() == platform::TouchPhase::Began) {
+        startPoint = {touch->globalX(), touch->globalY()};
+    } else if (touch->phase() == platform::TouchPhase::Moved) {
+        const double dx = touch->globalX() - startPoint.x;
+        if (std::abs(dx) > SWIPE_DISTANCE) {
+            startPoint = {touch->globalX(), touch->globalY()};
+            dispatchEventWith(dx < 0 ? EventNames::SWIPE_LEFT : EventNames::SWIPE_RIGHT);
+        }
+    }
+}
+
+} // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/Geometry.hpp"
+
+namespace platform {
+class Event;
+}
+
+namespace game {
+
+// Turns horizontal drags over it into swipes: every stretch of more than 80 units that
+// a finger covers dispatches "swipte_left" or "swipte_right" on the container.
+class HorizontalScrollDisplayContainer : public platform::DisplayObjectContainer {
+public:
+    static constexpr double SWIPE_DISTANCE = 80;
+
+    HorizontalScrollDisplayContainer();
+
+private:
+    void onTouch(platform::Event& event);
+
+    platform::Point startPoint;
+};
+
+} // namespace game

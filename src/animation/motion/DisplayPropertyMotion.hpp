@@ -1,0 +1,32 @@
+#pragma once
+
+#include "animation/motion/EaseEquationMotion.hpp"
+#include "platform/display/DisplayObject.hpp"
+
+#include <memory>
+
+namespace game {
+
+// An eased motion that writes properties of one display object. It holds the object
+// weakly: a motion that outlives its object writes nothing.
+class DisplayPropertyMotion : public EaseEquationMotion {
+public:
+    // Sets both the object written and the collision key.
+    void setDisplayObject(const std::shared_ptr<platform::DisplayObject>& object);
+    std::shared_ptr<platform::DisplayObject> getDisplayObject() const { return target.lock(); }
+    // Sets the collision key only.
+    void setObject(MotionKey key) override { motionObject = key; }
+    MotionKey getObject() const override { return motionObject; }
+
+protected:
+    void onBeforeStart() final;
+    void applyPosition(double progress) final;
+    virtual void captureStart(platform::DisplayObject& object) = 0;
+    virtual void write(platform::DisplayObject& object, double progress) = 0;
+
+private:
+    std::weak_ptr<platform::DisplayObject> target;
+    MotionKey motionObject;
+};
+
+} // namespace game

@@ -1,0 +1,19 @@
+#include "callbacks/MotionHideBeforeStartDelegate.hpp"
+
+namespace game {
+
+MotionHideBeforeStartDelegate::MotionHideBeforeStartDelegate(
+    const std::shared_ptr<platform::DisplayObject>& object)
+    : displayObject(object) {
+    if (object) {
+        object->setVisible(false);
+    }
+}
+
+void MotionHideBeforeStartDelegate::onMotionStart(IMotion&) {
+    if (const auto object = displayObject.lock()) {
+        object->setVisible(true);
+    }
+}
+
+} // namespace game

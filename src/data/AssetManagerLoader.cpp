@@ -1,0 +1,57 @@
+#include "data/AssetManagerLoader.hpp"
+
+namespace game {
+
+AssetManagerLoader::AssetManagerLoader(std::shared_ptr<platform::AssetManager> store)
+    : store_(std::move(store)) {}
+
+AssetManagerLoader::~AssetManagerLoader() {
+    removeListeners();
+}
+
+void AssetManagerLoader::enqueueDirectory(const DirectoryLoad& directory) {
+    platform::TextureOptions options;
+    options.format = directory.storage == TextureStorage::CompressedWithAlpha
+                         ? platform::TextureFormat::CompressedWithAlpha
+                         : platform::TextureFormat::UncompressedBgra;
+    options.mipmaps = directory.mipmaps;
+    options.forcePowerOfTwo = directory.forcePowerOfTwo;
+    store_->enqueueDirectory(directory.path, options);
+}
+
+void AssetManagerLoader::loadQueue(ProgressHandler onProgress, ErrorHandler onError) {
+    removeListeners();
+    auto report = [onError](const platform::AssetError& error) {
+        if (onError) {
+            onError(error.path + ": " + error.message);
+        }
+    };
+    ioListener_ = store_->addIoErrorListener(report);
+    securityListener_ = store_->addSecurityErrorListener(report);
+    store_->loadQueue([this, onProgress](double ratio) {
+        if (ratio >= 1) {
+            removeListeners();
+        }
+        if (onProgress) {
+            onProgress(ratio);
+        }
+    });
+}
+
+void AssetManagerLoader::purge() {
+    removeListeners();
+    store_->purge();
+}
+
+void AssetManagerLoader::removeListeners() {
+    if (ioListener_ != 0) {
+        store_->removeErrorListener(ioListener_);
+        ioListener_ = 0;
+    }
+    if (securityListener_ != 0) {
+        store_->removeErrorListener(securityListener_);
+        securityListener_ = 0;
+    }
+}
+
+} // namespace game

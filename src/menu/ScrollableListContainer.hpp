@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/display/Animatable.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/EventDispatcher.hpp"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+class Event;
+class Stage;
+} // namespace platform
+
+namespace game {
+
+// A masked, vertically scrolling list: any drag on the stage pans it with momentum once
+// it has moved more than 30 units, and it springs back when it rests beyond either end.
+// It moves one fixed step per frame while on the stage. Build it with std::make_shared.
+class ScrollableListContainer : public platform::DisplayObjectContainer,
+                                public platform::Animatable {
+public:
+    static constexpr double PAN_THRESHOLD = 30;
+
+    ScrollableListContainer();
+    ~ScrollableListContainer() override;
+
+    virtual void setScrollArea(double width, double height);
+    void setContentHeight(double value) { contentHeight = value; }
+    // Back to the top; subclasses rebuild their items and sum contentHeight first.
+    virtual void invalidate();
+    void addObject(const std::shared_ptr<platform::DisplayObject>& item);
+    std::shared_ptr<platform::DisplayObject> getObject(const std::string& name) const;
+    void scrollToItem(const std::string& name);
+    // One frame of motion; the seconds are not used.
+    void advanceTime(double seconds) override;
+    void dispose() override;
+
+    double getVelocity() const { return velocity; }
+    double getScrollDistance() const { return scrollDistance; }
+    const std::shared_ptr<platform::DisplayObjectContainer>& getContainer() const {
+        return container;
+    }
+
+protected:
+    std::shared_ptr<platform::DisplayObjectContainer> container;
+    double contentHeight = 0;
+    double scrollWidth = 0;
+    double scrollHeight = 0;
+    double scrollDistance = 0;
+
+private:
+    void onStageTouch(platform::Event& event);
+    void onAddedToStage();
+    void onRemovedFromStage();
+    void listenTo(const std::shared_ptr<platform::Stage>& stage);
+    void stopListening();
+
+    double velocity = 0;
+    bool isPanning = false;
+    double startY = 0;
+    double lastY = 0;
+    std::weak_ptr<platform::Stage> listenedStage;
+    platform::ListenerId stageListener = 0;
+};
+
+} // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "menu/BannerMessage.hpp"
+
+namespace game {
+
+// "Not enough space to save progress" for 15 s; it disposes itself once gone.
+class StorageNotAvailableMessage : public BannerMessage {
+public:
+    StorageNotAvailableMessage();
+
+protected:
+    void onAnimateOutComplete() override;
+};
+
+} // namespace game

@@ -1,0 +1,274 @@
+#include "GlTestContext.hpp"
+
+#include "platform/display/ColorMatrixFilter.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/render/GlesRenderer.hpp"
+#include "platform/render/RenderTexture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+class GlesRendererPixelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GlTestContext& gl = GlTestContext::shared();
+        if (!gl.ready()) {
+            GTEST_SKIP() << "no GL ES 3 context: " << gl.error();
+        }
+        gl.makeCurrent();
+        renderer = std::make_unique<GlesRenderer>();
+        ASSERT_TRUE(renderer->isValid());
+        renderer->setViewport({GlTestContext::WIDTH, GlTestContext::HEIGHT, 1.0, 0.0, 0.0});
+        renderer->setClearColor(0x000000);
+        root = std::make_shared<DisplayObjectContainer>();
+    }
+    void TearDown() override { renderer.reset(); }
+
+    std::vector<std::uint8_t> pixel(int x, int y) {
+        return GlTestContext::shared().windowPixel(x, y);
+    }
+    std::shared_ptr<Texture> solidTexture(std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                                          std::uint8_t a, int size = 8) {
+        std::vector<std::uint8_t> rgba;
+        for (int i = 0; i < size * size; ++i) {
+            rgba.insert(rgba.end(), {r, g, b, a});
+        }
+        return renderer->createTexture(size, size, rgba.data());
+    }
+
+    std::unique_ptr<GlesRenderer> renderer;
+    std::shared_ptr<DisplayObjectContainer> root;
+};
+
+// Within two steps of 255 per channel: rasterisers round differently.
+::testing::AssertionResult near(const std::vector<std::uint8_t>& actual, int r, int g, int b) {
+    const int expected[3] = {r, g, b};
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(actual[static_cast<std::size_t>(i)] - expected[i]) > 2) {
+            return ::testing::AssertionFailure()
+                   << "got (" << int(actual[0]) << ", " << int(actual[1]) << ", " << int(actual[2])
+                   << ") expected (" << r << ", " << g << ", " << b << ")";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(GlesRendererPixelTest, TintAlphaAndBrightness) {
+    struct Case {
+        const char* what;
+        std::uint32_t color;
+        double alpha;
+        double brightness;
+        int r, g, b;
+    };
+    const std::vector<Case> cases = {
+        {"tinted white texture", 0xFF0000, 1.0, 0.0, 255, 0, 0},
+        {"half transparent", 0x00FF00, 0.5, 0.0, 0, 128, 0},
+        {"full brightness", 0x0000FF, 1.0, 1.0, 255, 255, 255},
+        {"half brightness", 0x0000FF, 1.0, 0.5, 128, 128, 255},
+        {"brightness keeps alpha", 0x000000, 0.5, 1.0, 128, 128, 128},
+    };
+    auto white = solidTexture(255, 255, 255, 255);
+    for (const Case& c : cases) {
+        root->removeChildren();
+        auto image = std::make_shared<Image>(white);
+        image->setLocalSize(64, 64);
+        image->setColor(c.color);
+        image->setAlpha(c.alpha);
+        if (c.brightness != 0.0) {
+            auto filter = std::make_shared<ColorMatrixFilter>();
+            filter->adjustBrightness(c.brightness);
+            image->setFilter(filter);
+        }
+        root->addChild(image);
+        renderer->renderFrame(*root);
+        EXPECT_TRUE(near(pixel(32, 32), c.r, c.g, c.b)) << c.what;
+    }
+    EXPECT_EQ(renderer->drawCallsLastFrame(), 1);
+}
+
+TEST_F(GlesRendererPixelTest, ResetFilterDrawsThePictureAsIs) {
+    auto quad = std::make_shared<Quad>(64, 64, 0x204080);
+    auto filter = std::make_shared<ColorMatrixFilter>();
+    filter->adjustBrightness(1);
+    filter->reset();
+    quad->setFilter(filter);
+    root->addChild(quad);
+    renderer->renderFrame(*root);
+    EXPECT_TRUE(near(pixel(10, 10), 0x20, 0x40, 0x80));
+}
+
+TEST_F(GlesRendererPixelTest, StraightAlphaTexturesArePremultipliedOnUpload) {
+    auto image = std::make_shared<Image>(solidTexture(255, 255, 255, 128));
+    image->setLocalSize(64, 64);
+    root->addChild(image);
+    renderer->renderFrame(*root);
+    EXPECT_TRUE(near(pixel(32, 32), 128, 128, 128));
+}
+
+TEST_F(GlesRendererPixelTest, AxisAlignedAndRotatedMasks) {
+    auto scissored = std::make_shared<DisplayObjectContainer>();
+    scissored->addChild(std::make_shared<Quad>(32, 64, 0xFF0000));
+    scissored->setMask(std::make_shared<Quad>(16, 16));
+    auto stenciled = std::make_shared<DisplayObjectContainer>();
+    stenciled->addChild(std::make_shared<Quad>(32, 64, 0x00FF00));
+    stenciled->setPosition(32, 0);
+    auto diamond = std::make_shared<Quad>(16, 16);
+    diamond->setPivot(8, 8);
+    diamond->setPosition(16, 32);
+    diamond->setRotation(0.785398163);
+    stenciled->setMask(diamond);
+    root->addChild(scissored);
+    root->addChild(stenciled);
+    renderer->renderFrame(*root);
+
+    EXPECT_TRUE(near(pixel(8, 8), 255, 0, 0));
+    EXPECT_TRUE(near(pixel(20, 8), 0, 0, 0));
+    EXPECT_TRUE(near(pixel(8, 40), 0, 0, 0));
+    EXPECT_TRUE(near(pixel(48, 32), 0, 255, 0)); // centre of the diamond
+    EXPECT_TRUE(near(pixel(41, 25), 0, 0, 0));   // inside its box, outside the diamond
+    EXPECT_TRUE(near(pixel(48, 5), 0, 0, 0));
+}
+
+TEST_F(GlesRendererPixelTest, NestedStencilMasks) {
+    auto outer = std::make_shared<DisplayObjectContainer>();
+    auto outerMask = std::make_shared<Quad>(40, 40);
+    outerMask->setRotation(0.1);
+    outer->setMask(outerMask);
+    auto inner = std::make_shared<DisplayObjectContainer>();
+    auto innerMask = std::make_shared<Quad>(40, 40);
+    innerMask->setPosition(20, 0);
+    innerMask->setRotation(0.1);
+    inner->setMask(innerMask);
+    inner->addChild(std::make_shared<Quad>(64, 64, 0xFFFFFF));
+    outer->addChild(inner);
+    root->addChild(outer);
+    auto after = std::make_shared<Quad>(4, 4, 0x0000FF);
+    after->setPosition(60, 60);
+    root->addChild(after);
+    renderer->renderFrame(*root);
+    EXPECT_TRUE(near(pixel(28, 12), 255, 255, 255)); // inside both
+    EXPECT_TRUE(near(pixel(8, 12), 0, 0, 0));        // inside the outer only
+    EXPECT_TRUE(near(pixel(50, 12), 0, 0, 0));       // inside the inner only
+    EXPECT_TRUE(near(pixel(62, 62), 0, 0, 255));     // the stencil is released again
+}
+
+TEST_F(GlesRendererPixelTest, BlendModes) {
+    struct Case {
+        const char* what;
+        BlendMode mode;
+        std::uint32_t below, above;
+        int r, g, b;
+    };
+    const std::vector<Case> cases = {
+        {"normal", BlendMode::Normal, 0x00FF00, 0xFF0000, 255, 0, 0},
+        {"add", BlendMode::Add, 0x00FF00, 0xFF0000, 255, 255, 0},
+        {"screen", BlendMode::Screen, 0x808080, 0x808080, 192, 192, 192},
+        {"none", BlendMode::None, 0x00FF00, 0x0000FF, 0, 0, 255},
+    };
+    for (const Case& c : cases) {
+        root->removeChildren();
+        root->addChild(std::make_shared<Quad>(64, 64, c.below));
+        auto top = std::make_shared<Quad>(64, 64, c.above);
+        top->setBlendMode(c.mode);
+        root->addChild(top);
+        renderer->renderFrame(*root);
+        EXPECT_TRUE(near(pixel(32, 32), c.r, c.g, c.b)) << c.what;
+    }
+}
+
+TEST_F(GlesRendererPixelTest, DrawsIntoARenderTextureAndShowsIt) {
+    auto target = renderer->createRenderTexture(32, 32);
+    auto scene = std::make_shared<DisplayObjectContainer>();
+    auto quad = std::make_shared<Quad>(16, 32, 0xFF00FF);
+    scene->addChild(quad);
+    target->draw(*scene);
+    const auto pixels = renderer->readPixels(*target);
+    ASSERT_EQ(pixels.size(), 32u * 32u * 4u);
+    auto at = [&](int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * 32 + static_cast<std::size_t>(x)) * 4;
+        return std::vector<std::uint8_t>(pixels.begin() + static_cast<long>(i),
+                                         pixels.begin() + static_cast<long>(i) + 4);
+    };
+    EXPECT_TRUE(near(at(4, 4), 255, 0, 255));
+    EXPECT_EQ(at(24, 4)[3], 0); // untouched: transparent
+
+    // The snapshot shown at the window's origin, twice as large; top row stays on top.
+    auto topOnly = renderer->createRenderTexture(32, 32);
+    auto strip = std::make_shared<Quad>(32, 8, 0x00FFFF);
+    topOnly->draw(*strip);
+    auto shown = std::make_shared<Image>(topOnly);
+    shown->setScale(2);
+    root->addChild(shown);
+    renderer->renderFrame(*root);
+    EXPECT_TRUE(near(pixel(10, 4), 0, 255, 255));
+    EXPECT_TRUE(near(pixel(10, 40), 0, 0, 0));
+}
+
+TEST_F(GlesRendererPixelTest, MasksWorkInsideRenderTextures) {
+    auto target = renderer->createRenderTexture(32, 32, 2.0); // 64 x 64 pixels
+    auto scene = std::make_shared<DisplayObjectContainer>();
+    auto straight = std::make_shared<DisplayObjectContainer>();
+    straight->addChild(std::make_shared<Quad>(32, 32, 0xFF0000));
+    straight->setMask(std::make_shared<Quad>(8, 8)); // top-left 16 x 16 pixels
+    auto turned = std::make_shared<DisplayObjectContainer>();
+    turned->addChild(std::make_shared<Quad>(32, 32, 0x00FF00));
+    auto diamond = std::make_shared<Quad>(8, 8);
+    diamond->setPivot(4, 4);
+    diamond->setPosition(24, 24);
+    diamond->setRotation(0.785398163);
+    turned->setMask(diamond);
+    scene->addChild(straight);
+    scene->addChild(turned);
+    target->draw(*scene);
+    const auto pixels = renderer->readPixels(*target);
+    auto at = [&](int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * 64 + static_cast<std::size_t>(x)) * 4;
+        return std::vector<std::uint8_t>(pixels.begin() + static_cast<long>(i),
+                                         pixels.begin() + static_cast<long>(i) + 4);
+    };
+    EXPECT_TRUE(near(at(8, 8), 255, 0, 0));
+    EXPECT_EQ(at(8, 40)[3], 0); // below the scissor
+    EXPECT_EQ(at(40, 8)[3], 0); // right of it
+    EXPECT_TRUE(near(at(48, 48), 0, 255, 0));
+    EXPECT_EQ(at(41, 41)[3], 0); // in the diamond's box, outside the diamond
+}
+
+TEST_F(GlesRendererPixelTest, ViewportScalesAndOffsetsTheStage) {
+    renderer->setViewport({GlTestContext::WIDTH, GlTestContext::HEIGHT, 2.0, 10.0, 0.0});
+    auto quad = std::make_shared<Quad>(8, 8, 0xFFFFFF);
+    auto clipped = std::make_shared<DisplayObjectContainer>();
+    clipped->addChild(quad);
+    clipped->setMask(std::make_shared<Quad>(4, 8));
+    root->addChild(clipped);
+    renderer->renderFrame(*root);
+    EXPECT_TRUE(near(pixel(12, 4), 255, 255, 255));
+    EXPECT_TRUE(near(pixel(8, 4), 0, 0, 0));   // left of the offset
+    EXPECT_TRUE(near(pixel(20, 4), 0, 0, 0));  // beyond the mask's 4 units
+    EXPECT_TRUE(near(pixel(12, 20), 0, 0, 0)); // below 8 units
+}
+
+TEST_F(GlesRendererPixelTest, OneDrawCallPerTextureRun) {
+    auto a = solidTexture(255, 0, 0, 255);
+    auto b = solidTexture(0, 255, 0, 255);
+    for (int i = 0; i < 50; ++i) {
+        root->addChild(std::make_shared<Image>(a));
+    }
+    root->addChild(std::make_shared<Image>(b));
+    root->addChild(std::make_shared<Quad>(2, 2));
+    renderer->renderFrame(*root);
+    EXPECT_EQ(renderer->drawCallsLastFrame(), 2);
+    EXPECT_EQ(renderer->quadsLastFrame(), 52);
+}
+
+} // namespace

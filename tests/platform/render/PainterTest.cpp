@@ -1,0 +1,185 @@
+#include "platform/render/Painter.hpp"
+#include "platform/display/ColorMatrixFilter.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/render/NullRenderer.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+class PainterTest : public ::testing::Test {
+protected:
+    NullRenderer renderer;
+    std::shared_ptr<Texture> atlas = renderer.createTexture(64, 64, nullptr);
+    std::shared_ptr<Texture> other = renderer.createTexture(64, 64, nullptr);
+    std::shared_ptr<Texture> part(const std::shared_ptr<Texture>& t, double x) {
+        return Texture::fromTexture(t, {x, 0, 16, 16});
+    }
+    Painter painter;
+};
+
+TEST_F(PainterTest, OneDrawForOneTextureAndPlainQuads) {
+    auto root = std::make_shared<DisplayObjectContainer>();
+    for (int i = 0; i < 10; ++i) {
+        auto layer = std::make_shared<DisplayObjectContainer>();
+        root->addChild(layer);
+        layer->addChild(std::make_shared<Image>(part(atlas, i % 4 * 16)));
+        layer->addChild(std::make_shared<Quad>(5, 5, 0x00FF00));
+    }
+    painter.drawObject(*root);
+    EXPECT_EQ(painter.quadCount(), 20);
+    EXPECT_EQ(painter.drawCommandCount(), 1);
+}
+
+TEST_F(PainterTest, NewDrawWhenTextureOrBlendModeChanges) {
+    auto root = std::make_shared<DisplayObjectContainer>();
+    root->addChild(std::make_shared<Image>(atlas));
+    root->addChild(std::make_shared<Image>(other));
+    auto added = std::make_shared<Image>(other);
+    added->setBlendMode(BlendMode::Add);
+    root->addChild(added);
+    root->addChild(std::make_shared<Image>(other));
+    painter.drawObject(*root);
+    ASSERT_EQ(painter.drawCommandCount(), 4);
+    EXPECT_EQ(painter.commands()[2].blendMode, BlendMode::Add);
+    EXPECT_EQ(painter.commands()[3].blendMode, BlendMode::Normal);
+}
+
+TEST_F(PainterTest, SkipsInvisibleAndTransparentObjects) {
+    auto root = std::make_shared<DisplayObjectContainer>();
+    auto hidden = std::make_shared<Quad>(5, 5);
+    hidden->setVisible(false);
+    auto clear = std::make_shared<Quad>(5, 5);
+    clear->setAlpha(0);
+    root->addChild(hidden);
+    root->addChild(clear);
+    painter.drawObject(*root);
+    EXPECT_EQ(painter.quadCount(), 0);
+}
+
+TEST_F(PainterTest, VerticesCarryTransformPremultipliedColourAndBrightness) {
+    auto root = std::make_shared<DisplayObjectContainer>();
+    root->setPosition(10, 20);
+    root->setAlpha(0.5);
+    auto quad = std::make_shared<Quad>(4, 2, 0xFF0000);
+    quad->setScale(2);
+    root->addChild(quad);
+    auto filter = std::make_shared<ColorMatrixFilter>();
+    filter->adjustBrightness(1.0);
+    root->setFilter(filter);
+    painter.drawObject(*root);
+    ASSERT_EQ(painter.vertices().size(), 4u);
+    const Vertex& bottomRight = painter.vertices()[2];
+    EXPECT_FLOAT_EQ(bottomRight.x, 18);
+    EXPECT_FLOAT_EQ(bottomRight.y, 24);
+    EXPECT_EQ(bottomRight.multiply, 0x80000080u); // red * 0.5, alpha 0.5 (little-endian RGBA)
+    EXPECT_EQ(bottomRight.added, 0x00FFFFFFu);    // full brightness, untextured
+}
+
+TEST_F(PainterTest, AxisAlignedMaskUsesTheScissorAndRotatedTheStencil) {
+    auto root = std::make_shared<DisplayObjectContainer>();
+    auto straight = std::make_shared<DisplayObjectContainer>();
+    straight->setPosition(100, 0);
+    straight->setScale(2);
+    auto mask = std::make_shared<Quad>(10, 20);
+    mask->setPosition(5, 5);
+    straight->setMask(mask);
+    straight->addChild(std::make_shared<Quad>(50, 50));
+    auto turned = std::make_shared<DisplayObjectContainer>();
+    turned->setRotation(0.3);
+    turned->setMask(std::make_shared<Quad>(10, 10));
+    turned->addChild(std::make_shared<Quad>(50, 50));
+    root->addChild(straight);
+    root->addChild(turned);
+    painter.drawObject(*root);
+
+    const auto& commands = painter.commands();
+    ASSERT_EQ(commands.size(), 4u);
+    ASSERT_TRUE(commands[0].scissor.has_value());
+    EXPECT_EQ(*commands[0].scissor, (Rectangle{110, 10, 20, 40}));
+    EXPECT_EQ(commands[1].kind, PaintCommandKind::StencilPush);
+    EXPECT_EQ(commands[2].kind, PaintCommandKind::Draw);
+    EXPECT_EQ(commands[2].stencilLevel, 1);
+    EXPECT_FALSE(commands[2].scissor.has_value());
+    EXPECT_EQ(commands[3].kind, PaintCommandKind::StencilPop);
+}
+
+TEST_F(PainterTest, NestedScissorsIntersect) {
+    auto outer = std::make_shared<DisplayObjectContainer>();
+    outer->setMask(std::make_shared<Quad>(100, 100));
+    auto inner = std::make_shared<DisplayObjectContainer>();
+    auto innerMask = std::make_shared<Quad>(100, 100);
+    innerMask->setPosition(50, 50);
+    inner->setMask(innerMask);
+    inner->addChild(std::make_shared<Quad>(10, 10));
+    outer->addChild(inner);
+    painter.drawObject(*outer);
+    ASSERT_EQ(painter.drawCommandCount(), 1);
+    EXPECT_EQ(*painter.commands()[0].scissor, (Rectangle{50, 50, 50, 50}));
+}
+
+TEST_F(PainterTest, TrimmedTextureKeepsItsFrame) {
+    // A 10 x 10 picture trimmed to its 6 x 4 middle at (2, 3).
+    auto trimmed = Texture::fromTexture(atlas, {0, 0, 6, 4}, Rectangle{-2, -3, 10, 10});
+    auto image = std::make_shared<Image>(trimmed);
+    EXPECT_DOUBLE_EQ(image->width(), 10);
+    painter.drawObject(*image);
+    ASSERT_EQ(painter.vertices().size(), 4u);
+    EXPECT_FLOAT_EQ(painter.vertices()[0].x, 2);
+    EXPECT_FLOAT_EQ(painter.vertices()[0].y, 3);
+    EXPECT_FLOAT_EQ(painter.vertices()[2].x, 8);
+    EXPECT_FLOAT_EQ(painter.vertices()[2].u, 6.0f / 64.0f);
+}
+
+TEST_F(PainterTest, NineSliceKeepsCorners) {
+    auto panel = std::make_shared<Image>(part(atlas, 0)); // 16 x 16
+    panel->setScale9Grid(Rectangle{4, 4, 8, 8});
+    panel->setWidth(100);
+    panel->setHeight(40);
+    EXPECT_DOUBLE_EQ(panel->scaleX(), 1);
+    EXPECT_DOUBLE_EQ(panel->width(), 100);
+    painter.drawObject(*panel);
+    ASSERT_EQ(painter.quadCount(), 9);
+    const auto& v = painter.vertices();
+    // Top-left corner 4 x 4, top-right corner from x 96.
+    EXPECT_FLOAT_EQ(v[2].x, 4);
+    EXPECT_FLOAT_EQ(v[2].y, 4);
+    EXPECT_FLOAT_EQ(v[8].x, 96);
+    EXPECT_FLOAT_EQ(v[10].x, 100);
+}
+
+TEST_F(PainterTest, HorizontalTilingWrapsTheOffset) {
+    auto strip = std::make_shared<Image>(part(atlas, 0)); // 16 wide
+    strip->setLocalSize(40, 16);
+    strip->setHorizontalTiling(16, 8); // half a tile to the left
+    painter.drawObject(*strip);
+    ASSERT_EQ(painter.quadCount(), 3); // 8 + 16 + 16
+    const auto& v = painter.vertices();
+    EXPECT_FLOAT_EQ(v[0].x, 0);
+    EXPECT_FLOAT_EQ(v[0].u, 8.0f / 64.0f); // the second half of the texture at the left edge
+    EXPECT_FLOAT_EQ(v[1].x, 8);
+    EXPECT_FLOAT_EQ(v[9].x, 40);
+
+    Painter shifted;
+    strip->setHorizontalTiling(16, 8 + 16); // one more tile width looks the same
+    shifted.drawObject(*strip);
+    ASSERT_EQ(shifted.vertices().size(), v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        EXPECT_FLOAT_EQ(shifted.vertices()[i].x, v[i].x);
+        EXPECT_FLOAT_EQ(shifted.vertices()[i].u, v[i].u);
+    }
+}
+
+TEST_F(PainterTest, TextureSwapWithAndWithoutRefit) {
+    auto image = std::make_shared<Image>(part(atlas, 0));
+    image->setTexture(atlas);
+    EXPECT_DOUBLE_EQ(image->width(), 16);
+    image->setTexture(atlas, true);
+    EXPECT_DOUBLE_EQ(image->width(), 64);
+}
+
+} // namespace

@@ -1,0 +1,138 @@
+#include "HorizontalScrollDisplayContainer.hpp"
+#include "PanelBackgroundImage.hpp"
+#include "ScrollingImage.hpp"
+#include "display/UiKitServices.hpp"
+#include "events/EventNames.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/render/NullRenderer.hpp"
+#include "platform/render/Painter.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::TouchPhase;
+
+class ScrollingImageTest : public testing::Test {
+protected:
+    // A 100-wide texture shown 300 wide: three copies side by side at rest.
+    std::shared_ptr<game::ScrollingImage> make(int textureWidth) {
+        auto image = std::make_shared<game::ScrollingImage>(
+            renderer.createTexture(textureWidth, 20, nullptr));
+        image->setWidth(300);
+        image->init();
+        return image;
+    }
+    int quadsDrawn(platform::DisplayObject& object) {
+        platform::Painter painter;
+        painter.begin();
+        painter.drawObject(object);
+        return painter.quadCount();
+    }
+    // Where the first copy starts, in the parent's units.
+    static double rowStart(const game::ScrollingImage& image) {
+        return -image.tileOffset() * image.scaleX();
+    }
+
+    platform::NullRenderer renderer;
+};
+
+TEST_F(ScrollingImageTest, CopiesAreATextureWideWhateverTheScale) {
+    const auto image = make(100);
+    EXPECT_NEAR(image->tileWidth() * image->scaleX(), 100, 1e-9);
+    EXPECT_EQ(quadsDrawn(*image), 3);
+    image->offsetX = 50;
+    image->invalidate();
+    EXPECT_NEAR(rowStart(*image), -50, 1e-9);
+    EXPECT_EQ(quadsDrawn(*image), 4);
+}
+
+TEST_F(ScrollingImageTest, OffsetWrapsEveryTextureWidthInBothDirections) {
+    struct Case {
+        double offsetX;
+        double expectedStart;
+    };
+    const auto image = make(100);
+    for (const Case c :
+         {Case{100, 0}, Case{250, -50}, Case{-30, -70}, Case{-100, 0}, Case{-250, -50}}) {
+        image->offsetX = c.offsetX;
+        image->invalidate();
+        EXPECT_NEAR(rowStart(*image), c.expectedStart, 1e-9) << "offsetX " << c.offsetX;
+        // No gap at the left edge: the row starts at or before it.
+        EXPECT_LE(rowStart(*image), 0);
+    }
+}
+
+TEST_F(ScrollingImageTest, TextureWithoutWidthDrawsNothing) {
+    const auto image = make(0);
+    image->setHeight(20);
+    image->offsetX = 12;
+    image->invalidate();
+    EXPECT_EQ(quadsDrawn(*image), 0);
+}
+
+TEST(PanelBackgroundImage, KeepsFortyUnitCornersWhenSized) {
+    platform::NullRenderer renderer;
+    game::UiKitServices::getTexture = [&](const std::string& name) {
+        return name == "panelBackground" ? renderer.createTexture(200, 150, nullptr) : nullptr;
+    };
+    game::PanelBackgroundImage panel;
+    game::UiKitServices::reset();
+    ASSERT_TRUE(panel.scale9Grid().has_value());
+    EXPECT_EQ(panel.scale9Grid()->x, 40);
+    EXPECT_EQ(panel.scale9Grid()->width, 120);
+    EXPECT_EQ(panel.scale9Grid()->height, 70);
+    panel.setWidth(574);
+    panel.setHeight(173);
+    EXPECT_DOUBLE_EQ(panel.width(), 574);
+    EXPECT_DOUBLE_EQ(panel.scaleX(), 1);
+}
+
+class SwipeTest : public testing::Test {
+protected:
+    void SetUp() override {
+        swipes->addChild(std::make_shared<platform::Quad>(800, 500));
+        stage->addChild(swipes);
+        for (const char* name : {game::EventNames::SWIPE_LEFT, game::EventNames::SWIPE_RIGHT}) {
+            swipes->addEventListener(name, [this](platform::Event& e) { log.push_back(e.type()); });
+        }
+    }
+    void TearDown() override { stage->cancelTouches(); }
+
+    void drag(double fromX, double toX, double step) {
+        stage->processTouch(1, TouchPhase::Began, fromX, 250);
+        const double direction = toX < fromX ? -1 : 1;
+        for (double x = fromX + direction * step; direction * (toX - x) >= 0;
+             x += direction * step) {
+            stage->processTouch(1, TouchPhase::Moved, x, 250);
+        }
+        stage->processTouch(1, TouchPhase::Ended, toX, 250);
+    }
+
+    std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>();
+    std::shared_ptr<game::HorizontalScrollDisplayContainer> swipes =
+        std::make_shared<game::HorizontalScrollDisplayContainer>();
+    std::vector<std::string> log;
+};
+
+TEST_F(SwipeTest, EveryStretchOfMoreThanEightyUnitsSwipesOnce) {
+    drag(600, 400, 10);
+    EXPECT_EQ(log, (std::vector<std::string>{"swipte_left", "swipte_left"}));
+    log.clear();
+    drag(100, 300, 10);
+    EXPECT_EQ(log, (std::vector<std::string>{"swipte_right", "swipte_right"}));
+}
+
+TEST_F(SwipeTest, EightyUnitsExactlyIsNoSwipe) {
+    drag(500, 420, 80);
+    EXPECT_TRUE(log.empty());
+    drag(500, 419, 81);
+    EXPECT_EQ(log, (std::vector<std::string>{"swipte_left"}));
+}
+
+} // namespace
