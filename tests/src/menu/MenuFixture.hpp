@@ -7,6 +7,7 @@
 #include "display/UiKitServices.hpp"
 #include "global/Broadcaster.hpp"
 #include "global/GlobalServices.hpp"
+#include "global/TextureLookup.hpp"
 #include "menu/MenuHooks.hpp"
 #include "platform/assets/AssetManager.hpp"
 #include "platform/display/Clock.hpp"
@@ -54,6 +55,10 @@ protected:
         game::Application::sessionCanNotAffordCount = 0;
         game::Application::tutGetStuff = false;
         game::Tracker::configure(analytics, "UA-00000000-0");
+        // The UI kit's widgets look their textures up in the main store, as the app wires it.
+        game::UiKitServices::getTexture = [](const std::string& name) {
+            return game::getTexture(name);
+        };
         events.clear();
     }
 
