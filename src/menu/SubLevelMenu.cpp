@@ -22,11 +22,15 @@ std::shared_ptr<SubLevelMenu> SubLevelMenu::create() {
 SubLevelMenu::SubLevelMenu() = default;
 
 void SubLevelMenu::build() {
-    if (Application::currentSubLevel < 1) {
-        Application::currentSubLevel = 1;
-    }
     const int planet = static_cast<int>(Application::selectedLevel);
     const int unlockedCount = Application::getUnlockedSubLevel(Application::selectedLevel);
+    // A stored 0, or a sub-level chosen on another planet and kept when the app closed,
+    // would launch a sub-level the player has not unlocked; neither change is saved here.
+    if (Application::currentSubLevel < 1) {
+        Application::currentSubLevel = 1;
+    } else if (Application::currentSubLevel > static_cast<std::uint32_t>(unlockedCount)) {
+        Application::currentSubLevel = static_cast<std::uint32_t>(unlockedCount);
+    }
     const std::weak_ptr<SubLevelMenu> weak =
         std::static_pointer_cast<SubLevelMenu>(shared_from_this());
     for (int n = 1; n <= SUB_LEVEL_COUNT; ++n) {

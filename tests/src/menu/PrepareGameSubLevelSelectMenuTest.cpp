@@ -139,13 +139,15 @@ TEST_F(SubLevelSelectionTest, StoredZeroShowsSubLevelOne) {
     EXPECT_EQ(menu->titleText->text(), Application::getLevelName(2, 1));
 }
 
-TEST_F(SubLevelSelectionTest, ASubLevelAboveTheUnlockedOnesSelectsNothingYetStaysChoosable) {
-    Application::currentSubLevel = 4; // saved while another planet was shown
+TEST_F(SubLevelSelectionTest, ASubLevelBeyondTheUnlockedOnesComesBackIntoRangeUnsaved) {
+    Application::currentSubLevel = 4; // chosen on another planet before the app closed
     Application::planetLevel_2 = 2;
-    open();
-    EXPECT_FALSE(button(1)->getIsSelected());
-    EXPECT_FALSE(button(2)->getIsSelected());
-    EXPECT_EQ(menu->titleText->text(), Application::getLevelName(2, 4));
+    events.clear();
+    menu = PrepareGameSubLevelSelectMenu::create();
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(Application::currentSubLevel, 2u);
+    EXPECT_TRUE(button(2)->getIsSelected());
+    EXPECT_EQ(menu->titleText->text(), Application::getLevelName(2, 2));
     row().onSubLevelTapped(1);
     EXPECT_TRUE(button(1)->getIsSelected());
     EXPECT_EQ(Application::currentSubLevel, 1u);
