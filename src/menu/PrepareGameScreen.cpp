@@ -1,6 +1,7 @@
 #include "menu/PrepareGameScreen.hpp"
 
 #include "Application.hpp"
+#include "display/DefaultButton.hpp"
 #include "events/ApplicationEvent.hpp"
 #include "global/Broadcaster.hpp"
 #include "global/FrameClock.hpp"
@@ -38,7 +39,12 @@ void PrepareGameScreen::build() {
     const double scale = std::min(1.0, bounds.width / 800);
     shopButton = MenuHooks::makeShopButton();
     auto& button = *shopButton.button;
-    button.setScale(scale);
+    // The press feedback returns to the resting scale, so a default button keeps it.
+    if (auto* pressable = dynamic_cast<DefaultButton*>(&button)) {
+        pressable->setScale(scale);
+    } else {
+        button.setScale(scale);
+    }
     button.setPosition(bounds.right() - 10 - button.width(), bounds.y + 10);
     button.setOnTapped([weak] {
         if (const auto screen = weak.lock()) {

@@ -1,5 +1,6 @@
 #include "MenuFixture.hpp"
 
+#include "display/DefaultButton.hpp"
 #include "menu/LevelSelectInventoryLabel.hpp"
 #include "menu/PlanetButton.hpp"
 #include "menu/PrepareGameLevelSelectMenu.hpp"
@@ -43,6 +44,22 @@ TEST_F(PrepareGameScreenTest, ShowsNoSubMenuUntilAskedAndTheWalletAtOnce) {
     EXPECT_EQ(other->inventoryLabel->coinsText->text(), "1234");
     EXPECT_EQ(other->inventoryLabel->pawsText->text(), "7");
     other->dispose();
+}
+
+TEST_F(PrepareGameScreenTest, OnNarrowScreensTheTopRightShrinksAndTheShopButtonRestsThere) {
+    addTexture("shopButton", 110, 54);
+    game::GlobalServices::screenBounds = {80, 0, 640, 500};
+    auto narrow = PrepareGameScreen::create();
+    const auto button = std::dynamic_pointer_cast<game::DefaultButton>(narrow->shopButton.button);
+    ASSERT_NE(button, nullptr);
+    EXPECT_DOUBLE_EQ(button->currentScale, 0.8);
+    EXPECT_DOUBLE_EQ(narrow->inventoryLabel->scaleX(), 0.8);
+    EXPECT_DOUBLE_EQ(button->x() + button->width(), 720 - 10);
+    EXPECT_DOUBLE_EQ(button->y(), 10);
+    narrow->showLevelMenu();
+    EXPECT_DOUBLE_EQ(narrow->levelSelectMenu()->x(), 80);
+    EXPECT_DOUBLE_EQ(narrow->levelSelectMenu()->y(), 75);
+    narrow->dispose();
 }
 
 TEST_F(PrepareGameScreenTest, ShowingTheShownSubMenuAgainChangesNothing) {
