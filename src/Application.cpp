@@ -17,6 +17,7 @@ ProfileEnvironment environment_;
 std::unique_ptr<platform::KeyValueStore> keyValueStore_;
 platform::ClassAliasRegistry aliases_;
 platform::TimerId resumePlayTimeout = 0;
+std::uint64_t launchGeneration = 0; // a pause flip left by an earlier launch does nothing
 
 std::unordered_map<std::string_view, Application::MemberRef> buildMemberTable() {
     using A = Application;
@@ -351,6 +352,7 @@ void Application::resetLaunchValues() {
     saveFailedCount = 0;
     hasUnsavedChanges = false;
     resumePlayTimeout = 0;
+    ++launchGeneration;
     // Counters.
     distance = runDist = 0;
     coins = paws = fuels = boosts = boostDist = slideDist = nearMiss = petsUsed = 0;
@@ -369,6 +371,8 @@ bool Application::startup() {
             ? nullptr
             : std::make_unique<platform::KeyValueStore>(
                   environment_.storageDirectory, keyValueStoreName, environment_.writer, &aliases_);
+    if (!environment_.storageDirectory.empty() && saveEnabled)
+        platform::AtomicFileWriter::removeStaleTemporaries(profilePath());
     std::error_code error;
     if (!saveEnabled || environment_.storageDirectory.empty() ||
         !std::filesystem::exists(profilePath(), error))
@@ -388,7 +392,9 @@ void Application::togglePause(int delayTime) {
         inPlay = !inPlay;
         return;
     }
-    resumePlayTimeout = timers->startTimer(delayTime, [] {
+    resumePlayTimeout = timers->startTimer(delayTime, [generation = launchGeneration] {
+        if (generation != launchGeneration)
+            return;
         resumePlayTimeout = 0;
         inPlay = !inPlay;
     });

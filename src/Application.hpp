@@ -171,6 +171,9 @@ public:
     // The app goes to the background: any change not yet in the file is written now and
     // waited for.
     static void saveOnDeactivate();
+    // The app-storage directory exists and reports free space: the storage warning of the
+    // main menu shows while this is false or `lastSaveFailed` is set.
+    static bool hasRoomToSave();
 
     static void togglePause(int delayTime = 0);
     static void setAudioMute(bool value);
@@ -231,7 +234,6 @@ private:
                                 const std::shared_ptr<struct PendingWrite>& write);
     static void handleWriteFailure(const std::string& error,
                                    const std::shared_ptr<struct PendingWrite>& write);
-    static bool hasRoomToSave();
     static void copyToKeyValueStore();
     static void keepUnreadableProfile(const std::string& reason);
     static double dateNow();

@@ -16,6 +16,7 @@ namespace game {
 // A write from the moment its object is built until its outcome is known.
 struct PendingWrite {
     std::shared_ptr<platform::Amf3Object> object;
+    std::uint64_t generation = 0; // the launch that started it
 };
 
 namespace {
@@ -26,12 +27,17 @@ constexpr const char* dataSavedEvent = ApplicationEvent::DATA_SAVED;
 constexpr std::uintmax_t maxProfileBytes = 16u << 20;
 
 platform::TimerId saveTimer = 0;
+platform::TimerService* saveTimerOwner = nullptr; // the service `saveTimer` belongs to
+// Bumped by every start-up, so a timer left by an earlier launch does nothing when it fires.
+std::uint64_t saveGeneration = 0;
 int writesInFlight = 0;
 
 } // namespace
 
 void Application::resetSaveScheduling() {
+    ++saveGeneration;
     saveTimer = 0;
+    saveTimerOwner = nullptr;
     writesInFlight = 0;
 }
 
@@ -53,7 +59,10 @@ void Application::saveAll(bool force) {
             if (force || !timers) {
                 startWrite();
             } else {
-                saveTimer = timers->startTimer(saveDelayMs, [] {
+                saveTimerOwner = timers;
+                saveTimer = timers->startTimer(saveDelayMs, [generation = saveGeneration] {
+                    if (generation != saveGeneration)
+                        return;
                     saveTimer = 0;
                     startWrite();
                 });
@@ -66,7 +75,14 @@ void Application::saveAll(bool force) {
 }
 
 void Application::startWrite() {
+    if (!environment().writer) {
+        // The storage went away between the request and its timer.
+        isSaving = writesInFlight > 0 || saveTimer != 0;
+        hasUnsavedChanges = true;
+        return;
+    }
     auto write = std::make_shared<PendingWrite>();
+    write->generation = saveGeneration;
     write->object = ProfileCodec::buildProfileObject(saveId);
     ++saveId;
     auto encoded = platform::Amf3Encoder().encode(platform::Amf3Value(write->object));
@@ -83,6 +99,8 @@ void Application::startWrite() {
 
 void Application::onWriteFinished(const platform::FileWriteOutcome& outcome,
                                   const std::shared_ptr<PendingWrite>& write) {
+    if (write->generation != saveGeneration)
+        return; // an earlier launch's write: its bookkeeping is gone
     writesInFlight = std::max(0, writesInFlight - 1);
     if (!outcome.ok) {
         handleWriteFailure(outcome.error, write);
@@ -126,7 +144,7 @@ void Application::saveOnDeactivate() {
     if (!env.writer)
         return;
     const bool scheduled = saveTimer != 0;
-    if (scheduled && env.timers)
+    if (scheduled && saveTimerOwner == env.timers && env.timers)
         env.timers->cancelTimer(saveTimer);
     saveTimer = 0;
     if (saveEnabled && (scheduled || hasUnsavedChanges || isSaveDirty) && hasRoomToSave()) {

@@ -83,6 +83,21 @@ FileWriteOutcome AtomicFileWriter::writeNow(const std::filesystem::path& target,
     return {true, {}};
 }
 
+std::size_t AtomicFileWriter::removeStaleTemporaries(const std::filesystem::path& target) {
+    const std::string prefix = target.filename().string() + ".tmp-";
+    const auto directory =
+        target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+    std::error_code error;
+    std::size_t removed = 0;
+    for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end;
+         it.increment(error)) {
+        if (it->path().filename().string().starts_with(prefix) &&
+            std::filesystem::remove(it->path(), error))
+            ++removed;
+    }
+    return removed;
+}
+
 AtomicFileWriter::AtomicFileWriter() : AtomicFileWriter(&AtomicFileWriter::writeNow) {}
 
 AtomicFileWriter::AtomicFileWriter(WriteFunction writeFunction)

@@ -40,6 +40,10 @@ public:
     static FileWriteOutcome writeNow(const std::filesystem::path& target,
                                      std::span<const std::uint8_t> bytes);
 
+    // Removes temporaries a killed process left beside `target`; call it before any write
+    // to that target starts. Returns how many were removed.
+    static std::size_t removeStaleTemporaries(const std::filesystem::path& target);
+
     void write(std::filesystem::path target, std::vector<std::uint8_t> bytes, Completion done);
 
     // Runs the completions of finished writes on the calling thread; returns how many ran.

@@ -35,7 +35,7 @@ bool KeyValueStore::load() {
     }
     data_ = Amf3Object::makeDynamic();
     data_->dynamicMembers = object->dynamicMembers;
-    dirty_ = false;
+    *dirty_ = false;
     return true;
 }
 
@@ -43,7 +43,7 @@ void KeyValueStore::setValue(std::string_view key, Amf3Value value) {
     if (key.empty())
         return; // the format cannot hold an empty member name
     data_->set(key, std::move(value));
-    dirty_ = true;
+    *dirty_ = true;
 }
 
 const Amf3Value* KeyValueStore::value(std::string_view key) const {
@@ -55,7 +55,7 @@ const Amf3Value* KeyValueStore::value(std::string_view key) const {
 
 void KeyValueStore::clear() {
     data_ = Amf3Object::makeDynamic();
-    dirty_ = true;
+    *dirty_ = true;
 }
 
 std::vector<std::uint8_t> KeyValueStore::encoded() const {
@@ -66,7 +66,7 @@ std::vector<std::uint8_t> KeyValueStore::encoded() const {
 }
 
 void KeyValueStore::persist() {
-    if (!dirty_)
+    if (!*dirty_)
         return;
     if (!writer_) {
         persistNow();
@@ -75,12 +75,14 @@ void KeyValueStore::persist() {
     auto bytes = encoded();
     if (bytes.empty())
         return;
-    dirty_ = false;
-    const std::string storeName = name_;
-    writer_->write(filePath(), std::move(bytes), [storeName](const FileWriteOutcome& outcome) {
-        if (!outcome.ok)
-            logLine("key-value store " + storeName + " not written: " + outcome.error);
-    });
+    *dirty_ = false;
+    writer_->write(filePath(), std::move(bytes),
+                   [storeName = name_, dirty = dirty_](const FileWriteOutcome& outcome) {
+                       if (outcome.ok)
+                           return;
+                       *dirty = true;
+                       logLine("key-value store " + storeName + " not written: " + outcome.error);
+                   });
 }
 
 FileWriteOutcome KeyValueStore::persistNow() {
@@ -89,7 +91,7 @@ FileWriteOutcome KeyValueStore::persistNow() {
         return {false, "not encodable"};
     auto outcome = AtomicFileWriter::writeNow(filePath(), bytes);
     if (outcome.ok)
-        dirty_ = false;
+        *dirty_ = false;
     else
         logLine("key-value store " + name_ + " not written: " + outcome.error);
     return outcome;

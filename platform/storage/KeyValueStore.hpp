@@ -31,7 +31,7 @@ public:
     const Amf3Value* value(std::string_view key) const;
     std::size_t size() const { return data_->dynamicMembers.size(); }
     void clear();
-    bool isDirty() const { return dirty_; }
+    bool isDirty() const { return *dirty_; }
 
     // Writes the store when it changed: queued on the writer, else at once.
     void persist();
@@ -46,7 +46,8 @@ private:
     std::shared_ptr<AtomicFileWriter> writer_;
     const ClassAliasRegistry* aliases_;
     std::shared_ptr<Amf3Object> data_;
-    bool dirty_ = false;
+    // Shared with queued writes, so a failed one marks the store changed again.
+    std::shared_ptr<bool> dirty_ = std::make_shared<bool>(false);
 };
 
 } // namespace platform

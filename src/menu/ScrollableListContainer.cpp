@@ -43,7 +43,20 @@ void ScrollableListContainer::stopListening() {
     listenedStage.reset();
 }
 
+void ScrollableListContainer::listenTo(const std::shared_ptr<platform::Stage>& stage) {
+    if (!stage || stageListener != 0) {
+        return;
+    }
+    listenedStage = stage;
+    stageListener = stage->addEventListener(platform::TouchEvent::TOUCH,
+                                            [this](platform::Event& e) { onStageTouch(e); });
+}
+
 void ScrollableListContainer::onAddedToStage() {
+    // Without a stage given at construction, the first stage it joins is the one.
+    if (platform::Stage* current = stage()) {
+        listenTo(current->sharedAs<platform::Stage>());
+    }
     if (auto self = sharedAs<platform::Animatable>()) {
         addAnimatable(self);
     }

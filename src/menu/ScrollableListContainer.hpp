@@ -53,6 +53,7 @@ private:
     void onStageTouch(platform::Event& event);
     void onAddedToStage();
     void onRemovedFromStage();
+    void listenTo(const std::shared_ptr<platform::Stage>& stage);
     void stopListening();
 
     double velocity = 0;

@@ -318,5 +318,7 @@ TEST_F(ApplicationLoadTest, ProfileStillLoadsAfterTheWriterIsKilledMidWrite) {
         EXPECT_TRUE(Application::total_coins == 111 || Application::total_coins == 222)
             << Application::total_coins;
         EXPECT_EQ(std::find(events.begin(), events.end(), "exception"), events.end());
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            EXPECT_FALSE(entry.path().filename().string().starts_with("playerdata.bin.tmp-"));
     }
 }

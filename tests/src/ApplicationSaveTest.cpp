@@ -202,3 +202,14 @@ TEST_F(ApplicationSaveTest, TogglePauseCancelsAndDelays) {
     timers.advance(2000);
     EXPECT_TRUE(Application::inPlay);
 }
+
+TEST_F(ApplicationSaveTest, TimersOfAnEarlierLaunchDoNothing) {
+    Application::startup(); // schedules the reset's write
+    Application::togglePause(300);
+    Application::startup(); // a new launch before either fires
+    timers.advance(500);
+    finishWrites();
+    EXPECT_EQ(Application::saveId, 1); // only the new launch's write
+    EXPECT_TRUE(Application::inPlay);
+    EXPECT_FALSE(Application::isSaving);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "animation/interfaces/MotionKey.hpp"
+#include "framework/interfaces/IDestroyable.hpp"
 
 #include <any>
 #include <cstddef>
@@ -19,12 +20,8 @@ using MotionCompleteCallback = std::function<void(const MotionParams&)>;
 
 // The contract of every motion: stepping, timing, repetition, callbacks and the
 // collision key (target object, type id) that motion lists replace by.
-class IMotion {
+class IMotion : public IDestroyable {
 public:
-    virtual ~IMotion() = default;
-
-    virtual void destroy() = 0;
-
     virtual void setId(int value) = 0;
     virtual int getId() const = 0;
     virtual void setDeltaTime(double seconds) = 0;

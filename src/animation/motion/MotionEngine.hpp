@@ -1,6 +1,7 @@
 #pragma once
 
 #include "animation/motion/MotionList.hpp"
+#include "framework/interfaces/IDestroyable.hpp"
 #include "platform/display/Animatable.hpp"
 #include "platform/display/Clock.hpp"
 
@@ -13,6 +14,7 @@ namespace game {
 // a list emptied by completions keeps it registered at the cost of an emptiness test.
 // Build it with std::make_shared: it registers itself by shared pointer.
 class MotionEngine : public platform::Animatable,
+                     public IDestroyable,
                      public std::enable_shared_from_this<MotionEngine> {
 public:
     explicit MotionEngine(std::weak_ptr<platform::Clock> frameClock = {});
@@ -28,7 +30,7 @@ public:
     void removeAll();
     // Called by the frame clock: every motion advances by exactly these seconds.
     void advanceTime(double seconds) override;
-    void destroy();
+    void destroy() override;
 
     bool getIsRunning() const { return isRunning; }
     bool getIsPaused() const { return isPaused; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "animation/interfaces/IMotion.hpp"
+#include "framework/interfaces/IDestroyable.hpp"
 
 #include <memory>
 #include <vector>
@@ -10,12 +11,12 @@ namespace game {
 // An ordered set of motions advanced together, last added first. Adding replaces any
 // motion with the same collision key; motions that complete or are destroyed leave
 // the list without callbacks of its own. Callbacks may change the list mid-walk.
-class MotionList {
+class MotionList : public IDestroyable {
 public:
     explicit MotionList(int fps = 60);
     MotionList(const MotionList&) = delete;
     MotionList& operator=(const MotionList&) = delete;
-    ~MotionList() = default;
+    ~MotionList() override = default;
 
     void setFrameSpeed(double value) { frameSpeed = value; }
     // Walks with deltaTime x frameSpeed, unless empty or paused.
@@ -33,7 +34,7 @@ public:
     bool getIsEmpty() const { return count == 0; }
     bool contains(const IMotion* motion) const;
     // Destroys every motion still in the list; the list is not used afterwards.
-    void destroy();
+    void destroy() override;
     bool getIsDestroyed() const { return destroyed; }
 
     std::vector<MotionPtr> list;

@@ -46,3 +46,14 @@ TEST(KeyValueStore, MissingOrDamagedFileLeavesTheStoreEmpty) {
     EXPECT_TRUE(store.load());
     EXPECT_EQ(store.value("a")->asInteger(), 1);
 }
+
+TEST(KeyValueStore, AFailedWriteLeavesTheStoreChanged) {
+    StorageTestDirectory dir("kvs");
+    auto writer = std::make_shared<AtomicFileWriter>();
+    KeyValueStore store(dir.path() / "missing", "zv_player_data", writer);
+    store.setValue("a", Amf3Value::integer(1));
+    store.persist();
+    writer->waitIdle();
+    writer->drainCompletions();
+    EXPECT_TRUE(store.isDirty());
+}

@@ -1,5 +1,6 @@
 #include "display/MovieClipAnimation.hpp"
 #include "display/TimelineSource.hpp"
+#include "platform/assets/TimelineAnimation.hpp"
 #include "platform/display/Quad.hpp"
 
 #include <gtest/gtest.h>
@@ -144,6 +145,34 @@ TEST(MovieClipAnimation, WithoutSourceOrFramesNothingBreaks) {
     player.advanceTime(0.1);
     player.advanceTime(0.1);
     EXPECT_EQ(completions, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(MovieClipAnimation, PlaysTheAssetManagersTimelineAnimations) {
+    using platform::TimelinePart;
+    std::map<std::string, std::vector<std::optional<TimelinePart>>> parts;
+    parts["gun"] = {TimelinePart{{1, 0, 0, 1, 10, 20}, 1}, std::nullopt,
+                    TimelinePart{{1, 0, 0, 1, 30, 40}, 0.25}};
+    const auto data =
+        std::make_shared<const platform::TimelineAnimationData>("CannonRise", 3, std::move(parts));
+    const auto timeline = std::make_shared<platform::TimelineAnimation>(data);
+    const auto gun = std::make_shared<platform::Quad>(10, 10);
+    game::MovieClipAnimation player;
+    player.addObject("gun", gun);
+    player.setSourceMovieClip(game::makeTimelineSource(timeline));
+    EXPECT_DOUBLE_EQ(gun->x(), 10);
+    EXPECT_FALSE(timeline->isPlaying());
+    player.advanceTime(1.0 / 30);
+    EXPECT_EQ(timeline->currentFrame(), 2);
+    EXPECT_FALSE(gun->visible());
+    player.advanceTime(1.0 / 30);
+    EXPECT_TRUE(gun->visible());
+    EXPECT_DOUBLE_EQ(gun->y(), 40);
+    EXPECT_DOUBLE_EQ(gun->alpha(), 0.25);
+    EXPECT_TRUE(player.getIsComplete());
 }
 
 } // namespace

@@ -137,6 +137,17 @@ TEST_F(ScrollableListTest, OffTheStageItTakesNoDragsAndKeepsNoMomentum) {
     EXPECT_EQ(list->contentY(), 0);
 }
 
+TEST_F(ScrollableListTest, WithoutAGivenStageItFollowsTheStageItJoins) {
+    game::UiKitServices::reset();
+    const auto other = std::make_shared<RowList>();
+    other->setScrollArea(300, 375);
+    other->fill(20);
+    stage->addChild(other);
+    drag(300, {260, 200});
+    EXPECT_DOUBLE_EQ(other->getVelocity(), -18);
+    other->dispose();
+}
+
 TEST_F(ScrollableListTest, DestroyedListLeavesTheStageListenerBehindSafely) {
     list->removeFromParent();
     list.reset();

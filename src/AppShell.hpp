@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Main.hpp"
+#include "data/AssetManagerLoader.hpp"
+#include "platform/assets/AssetManager.hpp"
+#include "platform/audio/AudioOutput.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/render/Renderer.hpp"
+#include "platform/runtime/AlertService.hpp"
+#include "platform/runtime/AppDelegate.hpp"
+#include "platform/runtime/AppDirectories.hpp"
+#include "platform/runtime/StageFit.hpp"
+#include "platform/runtime/TimerService.hpp"
+#include "platform/runtime/UncaughtErrorHook.hpp"
+#include "platform/runtime/UrlOpener.hpp"
+#include "platform/storage/AtomicFileWriter.hpp"
+
+#include <functional>
+#include <memory>
+
+namespace game {
+
+// The game as the host runs it: the display root, the stores, sound, analytics, the
+// local service stand-ins and the profile around one root object.
+class AppShell : public platform::AppDelegate {
+public:
+    struct Host {
+        platform::TimerService* timers = nullptr;
+        platform::AlertService* alerts = nullptr;
+        platform::UncaughtErrorHook* errors = nullptr;
+        std::shared_ptr<platform::Renderer> renderer;
+        // May be empty: the game then runs silent.
+        std::shared_ptr<platform::AudioOutput> audio;
+        std::shared_ptr<platform::UrlOpener> urlOpener;
+        const platform::AppDirectories* directories = nullptr;
+        platform::StageFit stageFit;
+        std::function<void(double)> setFrameRate;
+        std::function<void()> clearAndPresent;
+        std::function<void()> quit;
+    };
+
+    explicit AppShell(Host host);
+    ~AppShell() override;
+
+    void onFrame(double elapsedSeconds) override;
+    void onRender() override;
+    void onTouch(const platform::TouchInput& touch) override;
+    bool onKeyDown(int keyCode) override;
+    void onKeyUp(int keyCode) override;
+    void onActivate() override;
+    void onDeactivate() override;
+    void onExiting() override;
+    void onResize(const platform::StageFit& fit) override;
+
+    Main& main() { return *main_; }
+    const std::shared_ptr<platform::Stage>& stage() const { return stage_; }
+    bool isRendering() const { return rendering_; }
+    std::int64_t framesRendered() const { return framesRendered_; }
+
+private:
+    std::shared_ptr<platform::Sound> findSound(const std::string& name);
+    void setupAssets();
+
+    Host host_;
+    std::shared_ptr<platform::Stage> stage_;
+    std::shared_ptr<platform::Clock> frameClock_;
+    std::shared_ptr<platform::AssetManager> splashAssets_;
+    std::shared_ptr<AssetManagerLoader> splashLoader_;
+    std::shared_ptr<platform::AssetManager> mainAssets_;
+    std::shared_ptr<AssetManagerLoader> mainLoader_;
+    std::shared_ptr<platform::AtomicFileWriter> profileWriter_;
+    std::unique_ptr<Main> main_;
+    bool rendering_ = false;
+    std::int64_t framesRendered_ = 0;
+};
+
+} // namespace game
