@@ -116,6 +116,10 @@ void BM_StartupSets(benchmark::State& state) {
     std::size_t textures = 0;
     std::size_t errors = 0;
     std::uintmax_t bytes = 0;
+    double workerMilliseconds = 0.0;
+    double loadMilliseconds = 0.0;
+    double longestFileMilliseconds = 0.0;
+    std::string longestFile;
     for (auto _ : state) {
         state.PauseTiming();
         bytes = dropFromPageCache();
@@ -140,6 +144,11 @@ void BM_StartupSets(benchmark::State& state) {
             }
         }
         textures = assets.getTextureNames().size();
+        const AssetManager::LoadStatistics& statistics = assets.lastLoadStatistics();
+        workerMilliseconds = statistics.workerMilliseconds;
+        loadMilliseconds = statistics.wallMilliseconds;
+        longestFileMilliseconds = statistics.longestFileMilliseconds;
+        longestFile = statistics.longestFile;
         benchmark::DoNotOptimize(textures);
     }
     platform::setLogSink({});
@@ -147,6 +156,12 @@ void BM_StartupSets(benchmark::State& state) {
     state.counters["load_errors"] = static_cast<double>(errors);
     state.counters["files_MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
     state.counters["peak_rss_MB"] = peakResidentMegabytes();
+    // What the workers did, summed, and the longest single file: no number of workers can
+    // load the sets faster than that one file.
+    state.counters["decode_ms"] = workerMilliseconds;
+    state.counters["longest_ms"] = longestFileMilliseconds;
+    state.counters["load_ms"] = loadMilliseconds;
+    state.SetLabel("longest: " + fs::path(longestFile).filename().string());
 }
 
 // Six loads first, so the peak memory reported for one load cannot be lower than it.
@@ -165,6 +180,14 @@ public:
         for (const Run& run : runs) {
             if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
                 realTimes_[run.benchmark_name()] = run.GetAdjustedRealTime();
+                if (run.benchmark_name().find("parallel_loads:1/") != std::string::npos) {
+                    const auto decode = run.counters.find("decode_ms");
+                    const auto longest = run.counters.find("longest_ms");
+                    if (decode != run.counters.end() && longest != run.counters.end() &&
+                        longest->second.value > 0) {
+                        bound_ = decode->second.value / longest->second.value;
+                    }
+                }
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -179,6 +202,12 @@ public:
             std::printf("six parallel loads are %.2fx faster than one (target: at least 3x)\n",
                         one->second / six->second);
         }
+        if (bound_ > 0) {
+            // Files are not split between workers, so the longest one caps the speed-up.
+            std::printf("with these files no number of loads can beat %.2fx: the longest file "
+                        "takes 1/%.2f of all decoding\n",
+                        bound_, bound_);
+        }
         if (const std::string missing = missingDirectory(); !missing.empty()) {
             std::printf("skipped: the generated asset tree is missing (%s)\n", missing.c_str());
         }
@@ -186,6 +215,7 @@ public:
 
 private:
     std::map<std::string, double> realTimes_;
+    double bound_ = 0.0;
 };
 
 } // namespace

@@ -41,6 +41,7 @@ AppShell::AppShell(Host host)
     mainLoader_ = std::make_shared<AssetManagerLoader>(mainAssets_);
     GlobalServices::assets = mainAssets_;
     GlobalServices::renderer = host_.renderer;
+    GlobalServices::nativeStage = stage_;
 
     const auto storage = dirs.storageDirectory();
     const auto settings =

@@ -11,6 +11,7 @@
 #include "platform/runtime/KeyCodes.hpp"
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/StageFit.hpp"
+#include "utils/Debug.hpp"
 #include "utils/NavigationStack.hpp"
 #include "utils/Tracker.hpp"
 
@@ -149,7 +150,7 @@ void Main::startup() {
     if (platform_.root) {
         platform_.root->addChild(mainScene_);
     }
-    platform::logLine("MainScene added");
+    Debug::log("MainScene added");
     mainScene_->showMainMenuScene();
     NavigationStack::addEvent(exitApplication);
 }

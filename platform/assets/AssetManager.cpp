@@ -43,6 +43,8 @@ struct LoadState {
     AssetManager::ProgressHandler onProgress;
     std::size_t total = 0;
     std::size_t done = 0;
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    AssetManager::LoadStatistics statistics;
     double lastReported = -1.0;
     std::vector<AssetError> listingErrors;
     std::deque<LoadedFile> taken;
@@ -236,12 +238,16 @@ void AssetManager::loadQueue(ProgressHandler onProgress) {
             if (batch->cancelled) {
                 return;
             }
+            const auto start = std::chrono::steady_clock::now();
             LoadedFile loaded{file, std::monostate{}};
             try {
                 loaded = AssetFileReader::read(file);
             } catch (const std::exception& failure) {
                 loaded.content = ioError(file.path.string(), failure.what());
             }
+            loaded.workerMilliseconds =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
             if (batch->cancelled) {
                 return;
             }
@@ -297,6 +303,13 @@ bool AssetManager::takeResults() {
         load_->taken.pop_front();
         ++load_->done;
         const fs::path& path = file.source.path;
+        LoadStatistics& statistics = load_->statistics;
+        ++statistics.files;
+        statistics.workerMilliseconds += file.workerMilliseconds;
+        if (file.workerMilliseconds > statistics.longestFileMilliseconds) {
+            statistics.longestFileMilliseconds = file.workerMilliseconds;
+            statistics.longestFile = path.string();
+        }
         if (auto* image = std::get_if<DecodedImage>(&file.content)) {
             std::shared_ptr<Texture> texture;
             if (renderer_) {
@@ -444,6 +457,10 @@ bool AssetManager::finishLoad() {
         addTimelineAnimation(name, std::move(timeline));
     }
     ProgressHandler onProgress = std::move(load_->onProgress);
+    statistics_ = std::move(load_->statistics);
+    statistics_.wallMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - load_->started)
+            .count();
     load_.reset();
     if (onProgress) {
         onProgress(1.0);
@@ -544,10 +561,8 @@ std::vector<std::string> AssetManager::getTextureNames(std::string_view prefix) 
         names.insert(it->first);
     }
     for (const auto& [atlasName, atlas] : atlases_) {
-        for (std::string& name : DisplayAssetFactory::regionNames(*atlas)) {
-            if (startsWith(name, prefix)) {
-                names.insert(std::move(name));
-            }
+        for (std::string& name : DisplayAssetFactory::regionNames(*atlas, prefix)) {
+            names.insert(std::move(name));
         }
     }
     return {names.begin(), names.end()};

@@ -42,6 +42,15 @@ struct LoadState;
 // purge(), loadQueue() or anything else of the store. On a frame clock, advanceTime pumps.
 class AssetManager : public Animatable {
 public:
+    // How the last completed load spent its time.
+    struct LoadStatistics {
+        int files = 0;
+        double wallMilliseconds = 0.0;   // loadQueue to completion
+        double workerMilliseconds = 0.0; // reading and decoding, summed over files
+        double longestFileMilliseconds = 0.0;
+        std::string longestFile;
+    };
+
     using ProgressHandler = std::function<void(double ratio)>;
     using ErrorListener = std::function<void(const AssetError& error)>;
     using ListenerId = std::uint64_t;
@@ -65,8 +74,8 @@ public:
     const TextureOptions& textureOptions() const { return textureOptions_; }
     void setTextureOptions(const TextureOptions& options) { textureOptions_ = options; }
     const std::filesystem::path& applicationDirectory() const { return applicationDirectory_; }
-    // Sounds loaded from now on are handed to `audio` for decoding (on the main thread, in
-    // pump). Without an output the store keeps the sounds' bytes only.
+    // Sounds loaded from now on are decoded and converted on the workers, then handed to
+    // `audio` on the main thread in pump(). Without an output the store keeps their bytes.
     void setAudioOutput(std::shared_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
 
     // A directory relative to the application directory; its files (and those of its
@@ -80,6 +89,7 @@ public:
     // A call while a load runs is refused with a debug line.
     void loadQueue(ProgressHandler onProgress);
     bool isLoading() const { return load_ != nullptr; }
+    const LoadStatistics& lastLoadStatistics() const { return statistics_; }
     // The main thread's share of a load; call once per frame.
     void pump();
     void advanceTime(double seconds) override { pump(); }
@@ -173,6 +183,7 @@ private:
     // Bumped by purge and by each load, so callbacks can tell the load they belong to ended.
     std::uint64_t generation_ = 0;
 
+    LoadStatistics statistics_;
     std::vector<Listener> listeners_;
     ListenerId nextListenerId_ = 1;
 

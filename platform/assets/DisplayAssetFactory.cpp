@@ -69,8 +69,9 @@ DisplayAssetFactory::makeFont(const std::vector<std::shared_ptr<Texture>>& pages
     return font;
 }
 
-std::vector<std::string> DisplayAssetFactory::regionNames(const TextureAtlas& atlas) {
-    return atlas.getNames();
+std::vector<std::string> DisplayAssetFactory::regionNames(const TextureAtlas& atlas,
+                                                          std::string_view prefix) {
+    return atlas.getNames(std::string(prefix));
 }
 
 std::shared_ptr<Texture> DisplayAssetFactory::region(const TextureAtlas& atlas,

@@ -28,7 +28,7 @@ public:
                                                    const AtlasDescription& description);
     static std::shared_ptr<BitmapFont> makeFont(const std::vector<std::shared_ptr<Texture>>& pages,
                                                 const FontDescription& description);
-    static std::vector<std::string> regionNames(const TextureAtlas& atlas);
+    static std::vector<std::string> regionNames(const TextureAtlas& atlas, std::string_view prefix);
     static std::shared_ptr<Texture> region(const TextureAtlas& atlas, std::string_view name);
 };
 

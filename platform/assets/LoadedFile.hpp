@@ -22,6 +22,8 @@ using LoadedContent = std::variant<std::monostate, DecodedImage, AtlasDescriptio
 struct LoadedFile {
     QueuedFile source;
     LoadedContent content;
+    // Time the worker spent reading and decoding the file.
+    double workerMilliseconds = 0.0;
 };
 
 } // namespace platform

@@ -50,6 +50,10 @@ const platform::Rectangle& getScreenBounds() {
     return GlobalServices::screenBounds;
 }
 
+std::shared_ptr<platform::Stage> getNativeStage() {
+    return GlobalServices::nativeStage.lock();
+}
+
 const platform::Point& getScreenCenter() {
     static const platform::Point center{400, 250};
     return center;

@@ -4,6 +4,7 @@
 #include "animation/interfaces/MotionKey.hpp"
 #include "platform/display/Animatable.hpp"
 #include "platform/display/Geometry.hpp"
+#include "platform/display/Stage.hpp"
 
 #include <memory>
 
@@ -30,5 +31,7 @@ void removeGameMotionObject(MotionKey target);
 const platform::Rectangle& getScreenBounds();
 // The centre of the design stage, (400, 250), whatever the screen.
 const platform::Point& getScreenCenter();
+// The top-level stage of the running display; none before start-up made it.
+std::shared_ptr<platform::Stage> getNativeStage();
 
 } // namespace game

@@ -12,6 +12,7 @@ void GlobalServices::reset() {
     screenBounds = {0, 0, 800, 500};
     gameMotionList = nullptr;
     renderer.reset();
+    nativeStage.reset();
     contentScale = 1.0;
 }
 

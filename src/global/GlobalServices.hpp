@@ -5,6 +5,7 @@
 #include "platform/assets/AssetManager.hpp"
 #include "platform/display/Clock.hpp"
 #include "platform/display/Geometry.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/render/Renderer.hpp"
 
 #include <memory>
@@ -20,6 +21,8 @@ struct GlobalServices {
     static inline std::shared_ptr<MotionEngine> motionEngine;
     // The visible part of the design stage, in design units.
     static inline platform::Rectangle screenBounds{0, 0, 800, 500};
+    // The top-level stage: screens listen on it for key presses.
+    static inline std::weak_ptr<platform::Stage> nativeStage;
     // Draws scene snapshots; none in runs without a display.
     static inline std::shared_ptr<platform::Renderer> renderer;
     // Pixels per design unit of the display (the fitted stage's scale).

@@ -36,6 +36,16 @@ int BonusPlanner::error(const std::vector<int>& counts, int total) const {
 }
 
 bool BonusPlanner::solve(std::mt19937_64& random, int iterations) {
+    // Annealing can freeze in a near miss; starting afresh is cheaper than escaping it.
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        if (anneal(random, iterations / 4)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool BonusPlanner::anneal(std::mt19937_64& random, int iterations) {
     const std::size_t n = groups_.size();
     chosen_.assign(n, false);
     std::vector<int> counts(targets_.size(), 0);

@@ -28,6 +28,7 @@ public:
 
 private:
     int error(const std::vector<int>& counts, int total) const;
+    bool anneal(std::mt19937_64& random, int iterations);
 
     std::vector<Group> groups_;
     std::vector<std::vector<int>> groupUses_; // per group: list index per entry naming it

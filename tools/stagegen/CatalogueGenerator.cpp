@@ -2,6 +2,8 @@
 
 #include "BonusPlanner.hpp"
 
+#include "src/engine/data/PetFlightCheck.hpp"
+
 #include "engine/constants/TileTypes.hpp"
 #include "engine/data/GameStageTables.hpp"
 
@@ -28,22 +30,8 @@ const std::array<std::pair<const char*, const char*>, 5> TWINS = {{
     {"lvl_1_13", "lvl_4_5"},
 }};
 
-// Largest accepted miss of each list figure: the larger of an absolute amount and a share.
-constexpr std::array<std::pair<double, double>, 9> FIGURE_TOLERANCE = {{
-    {3, 0.12},
-    {3, 0.12},
-    {0.6, 0.25},
-    {3, 0.15},
-    {1.5, 0.15},
-    {0.6, 0.25},
-    {0.6, 0.25},
-    {1.2, 0.2},
-    {0.8, 0.25},
-}};
-
 std::array<double, 9> targetFigures(const check::ListProfile& p) {
-    return {p.ground,  p.floor,     p.slope,      p.coin,          p.spikeLeft,
-            p.spikeUp, p.spikeDown, p.gapColumns, p.ceilingColumns};
+    return check::meanFigures(p);
 }
 
 bool hasName(const std::vector<std::string>& names, std::string_view name) {
@@ -222,7 +210,7 @@ GridKnobs CatalogueGenerator::drawKnobs(const Layout& layout) {
     if (u(0, 1) < ceilingShare) {
         k.ceilingColumns = std::clamp(count(p[8] / ceilingShare * u(0.4, 1.6)), 2, 30);
     }
-    k.ceilingDepthMax = i(1, 6);
+    k.ceilingDepthMax = i(2, 6);
     k.rampChance = std::min(0.9, u(0, 2) * p[2] / 6.0);
     k.platforms = count(u(0, 3.5));
     k.spikeUps = p[5] > 0 ? count(p[5] * u(0, 2)) : 0;
@@ -356,6 +344,18 @@ CatalogueGenerator::Candidate CatalogueGenerator::describe(const Grid& grid) con
             }
         }
     }
+    double rises = 0;
+    double spikeUpFaces = 0;
+    for (int r = 0; r < check::ROWS; ++r) {
+        for (int c = 1; c < check::COLUMNS; ++c) {
+            if (check::isSolid(check::at(grid, r, c)) &&
+                !check::isSolid(check::at(grid, r, c - 1))) {
+                rises += 1;
+                spikeUpFaces += check::at(grid, r, c - 1) == TileTypes::SPIKE_UP ? 1 : 0;
+            }
+        }
+    }
+    g[15] = spikeUpFaces - 45.0 / 2603 * rises;
     return candidate;
 }
 
@@ -386,21 +386,21 @@ double CatalogueGenerator::objective() const {
         const auto target = targetFigures(check::LIST_TARGETS[l]);
         const double played = static_cast<double>(lists_[l].second.size() - 1);
         for (std::size_t k = 0; k < FIGURES; ++k) {
-            const double tolerance =
-                std::max(FIGURE_TOLERANCE[k].first, FIGURE_TOLERANCE[k].second * target[k]);
-            const double miss = (listSums_[l][k] / played - target[k]) / (0.5 * tolerance);
+            const auto& t = check::LIST_FIGURE_TOLERANCES[k];
+            const double tolerance = check::meanTolerance(target[k], t.absolute, t.share);
+            const double miss = (listSums_[l][k] / played - target[k]) / (0.75 * tolerance);
             sum += miss * miss;
         }
     }
     for (std::size_t r = 0; r < check::ROWS; ++r) {
         for (std::size_t k = 0; k < 9; ++k) {
             const double target = check::ROW_TARGETS[r][k];
-            const double miss = (rowSums_[r][k] - target) / std::max(40.0, 0.35 * target);
-            sum += 0.3 * miss * miss;
+            const double miss = (rowSums_[r][k] - target) / std::max(40.0, 0.3 * target);
+            sum += 0.6 * miss * miss;
         }
     }
     // Targets and tolerances of the catalogue-wide counts, in the order of Candidate::globals.
-    static constexpr std::array<std::pair<double, double>, 15> GLOBAL_TARGETS = {{
+    static constexpr std::array<std::pair<double, double>, 16> GLOBAL_TARGETS = {{
         {98, 8},
         {152, 8},
         {104, 8},
@@ -416,6 +416,7 @@ double CatalogueGenerator::objective() const {
         {0, 200},
         {64, 3},
         {58, 3},
+        {0, 15},
     }};
     for (std::size_t k = 0; k < GLOBAL_TARGETS.size(); ++k) {
         const double miss = (globalSums_[k] - GLOBAL_TARGETS[k].first) / GLOBAL_TARGETS[k].second;
@@ -424,7 +425,7 @@ double CatalogueGenerator::objective() const {
     return sum;
 }
 
-void CatalogueGenerator::choose() {
+bool CatalogueGenerator::choose() {
     listSums_.assign(lists_.size(), {});
     rowSums_ = {};
     globalSums_ = {};
@@ -462,38 +463,79 @@ void CatalogueGenerator::choose() {
     for (std::size_t i = 0; i < order.size(); ++i) {
         order[i] = i;
     }
+    // Moves one layout to the candidate that serves the whole catalogue best, leaving out those
+    // the pet's flight check has refused.
+    auto rechoose = [&](Layout& layout) {
+        apply(layout, layout.pool[layout.chosen], -1);
+        double best = 0;
+        bool found = false;
+        for (std::size_t c = 0; c < layout.pool.size(); ++c) {
+            if (layout.pool[c].flight < 0) {
+                continue;
+            }
+            apply(layout, layout.pool[c], 1);
+            const double value = objective();
+            apply(layout, layout.pool[c], -1);
+            if (!found || value < best) {
+                best = value;
+                layout.chosen = c;
+                found = true;
+            }
+        }
+        apply(layout, layout.pool[layout.chosen], 1);
+        return found;
+    };
     for (int sweep = 0; sweep < options_.sweeps; ++sweep) {
         std::shuffle(order.begin(), order.end(), random_);
         for (std::size_t index : order) {
-            auto& layout = layouts_[index];
-            apply(layout, layout.pool[layout.chosen], -1);
-            double best = 0;
-            std::size_t bestIndex = layout.chosen;
-            for (std::size_t c = 0; c < layout.pool.size(); ++c) {
-                apply(layout, layout.pool[c], 1);
-                const double value = objective();
-                apply(layout, layout.pool[c], -1);
-                if (c == 0 || value < best) {
-                    best = value;
-                    bestIndex = c;
-                }
-            }
-            layout.chosen = bestIndex;
-            apply(layout, layout.pool[layout.chosen], 1);
+            rechoose(layouts_[index]);
         }
         std::printf("sweep %d: objective %.1f\n", sweep + 1, objective());
     }
+    // The flight check is slow, so it only runs on chosen candidates; a refused one is
+    // replaced and the others are looked at again, since the sums have moved.
+    int refused = 0;
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::size_t index : order) {
+            auto& layout = layouts_[index];
+            auto& chosen = layout.pool[layout.chosen];
+            if (chosen.flight == 0) {
+                chosen.flight = check::petCanFlyThrough(chosen.grid) ? 1 : -1;
+            }
+            if (chosen.flight < 0) {
+                ++refused;
+                if (!rechoose(layout)) {
+                    std::printf("no candidate of %s can be flown through\n",
+                                layout.names.front().c_str());
+                    return false;
+                }
+                changed = true;
+            }
+        }
+    }
+    std::printf("flight check refused %d chosen candidates; objective %.1f\n", refused,
+                objective());
+    return true;
 }
 
 bool CatalogueGenerator::makeDistinct() {
     std::set<Grid> seen = {plainGrid()};
     for (auto& layout : layouts_) {
-        while (seen.count(layout.pool[layout.chosen].grid) > 0) {
-            layout.pool.erase(layout.pool.begin() + static_cast<std::ptrdiff_t>(layout.chosen));
-            if (layout.pool.empty()) {
+        if (seen.count(layout.pool[layout.chosen].grid) > 0) {
+            // Rare: fall back on the first other candidate that is new and can be flown.
+            bool found = false;
+            for (std::size_t c = 0; c < layout.pool.size() && !found; ++c) {
+                auto& candidate = layout.pool[c];
+                if (seen.count(candidate.grid) == 0 && candidate.flight >= 0 &&
+                    check::petCanFlyThrough(candidate.grid)) {
+                    layout.chosen = c;
+                    found = true;
+                }
+            }
+            if (!found) {
                 return false;
             }
-            layout.chosen = 0;
         }
         seen.insert(layout.pool[layout.chosen].grid);
     }
@@ -520,8 +562,7 @@ bool CatalogueGenerator::run() {
     if (!fillPools()) {
         return false;
     }
-    choose();
-    if (!makeDistinct()) {
+    if (!choose() || !makeDistinct()) {
         return false;
     }
     assemble();

@@ -19,9 +19,9 @@ namespace stagegen {
 class CatalogueGenerator {
 public:
     struct Options {
-        std::uint64_t seed = 1;
-        int candidates = 240;
-        int sweeps = 8;
+        std::uint64_t seed = 3;
+        int candidates = 400;
+        int sweeps = 10;
     };
 
     explicit CatalogueGenerator(Options options);
@@ -40,7 +40,8 @@ private:
         std::array<std::array<int, 9>, game::stage_check::ROWS> rows;
         // Catalogue-wide counts this grid adds to (grids with a ceiling, kinds of first and
         // last column, coin placement balances); see GLOBAL_TARGETS.
-        std::array<double, 15> globals;
+        std::array<double, 16> globals;
+        int flight = 0; // 1 the pet can fly through, -1 it cannot, 0 not checked yet
     };
 
     struct Layout {
@@ -62,7 +63,7 @@ private:
     bool keepsNamedFacts(const Layout& layout, const Grid& grid) const;
     Candidate describe(const Grid& grid) const;
     double objective() const;
-    void choose();
+    bool choose();
     bool makeDistinct();
     void assemble();
 
@@ -73,7 +74,7 @@ private:
     // Running sums of the chosen candidates, kept up to date by choose().
     std::vector<std::array<double, FIGURES>> listSums_;
     std::array<std::array<double, 9>, game::stage_check::ROWS> rowSums_{};
-    std::array<double, 15> globalSums_{};
+    std::array<double, 16> globalSums_{};
     game::stage_check::Catalogue catalogue_;
 };
 

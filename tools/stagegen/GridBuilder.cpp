@@ -50,7 +50,7 @@ bool GridBuilder::emptyBox(int row0, int row1, int column0, int column1) const {
 
 // Surface rows 2 to 9, mostly low; a bias above 1 lifts the ground.
 int GridBuilder::drawHeight(double bias) {
-    static constexpr std::array<double, 8> WEIGHTS = {1.0, 1.3, 1.1, 1.9, 2.2, 2.8, 4.4, 8.7};
+    static constexpr std::array<double, 8> WEIGHTS = {1.0, 0.8, 1.1, 1.9, 2.4, 2.8, 5.0, 8.7};
     std::array<double, 8> weights{};
     double total = 0;
     for (std::size_t i = 0; i < WEIGHTS.size(); ++i) {
@@ -85,7 +85,7 @@ void GridBuilder::layTerrain(const GridKnobs& knobs) {
     }
     while (budget > 0 && knobs.maxGap > 0) {
         const int widest = std::min(knobs.maxGap, std::max(9, knobs.gapColumns / 2));
-        const int width = std::min(budget, uniform(std::max(1, widest / 3), widest));
+        const int width = std::min(budget, uniform(std::max(1, widest / 2), widest));
         gaps.push_back(width);
         budget -= width;
     }
@@ -230,7 +230,8 @@ void GridBuilder::laySpikePits(const GridKnobs& knobs, int& spikeUpsLeft) {
             ++end;
         }
         const int width = end - c;
-        if (end < COLUMNS && width <= 8 && width <= spikeUpsLeft && unit() < knobs.pitChance) {
+        if (end < COLUMNS && width >= 2 && width <= 8 && width <= spikeUpsLeft &&
+            unit() < knobs.pitChance) {
             for (int i = c; i < end; ++i) {
                 cell(ROWS - 1, i) = TileTypes::SPIKE_UP;
                 pit_[static_cast<std::size_t>(i)] = true;
@@ -291,7 +292,7 @@ void GridBuilder::layPlatforms(const GridKnobs& knobs) {
         for (int attempt = 0; attempt < 20; ++attempt) {
             const int width = uniform(2, 6);
             const int thickness = uniform(0, 2);
-            static constexpr std::array<double, 6> PLATFORM_ROWS = {0.6, 1.4, 0.6, 1.2, 1.2, 1.0};
+            static constexpr std::array<double, 6> PLATFORM_ROWS = {0.6, 1.0, 0.6, 1.2, 1.2, 1.0};
             const int row = 2 + static_cast<int>(std::discrete_distribution<int>(
                                     PLATFORM_ROWS.begin(), PLATFORM_ROWS.end())(random_));
             const int start = uniform(1, COLUMNS - width - 1);
@@ -329,20 +330,30 @@ void GridBuilder::laySpikeUps(int count) {
             }
         }
     }
-    std::shuffle(spots.begin(), spots.end(), random_);
-    for (const auto& [r, c] : spots) {
+    // Standing spikes favour some heights of ground over others: a weighted shuffle.
+    static constexpr std::array<double, ROWS> WEIGHT_BY_FLOOR_ROW = {
+        0, 0, 0.003, 0.09, 0.077, 0.016, 0.08, 0.068, 0.055, 0.05};
+    std::vector<std::pair<double, std::pair<int, int>>> order;
+    for (const auto& spot : spots) {
+        const double weight = WEIGHT_BY_FLOOR_ROW[static_cast<std::size_t>(spot.first)];
+        order.emplace_back(-std::log(std::max(1e-12, unit())) / weight, spot);
+    }
+    std::sort(order.begin(), order.end());
+    for (const auto& [rank, spot] : order) {
+        const auto [r, c] = spot;
         if (count <= 0) {
             break;
         }
-        const int cluster = std::min(count, uniform(1, 3));
+        const int cluster = std::min(count, r == ROWS - 1 ? uniform(2, 5) : uniform(1, 3));
+        const bool sunk = r == ROWS - 1 && unit() < 0.3; // sunk into the bottom row
         for (int i = 0; i < cluster; ++i) {
             const int column = c + i;
             if (cellAt(r, column) != TileTypes::FLOOR ||
                 cellAt(r - 1, column) != TileTypes::EMPTY) {
                 break;
             }
-            if (r == ROWS - 1 && unit() < 0.5) {
-                cell(r, column) = TileTypes::SPIKE_UP; // sunk into the bottom row
+            if (sunk) {
+                cell(r, column) = TileTypes::SPIKE_UP;
             } else {
                 cell(r, column) = TileTypes::GROUND;
                 cell(r - 1, column) = TileTypes::SPIKE_UP;
@@ -555,11 +566,13 @@ bool GridBuilder::layBonus(const GridKnobs& knobs) {
         found = collect(0, 0, false);
     } else {
         const double pick = unit();
+        // Bonuses stand high: rows 1 and 2 mostly, otherwise the middle rows.
         if (pick < 0.15) {
-            found = collect(1, 8, false);
+            found = collect(3, 7, false) || collect(1, 8, false);
         } else {
             found = (pick < 0.7 && (collect(1, 2, true) || collect(1, 2, false))) ||
-                    collect(1, 8, true) || collect(1, 8, false);
+                    collect(3, 6, true) || collect(3, 6, false) || collect(1, 8, true) ||
+                    collect(1, 8, false);
         }
     }
     if (!found) {

@@ -7,6 +7,8 @@
 #include "CatalogueGenerator.hpp"
 #include "CatalogueWriter.hpp"
 
+#include "src/engine/data/PetFlightCheck.hpp"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,7 +23,7 @@ bool report(const game::stage_check::Catalogue& catalogue) {
             std::printf("%s: %s\n", name.c_str(), fault.c_str());
             clean = false;
         }
-        if (!check::hasWayThrough(grid)) {
+        if (!check::hasWayThrough(grid) || !check::petCanFlyThrough(grid)) {
             std::printf("%s: no way through\n", name.c_str());
             clean = false;
         }

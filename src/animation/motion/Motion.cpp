@@ -135,7 +135,13 @@ void Motion::callComplete() {
             return;
         }
     }
-    invoke(onCompleteCallback, MotionObjectOptions::COMPLETE_CALLBACK, onCompleteCallbackParams);
+    // The arguments are moved out for the call too: the callback may replace them.
+    MotionParams params = std::move(onCompleteCallbackParams);
+    onCompleteCallbackParams.clear();
+    invoke(onCompleteCallback, MotionObjectOptions::COMPLETE_CALLBACK, params);
+    if (onCompleteCallbackParams.empty() && !isDestroyed) {
+        onCompleteCallbackParams = std::move(params);
+    }
 }
 
 void Motion::setOnComplete(MotionCallback callback) {

@@ -2,6 +2,9 @@
 
 #include "AtlasPacker.hpp"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -9,7 +12,7 @@
 
 namespace assetgen {
 
-std::vector<FontFaceSpec> FontBaker::faces() {
+std::vector<FontFaceStyle> FontBaker::faces() {
     return {
         {"Darorizu Effects", "DarorizuEffects", FontWeight::Bold, 48, 3.0},
         {"Darorizu Basic", "DarorizuBasic", FontWeight::Regular, 40, 0.0},
@@ -33,8 +36,8 @@ std::vector<unsigned> FontBaker::characters() {
 
 void FontBaker::write(const std::filesystem::path& dir) const {
     std::filesystem::create_directories(dir);
-    for (const FontFaceSpec& spec : faces()) {
-        writeFace(spec, dir);
+    for (const FontFaceStyle& style : faces()) {
+        writeFace(style, dir);
     }
 }
 
@@ -55,26 +58,58 @@ std::string utf8(unsigned code) {
     return out;
 }
 
-struct Glyph {
-    unsigned code;
-    int xoffset, yoffset, xadvance;
-};
-
 } // namespace
 
-void FontBaker::writeFace(const FontFaceSpec& spec, const std::filesystem::path& dir) const {
+std::vector<std::array<int, 3>> FontBaker::kernings(const FontFaceStyle& style,
+                                                    const std::vector<Glyph>& glyphs) const {
+    // The face's own kerning table, read at the baked size, whole pixels only.
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    std::vector<std::array<int, 3>> pairs;
+    if (FT_Init_FreeType(&library) != 0) {
+        return pairs;
+    }
+    if (FT_New_Face(library, TextPainter::fontPath(fontDir_, style.weight).c_str(), 0, &face) ==
+            0 &&
+        FT_HAS_KERNING(face) && FT_Set_Pixel_Sizes(face, 0, style.size) == 0) {
+        std::vector<FT_UInt> indices;
+        for (const Glyph& g : glyphs) {
+            indices.push_back(FT_Get_Char_Index(face, g.code));
+        }
+        for (std::size_t a = 0; a < glyphs.size(); ++a) {
+            for (std::size_t b = 0; b < glyphs.size(); ++b) {
+                FT_Vector delta{0, 0};
+                if (FT_Get_Kerning(face, indices[a], indices[b], FT_KERNING_UNFITTED, &delta) ==
+                    0) {
+                    const int amount = static_cast<int>(std::lround(delta.x / 64.0));
+                    if (amount != 0) {
+                        pairs.push_back({static_cast<int>(glyphs[a].code),
+                                         static_cast<int>(glyphs[b].code), amount});
+                    }
+                }
+            }
+        }
+    }
+    if (face != nullptr) {
+        FT_Done_Face(face);
+    }
+    FT_Done_FreeType(library);
+    return pairs;
+}
+
+void FontBaker::writeFace(const FontFaceStyle& style, const std::filesystem::path& dir) const {
     TextPainter text(fontDir_);
-    const int pad = static_cast<int>(std::ceil(spec.outline)) + 1;
+    const int pad = static_cast<int>(std::ceil(style.outline)) + 1;
 
     cairo_matrix_t size, identity;
-    cairo_matrix_init_scale(&size, spec.size, spec.size);
+    cairo_matrix_init_scale(&size, style.size, style.size);
     cairo_matrix_init_identity(&identity);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
     cairo_scaled_font_t* font =
-        cairo_scaled_font_create(text.face(spec.weight), &size, &identity, options);
+        cairo_scaled_font_create(text.face(style.weight), &size, &identity, options);
     cairo_font_extents_t fontExtents;
     cairo_scaled_font_extents(font, &fontExtents);
     const int base = static_cast<int>(std::lround(fontExtents.ascent));
@@ -112,9 +147,9 @@ void FontBaker::writeFace(const FontFaceSpec& spec, const std::filesystem::path&
             glyph.x = pad - left;
             glyph.y = pad - top;
             cairo_glyph_path(cr, &glyph, 1);
-            if (spec.outline > 0) {
+            if (style.outline > 0) {
                 cairo_set_source_rgba(cr, 0.08, 0.08, 0.1, 1);
-                cairo_set_line_width(cr, spec.outline * 2);
+                cairo_set_line_width(cr, style.outline * 2);
                 cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
                 cairo_stroke_preserve(cr);
             }
@@ -136,7 +171,7 @@ void FontBaker::writeFace(const FontFaceSpec& spec, const std::filesystem::path&
 
     std::vector<Page> pages = AtlasPacker(1024, 1).pack(sprites);
     if (pages.size() != 1) {
-        throw std::runtime_error("font " + spec.faceName + " does not fit one page");
+        throw std::runtime_error("font " + style.faceName + " does not fit one page");
     }
     const Page& page = pages[0];
     Raster canvas(page.width, page.height);
@@ -146,18 +181,18 @@ void FontBaker::writeFace(const FontFaceSpec& spec, const std::filesystem::path&
                         placement.y);
         byGlyph[placement.sprite] = &placement;
     }
-    canvas.writePng((dir / (spec.fileStem + ".png")).string());
+    canvas.writePng((dir / (style.fileStem + ".png")).string());
 
     std::ostringstream xml;
     xml << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<font>\n";
-    xml << "  <info face=\"" << spec.faceName << "\" size=\"" << spec.size << "\" bold=\""
-        << (spec.weight == FontWeight::Bold ? 1 : 0)
+    xml << "  <info face=\"" << style.faceName << "\" size=\"" << style.size << "\" bold=\""
+        << (style.weight == FontWeight::Bold ? 1 : 0)
         << "\" italic=\"0\" charset=\"\" unicode=\"1\" stretchH=\"100\" smooth=\"1\" aa=\"1\" "
            "padding=\"0,0,0,0\" spacing=\"1,1\" outline=\""
-        << static_cast<int>(std::ceil(spec.outline)) << "\"/>\n";
+        << static_cast<int>(std::ceil(style.outline)) << "\"/>\n";
     xml << "  <common lineHeight=\"" << lineHeight << "\" base=\"" << base << "\" scaleW=\""
         << page.width << "\" scaleH=\"" << page.height << "\" pages=\"1\" packed=\"0\"/>\n";
-    xml << "  <pages>\n    <page id=\"0\" file=\"" << spec.fileStem << ".png\"/>\n  </pages>\n";
+    xml << "  <pages>\n    <page id=\"0\" file=\"" << style.fileStem << ".png\"/>\n  </pages>\n";
     xml << "  <chars count=\"" << glyphs.size() << "\">\n";
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         const Placement& p = *byGlyph[i];
@@ -166,11 +201,18 @@ void FontBaker::writeFace(const FontFaceSpec& spec, const std::filesystem::path&
             << "\" xoffset=\"" << glyphs[i].xoffset << "\" yoffset=\"" << glyphs[i].yoffset
             << "\" xadvance=\"" << glyphs[i].xadvance << "\" page=\"0\" chnl=\"15\"/>\n";
     }
-    xml << "  </chars>\n</font>\n";
-    std::ofstream out(dir / (spec.fileStem + ".fnt"), std::ios::binary);
+    xml << "  </chars>\n";
+    const std::vector<std::array<int, 3>> pairs = kernings(style, glyphs);
+    xml << "  <kernings count=\"" << pairs.size() << "\">\n";
+    for (const auto& [first, second, amount] : pairs) {
+        xml << "    <kerning first=\"" << first << "\" second=\"" << second << "\" amount=\""
+            << amount << "\"/>\n";
+    }
+    xml << "  </kernings>\n</font>\n";
+    std::ofstream out(dir / (style.fileStem + ".fnt"), std::ios::binary);
     out << xml.str();
     if (!out) {
-        throw std::runtime_error("cannot write the font " + spec.faceName);
+        throw std::runtime_error("cannot write the font " + style.faceName);
     }
 }
 

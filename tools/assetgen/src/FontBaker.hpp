@@ -2,13 +2,14 @@
 
 #include "TextPainter.hpp"
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace assetgen {
 
-struct FontFaceSpec {
+struct FontFaceStyle {
     std::string faceName; // registered name, e.g. "Darorizu Effects"
     std::string fileStem; // DarorizuEffects -> DarorizuEffects.fnt + DarorizuEffects.png
     FontWeight weight;
@@ -21,12 +22,18 @@ class FontBaker {
 public:
     explicit FontBaker(std::string fontDir) : fontDir_(std::move(fontDir)) {}
 
-    static std::vector<FontFaceSpec> faces();
+    static std::vector<FontFaceStyle> faces();
     static std::vector<unsigned> characters();
     void write(const std::filesystem::path& dir) const;
 
 private:
-    void writeFace(const FontFaceSpec& spec, const std::filesystem::path& dir) const;
+    struct Glyph {
+        unsigned code;
+        int xoffset, yoffset, xadvance;
+    };
+    std::vector<std::array<int, 3>> kernings(const FontFaceStyle& style,
+                                             const std::vector<Glyph>& glyphs) const;
+    void writeFace(const FontFaceStyle& style, const std::filesystem::path& dir) const;
     std::string fontDir_;
 };
 

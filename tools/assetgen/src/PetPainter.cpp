@@ -47,10 +47,10 @@ void head(cairo_t* cr, const std::string& pet, double r) {
     if (pet == "bunny") {
         for (double side : {-1.0, 1.0}) {
             cairo_save(cr);
-            cairo_rotate(cr, side * 0.25 - 0.1);
-            draw::ellipse(cr, side * r * 0.35, -r * 1.45, r * 0.28, r * 0.8);
+            cairo_rotate(cr, side * 0.2 - 0.45);
+            draw::ellipse(cr, side * r * 0.32, -r * 1.15, r * 0.26, r * 0.55);
             outlined(cr, l.fur);
-            draw::ellipse(cr, side * r * 0.35, -r * 1.4, r * 0.14, r * 0.6);
+            draw::ellipse(cr, side * r * 0.32, -r * 1.12, r * 0.13, r * 0.4);
             draw::setColour(cr, l.accent);
             cairo_fill(cr);
             cairo_restore(cr);
@@ -389,7 +389,9 @@ bool PetPainter::draw(const DrawContext& c) {
     cairo_t* cr = c.cr;
     const double w = c.width(), h = c.height();
     if (style == "pet") {
-        pet(cr, c.entry.text, PetRig::pose(c.frame), PetRig::PIVOT_X, PetRig::PIVOT_Y);
+        cairo_translate(cr, PetRig::PIVOT_X, PetRig::PIVOT_Y);
+        cairo_scale(cr, PetRig::BODY_SCALE, PetRig::BODY_SCALE);
+        pet(cr, c.entry.text, PetRig::pose(c.frame), 0, 0);
     } else if (style == "petpicture") {
         // a standing pet filling the picture
         const double k = std::min(w / PetRig::FRAME_WIDTH, h / PetRig::FRAME_HEIGHT);
@@ -404,6 +406,15 @@ bool PetPainter::draw(const DrawContext& c) {
         const double r = std::min(w, h) / 2 / 1.35;
         cairo_save(cr);
         cairo_translate(cr, w / 2 - r * 0.1, h / 2 + r * 0.2);
+        cairo_scale(cr, r / PetRig::HEAD_RADIUS, r / PetRig::HEAD_RADIUS);
+        head(cr, c.entry.text, PetRig::HEAD_RADIUS);
+        cairo_restore(cr);
+    } else if (style == "cannonhead") {
+        // the head in the barrel, its top towards the muzzle (+x), where the hat points
+        const double r = std::min(w, h) / 2 / 1.3;
+        cairo_save(cr);
+        cairo_translate(cr, w / 2, h / 2);
+        cairo_rotate(cr, M_PI / 2);
         cairo_scale(cr, r / PetRig::HEAD_RADIUS, r / PetRig::HEAD_RADIUS);
         head(cr, c.entry.text, PetRig::HEAD_RADIUS);
         cairo_restore(cr);
@@ -424,8 +435,8 @@ bool PetPainter::draw(const DrawContext& c) {
         const double k = 1.6;
         cairo_save(cr);
         PetPose stand = PetRig::pose(66 + 13);
-        double hatX, hatY, angle;
-        PetRig::hatAnchor(66 + 13, hatX, hatY, angle);
+        double hatX, hatY;
+        PetRig::headTop(stand, hatX, hatY);
         cairo_translate(cr, 37 - hatX * k, 61.5 - hatY * k);
         cairo_scale(cr, k, k);
         stand.armLift = 0.4;

@@ -85,11 +85,17 @@ PetPose PetRig::pose(int frame) {
     return p;
 }
 
+void PetRig::headTop(const PetPose& p, double& x, double& y) {
+    x = p.headX + std::sin(p.headAngle) * HEAD_RADIUS * 0.72;
+    y = p.headY - std::cos(p.headAngle) * HEAD_RADIUS * 0.72;
+}
+
 void PetRig::hatAnchor(int frame, double& x, double& y, double& angle) {
     const PetPose p = pose(frame);
     angle = p.headAngle;
-    x = p.headX + std::sin(angle) * HEAD_RADIUS * 0.72;
-    y = p.headY - std::cos(angle) * HEAD_RADIUS * 0.72;
+    headTop(p, x, y);
+    x *= BODY_SCALE;
+    y *= BODY_SCALE;
 }
 
 } // namespace assetgen

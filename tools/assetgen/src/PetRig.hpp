@@ -29,10 +29,15 @@ public:
     static constexpr double PIVOT_X = 36;
     static constexpr double PIVOT_Y = 80;
     static constexpr double HEAD_RADIUS = 17;
+    // The frames draw the posed pet at this scale around its feet, so it stays inside the
+    // 80 units above them.
+    static constexpr double BODY_SCALE = 0.9;
 
     static PetPose pose(int frame);
-    // Where the hat's anchor sits: the top of the head, and the head's turn.
+    // Where the hat's anchor sits in a frame (relative to the feet, BODY_SCALE applied).
     static void hatAnchor(int frame, double& x, double& y, double& angle);
+    // The top of the head of a pose at full size.
+    static void headTop(const PetPose& pose, double& x, double& y);
 };
 
 } // namespace assetgen

@@ -22,7 +22,8 @@ public:
     static std::string firstAtlasName(const std::string& set);
     static std::string overflowAtlasStem(const std::string& set);
     static bool writesSingleImages(const std::string& set);
-    static int maxPageSize(int scale) { return scale == 1 ? 2048 : 4096; }
+    // One size at both scales: smaller pages decode in parallel at start-up.
+    static int maxPageSize(int) { return 2048; }
 
 private:
     const WorkerPool& pool_;

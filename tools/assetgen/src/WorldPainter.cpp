@@ -210,15 +210,31 @@ void strip(const DrawContext& c, int planet, bool nearLayer) {
     cairo_t* cr = c.cr;
     const double w = c.width(), h = c.height();
     if (!nearLayer) {
-        hills(cr, w, h, h * 0.75, h * 0.7, planet == 3 || planet == 2 ? 4 : 3, t.far.shaded(1.15),
+        // The game raises this strip by 220 units on planet 1 and 140 on planets 3 and 4 over
+        // a 540-unit world; the ridge is placed so the hills stand 170 to 310 units down the
+        // world on every planet.
+        const double raise = planet == 1 ? 220 : planet == 2 ? 0 : 140;
+        const double top = 540 - h + 2 - raise;
+        hills(cr, w, h, 310 - top, 140, planet == 3 || planet == 2 ? 4 : 3, t.far.shaded(1.15),
               t.far, 0.3 * planet, planet == 3 || planet == 4);
+        // fade out the bottom edge, which may show above the midground
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+        cairo_pattern_t* fade = cairo_pattern_create_linear(0, h - 70, 0, h);
+        cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 1);
+        cairo_rectangle(cr, 0, h - 70, w, 70);
+        cairo_set_source(cr, fade);
+        cairo_fill(cr);
+        cairo_pattern_destroy(fade);
+        cairo_restore(cr);
     } else {
-        hills(cr, w, h, h * 0.7, h * 0.55, 5, t.nearHill.shaded(1.1), t.nearHill.shaded(0.8),
+        hills(cr, w, h, h * 0.3, h * 0.22, 5, t.nearHill.shaded(1.1), t.nearHill.shaded(0.8),
               1.1 * planet, planet == 4);
         // a few trees, rocks or crystals along the strip
         for (int i = 0; i < 6; ++i) {
             double x = w * (i + 0.3 + 0.4 * hashNoise(planet, i)) / 6;
-            double y = h * 0.62 + 12 * hashNoise(i, planet);
+            double y = h * 0.36 + 12 * hashNoise(i, planet);
             if (planet == 1) {
                 cairo_rectangle(cr, x - 3, y - 10, 6, 24);
                 draw::setColour(cr, Colour::hex(0x6a4422));
@@ -529,7 +545,7 @@ bool WorldPainter::draw(const DrawContext& c) {
         particle(c);
     } else if (style == "coinspin") {
         SymbolPainter::coin(c.cr, c.width() / 2, c.height() / 2, c.width() * 0.45,
-                            M_PI * c.frame / c.entry.frames);
+                            M_PI * c.frame / std::max(1, c.entry.frames));
     } else if (style == "token") {
         token(c);
     } else if (style == "rocket") {

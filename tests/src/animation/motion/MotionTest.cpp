@@ -175,6 +175,22 @@ TEST(Motion, CompletionCallbackReceivesItsArguments) {
     EXPECT_EQ(seen, (std::vector<int>{7, 8, 9}));
 }
 
+TEST(Motion, CompletionMayReplaceItsArgumentsWhileReadingThem) {
+    Motion motion;
+    std::vector<std::string> seen;
+    motion.setOnComplete(
+        [&](const game::MotionParams& params) {
+            motion.setOnCompleteParams({std::string("next")});
+            seen.push_back(std::any_cast<std::string>(params.front()));
+        },
+        {std::string("first argument, long enough to live on the heap")});
+    motion.advanceTime(0);
+    motion.reset();
+    motion.advanceTime(0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"first argument, long enough to live on the heap",
+                                              "next"}));
+}
+
 TEST(Motion, SettersKeepTheOptionBitsInStep) {
     Motion motion;
     motion.setOnStart([] {});

@@ -1,4 +1,5 @@
 #include "BuiltInCatalogue.hpp"
+#include "PetFlightCheck.hpp"
 #include "StageCatalogueMeasure.hpp"
 
 #include "engine/constants/TileTypes.hpp"
@@ -50,6 +51,16 @@ TEST_F(StageCatalogueValidatorTest, EveryGridHasAWayThroughAndNoWallToTheSky) {
         passable += hasWayThrough(grid) ? 1 : 0;
     }
     std::printf("grids with a way through: %d of %zu\n", passable, catalogue().grids.size());
+}
+
+TEST_F(StageCatalogueValidatorTest, ThePetCanFlyThroughEveryGrid) {
+    int flown = 0;
+    for (const auto& [name, grid] : catalogue().grids) {
+        const bool through = petCanFlyThrough(grid);
+        EXPECT_TRUE(through) << name;
+        flown += through ? 1 : 0;
+    }
+    std::printf("grids the pet can fly through: %d of %zu\n", flown, catalogue().grids.size());
 }
 
 TEST_F(StageCatalogueValidatorTest, RowZeroHoldsItsNamedFacts) {
@@ -223,6 +234,41 @@ TEST(StageCatalogueMeasureTest, WayThroughIsBlockedByWallsSpikesAndOpenBottoms) 
     EXPECT_TRUE(hasWayThrough(step));
     EXPECT_EQ(featuresOf(gap).widestGap, 20);
     EXPECT_EQ(featuresOf(gap).gapColumns, 20);
+}
+
+} // namespace
+} // namespace game::stage_check
+
+namespace game::stage_check {
+namespace {
+
+TEST(PetFlightCheckTest, FliesOverPlainGroundAndGapsButNotThroughWallsOrSpikes) {
+    Grid gap = plain();
+    for (int c = 4; c < 30; ++c) {
+        gap[9][static_cast<std::size_t>(c)] = TileTypes::EMPTY;
+    }
+    Grid wall = plain();
+    for (auto& row : wall) {
+        row[10] = TileTypes::GROUND;
+    }
+    // A tunnel one tile high under a ceiling that reaches row 0.
+    Grid tunnel = plain();
+    for (int r = 0; r < 8; ++r) {
+        tunnel[static_cast<std::size_t>(r)].fill(TileTypes::GROUND);
+    }
+    Grid spikedTunnel = tunnel;
+    spikedTunnel[8][15] = TileTypes::SPIKE_DOWN;
+    Grid spikedFloor = plain();
+    for (int c = 3; c < 29; ++c) {
+        spikedFloor[9][static_cast<std::size_t>(c)] = TileTypes::SPIKE_UP;
+    }
+
+    EXPECT_TRUE(petCanFlyThrough(plain()));
+    EXPECT_TRUE(petCanFlyThrough(gap));
+    EXPECT_TRUE(petCanFlyThrough(tunnel));
+    EXPECT_TRUE(petCanFlyThrough(spikedFloor)) << "the pet flies over a field of spikes";
+    EXPECT_FALSE(petCanFlyThrough(wall));
+    EXPECT_FALSE(petCanFlyThrough(spikedTunnel));
 }
 
 } // namespace

@@ -1,0 +1,160 @@
+#include "AppShell.hpp"
+
+#include "Application.hpp"
+#include "constants/FontNames.hpp"
+#include "engine/constants/SoundNames.hpp"
+#include "global/FrameClock.hpp"
+#include "global/GlobalServices.hpp"
+#include "platform/audio/RecordingAudioOutput.hpp"
+#include "platform/render/NullRenderer.hpp"
+#include "platform/runtime/KeyCodes.hpp"
+#include "platform/runtime/ManualTimerService.hpp"
+#include "platform/runtime/RecordingUrlOpener.hpp"
+#include "platform/runtime/ScriptedAlertService.hpp"
+#include "scenes/GameLoadingScene.hpp"
+#include "scenes/GameScene.hpp"
+#include "scenes/MainMenuScene.hpp"
+#include "scenes/MainScene.hpp"
+#include "support/TempDirectory.hpp"
+#include "utils/NavigationStack.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+namespace game {
+namespace {
+
+const std::filesystem::path ASSET_ROOT = FLUXPAWS_ASSET_ROOT;
+
+// The whole road on the generated asset tree at scale 1, with a hand-driven clock.
+class AppShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::is_directory(ASSET_ROOT / "assets/textures/splash/1x")) {
+            GTEST_SKIP() << "the generated asset tree is missing";
+        }
+        NavigationStack::clear();
+        std::ofstream(storage.path() / "services.cfg")
+            << "analytics.tracking_id = UA-00000000-1\ncrash_reporter.api_key = a2V5\n";
+        AppShell::Host host;
+        host.timers = &timers;
+        host.alerts = &alerts;
+        host.errors = &errors;
+        host.renderer = std::make_shared<platform::NullRenderer>();
+        host.audio = audio;
+        host.urlOpener = std::make_shared<platform::RecordingUrlOpener>();
+        host.directories = &directories;
+        host.stageFit = platform::StageFit(960, 540);
+        host.quit = [this] { ++quits; };
+        shell = std::make_unique<AppShell>(std::move(host));
+    }
+    void TearDown() override {
+        shell.reset();
+        NavigationStack::clear();
+    }
+    // Frames (and the clock, 16 ms a frame) until `done`, or false after ~20 s of frames.
+    template <typename Done> bool runUntil(Done done, int maxFrames = 4000) {
+        for (int i = 0; i < maxFrames && !done(); ++i) {
+            shell->onFrame(1.0 / 60);
+            shell->onRender();
+            timers.advance(16);
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        return done();
+    }
+    template <typename Scene> std::shared_ptr<Scene> current() {
+        return std::dynamic_pointer_cast<Scene>(MainScene::currentScene());
+    }
+
+    testsupport::TempDirectory storage;
+    platform::AppDirectories directories{ASSET_ROOT, storage.path()};
+    platform::ManualTimerService timers;
+    platform::ScriptedAlertService alerts;
+    platform::UncaughtErrorHook errors;
+    std::shared_ptr<platform::RecordingAudioOutput> audio =
+        std::make_shared<platform::RecordingAudioOutput>();
+    std::unique_ptr<AppShell> shell;
+    int quits = 0;
+};
+
+TEST_F(AppShellTest, RunsTheRoadFromTheSplashToAPlayAndBack) {
+    ASSERT_TRUE(runUntil([&] { return shell->stage()->getChildByName("splash") != nullptr; }));
+    ASSERT_TRUE(runUntil([&] { return current<MainMenuScene>() != nullptr; }));
+    EXPECT_EQ(shell->stage()->getChildByName("splash"), nullptr);
+    EXPECT_TRUE(alerts.shown().empty());
+    EXPECT_EQ(NavigationStack::getLength(), 1);
+    ASSERT_NE(audio->music(), nullptr);
+    EXPECT_EQ(audio->music()->soundName(), "menuMusic");
+
+    current<MainMenuScene>()->mainMenu()->tap();
+    EXPECT_NE(current<GameLoadingScene>(), nullptr);
+    ASSERT_TRUE(runUntil([&] { return current<GameScene>() != nullptr; }));
+    EXPECT_EQ(NavigationStack::getLength(), 1); // the game scene's pause handler
+
+    current<GameScene>()->hud()->tap();
+    EXPECT_NE(current<MainMenuScene>(), nullptr);
+    shell->onKeyDown(platform::KeyCodes::BACK);
+    EXPECT_EQ(quits, 1);
+
+    // The crash reporter starts 25 s after the main menu; an error then leaves a report.
+    ASSERT_TRUE(runUntil([&] { return shell->main().crashReporter != nullptr; }, 3000));
+    shell->main().onUnCaughtError({"boom", true, nullptr});
+    EXPECT_TRUE(std::filesystem::exists(storage.path() / "crash_reports"));
+    EXPECT_TRUE(std::filesystem::exists(storage.path() / "analytics.jsonl"));
+    EXPECT_EQ(getNativeStage(), shell->stage());
+}
+
+TEST_F(AppShellTest, EveryNameTheShellLooksUpIsInTheGeneratedSets) {
+    ASSERT_TRUE(runUntil([&] { return shell->main().splash() != nullptr; }));
+    EXPECT_NE(shell->main().splash()->quillfenLogo(), nullptr);
+    EXPECT_NE(shell->main().splash()->kavoLogo(), nullptr);
+    ASSERT_TRUE(runUntil([&] { return shell->main().isStarted(); }));
+
+    const auto& store = *GlobalServices::assets;
+    for (const char* font : {FontNames::DARORIZU, FontNames::DARORIZU_EFFECTS}) {
+        EXPECT_NE(store.getBitmapFont(font), nullptr) << font;
+    }
+    std::vector<std::string> sounds = {SoundNames::MENU_MUSIC, "music0", "music1", "music2"};
+    for (const char* name : {SoundNames::sfx_slide,
+                             SoundNames::sfx_fly,
+                             SoundNames::sfx_boost,
+                             SoundNames::sfx_btnPress,
+                             SoundNames::sfx_buttonRollover,
+                             SoundNames::sfx_medal,
+                             SoundNames::sfx_cannon,
+                             SoundNames::sfx_setPower,
+                             SoundNames::sfx_chkchk,
+                             SoundNames::sfx_cannonFire,
+                             SoundNames::sfx_bigLaser,
+                             SoundNames::sfx_coin,
+                             SoundNames::sfx_fuelToken,
+                             SoundNames::sfx_unlockPet,
+                             SoundNames::sfx_crowd,
+                             SoundNames::sfx_pawToken,
+                             SoundNames::sfx_rocketWarning,
+                             SoundNames::sfx_pause,
+                             SoundNames::sfx_cash,
+                             SoundNames::sfx_denied,
+                             SoundNames::sfx_moneyDisplay,
+                             SoundNames::sfx_scorePoint,
+                             SoundNames::sfx_objectiveComplete,
+                             SoundNames::sfx_fuelPickup,
+                             SoundNames::sfx_powerDown,
+                             SoundNames::sfx_lowFuelLoop,
+                             SoundNames::sfx_noFuel,
+                             SoundNames::sfx_lastPetWarning,
+                             SoundNames::sfx_rocket,
+                             SoundNames::sfx_goohit,
+                             SoundNames::sfx_explosion}) {
+        sounds.emplace_back(name);
+    }
+    for (const auto& name : sounds) {
+        EXPECT_NE(store.getSound(name), nullptr) << name;
+    }
+}
+
+} // namespace
+} // namespace game
