@@ -95,6 +95,8 @@ void Game::init() {
     Application::goalsReachedPets.clear();
     if (hooks.setDistanceText)
         hooks.setDistanceText("0m");
+    if (hooks.resetHud)
+        hooks.resetHud();
 
     levelTarget = Application::getSubLevelDistanceTarget(planet, subLevel);
     levelMax = levelTarget;
@@ -113,13 +115,21 @@ void Game::init() {
     if (mid)
         addChild(mid);
     addChild(tiles);
+    if (auto cannon = hooks.makeCannon ? hooks.makeCannon() : nullptr) {
+        cannon->setName("cannon");
+        addChild(cannon);
+        cameraTarget = {cannon->x(), cannon->y()};
+    } else {
+        cameraTarget = {0, 0};
+    }
     addChild(effects);
     addChild(collectables);
     addChild(underlay);
     addChild(overlay);
     if (auto* scene = parent())
         scene->addChild(rockets);
-    cameraTarget = {0, 0};
+    if (hooks.setUpGoalMarkers)
+        hooks.setUpGoalMarkers();
 
     touchListener_ = addEventListener(platform::TouchEvent::TOUCH,
                                       [this](platform::Event& event) { onTouch(event); });

@@ -4,6 +4,10 @@
 #include <memory>
 #include <string>
 
+namespace platform {
+class DisplayObject;
+}
+
 namespace game {
 
 class BoostOverlay;
@@ -21,6 +25,12 @@ struct GameHooks {
     std::function<void(double x, double y)> placePawToken;
     // Screen coordinates of the non-scrolling rocket layer.
     std::function<void(bool blue, double x, double y)> placeRocket;
+
+    // Set-up of a play: the cannon (named "cannon", put above the tiles; the camera starts
+    // at its position), the HUD's first read-outs, and the markers of the distance goal.
+    std::function<std::shared_ptr<platform::DisplayObject>()> makeCannon;
+    std::function<void()> resetHud;
+    std::function<void()> setUpGoalMarkers;
 
     // Flashes on top of the game scene.
     std::function<void(double strength)> addWhiteFlash;
