@@ -61,12 +61,26 @@ struct GameHooks {
     // The pet's bonus-distance sign during a boost push ("+12Meters!", "TOTAL: 40m").
     std::function<void(const std::string& bonus, const std::string& total)> setBoostDistanceText;
 
-    // Sound effects by name and volume.
+    // Sound effects by name and volume, and music tracks by name.
     std::function<void(const std::string& name, double volume)> playSound;
+    std::function<void(const std::string& track)> playMusic;
 
-    // The pet roster and the end of a play.
-    std::function<void()> showNextPetOption;
-    std::function<void()> gameOver;
+    // The pet roster.
+    std::function<void()> refreshPetsInfo;
+    // The next-pet button with the picture of that pet word; a tap calls onPlayNextPet.
+    std::function<void(const std::string& nextPetType)> showNextPetOption;
+    std::function<void()> showLastPetMessage;
+    // The overlay of a pet swapped in (none is asked for the cat).
+    std::function<void(const std::string& petType)> showPetOverlay;
+
+    // Distance goals: a bonus-goal marker at the bottom of the overlay layer and its
+    // label on the HUD's travel bar.
+    std::function<void(double levelTarget)> addBonusGoal;
+
+    // The end of a play: the continue offer (the game is already off the frame clock) or
+    // the tally. Without a tally hook the game just stops.
+    std::function<void()> showContinueOffer;
+    std::function<void()> showResults;
 };
 
 } // namespace game

@@ -85,6 +85,6 @@ TEST_F(PetKindsTest, CreatePlayerFillsTheTankByRocketFuelLevelAndEndsWhenNoPetIs
     EXPECT_DOUBLE_EQ(game->currentPlayer->fuel, Application::fuel_3);
     EXPECT_TRUE(game->isLastPet());
     EXPECT_FALSE(game->createPlayer(380, 250));
-    EXPECT_EQ(count("gameOver"), 1);
+    EXPECT_EQ(count("results"), 1);
     Application::dog_rocketFuel = 0;
 }
