@@ -65,6 +65,7 @@ protected:
               "pauseTitleLabel", "settingsLabel"}) {
             addTexture(name, 60, 40);
         }
+        addTexture("panelBackground", 100, 100);
         game::Application::inPlay = true;
         game::Application::isGameActive = true;
     }
