@@ -34,12 +34,12 @@ std::shared_ptr<platform::DisplayObjectContainer> sceneContainer() {
 } // namespace
 
 std::shared_ptr<PrepareGameLevelSelectMenu> PrepareGameLevelSelectMenu::create() {
-    auto menu = std::make_shared<PrepareGameLevelSelectMenu>();
+    auto menu = std::make_shared<PrepareGameLevelSelectMenu>(Token{});
     menu->build();
     return menu;
 }
 
-PrepareGameLevelSelectMenu::PrepareGameLevelSelectMenu() = default;
+PrepareGameLevelSelectMenu::PrepareGameLevelSelectMenu(Token) {}
 
 PrepareGameLevelSelectMenu::~PrepareGameLevelSelectMenu() {
     broadcaster().removeEventListener(ApplicationEvent::PAW_TOKENS_CHANGED, pawsListener);

@@ -24,7 +24,12 @@ public:
     static constexpr double ROW_WIDTH = 508;
 
     static std::shared_ptr<PrepareGameLevelSelectMenu> create();
-    PrepareGameLevelSelectMenu();
+    // Only create() builds one: the screen needs to own itself while it builds.
+    class Token {
+        friend class PrepareGameLevelSelectMenu;
+        Token() = default;
+    };
+    explicit PrepareGameLevelSelectMenu(Token);
     ~PrepareGameLevelSelectMenu() override;
 
     void setOnNextCallback(std::function<void()> callback) { nextCallback = std::move(callback); }
