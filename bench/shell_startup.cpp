@@ -133,6 +133,9 @@ void BM_StartupLoadToMainMenuFrame(benchmark::State& state) {
         state.SkipWithError("asset tree missing; build the `assets` target first");
         return;
     }
+    using Clock = std::chrono::steady_clock;
+    double afterLoadMs = 0;
+    int runs = 0;
     platform::setLogSink([](std::string_view) {});
     for (auto _ : state) {
         state.PauseTiming();
@@ -144,19 +147,22 @@ void BM_StartupLoadToMainMenuFrame(benchmark::State& state) {
         state.ResumeTiming();
 
         launch->timers.advance(1); // the start-up load begins
-        const auto framesBefore = launch->shell->framesRendered();
         std::int64_t framesAtStart = 0;
+        Clock::time_point completedAt;
         launch->runUntil([&] {
             if (!launch->shell->main().isStarted()) {
                 return false;
             }
             if (framesAtStart == 0) {
                 framesAtStart = launch->shell->framesRendered();
+                completedAt = Clock::now();
                 return false;
             }
             return launch->shell->framesRendered() > framesAtStart;
         });
-        benchmark::DoNotOptimize(framesBefore);
+        afterLoadMs +=
+            std::chrono::duration<double, std::milli>(Clock::now() - completedAt).count();
+        ++runs;
 
         state.PauseTiming();
         launch.reset();
@@ -166,6 +172,8 @@ void BM_StartupLoadToMainMenuFrame(benchmark::State& state) {
     }
     platform::setLogSink({});
     state.counters["peak_rss_MB"] = peakResidentMegabytes();
+    // From the load's completion to the main menu's first frame: the shell's own share.
+    state.counters["after_load_ms"] = runs > 0 ? afterLoadMs / runs : 0;
 }
 
 BENCHMARK(BM_LaunchToFirstSplashFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);

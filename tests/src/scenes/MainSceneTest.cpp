@@ -1,5 +1,7 @@
 #include "scenes/MainScene.hpp"
 #include "scenes/DefaultScene.hpp"
+#include "scenes/FrozenSceneOverlay.hpp"
+#include "utils/NavigationStack.hpp"
 
 #include "global/GlobalServices.hpp"
 #include "platform/display/Quad.hpp"
@@ -119,6 +121,44 @@ TEST_F(MainSceneTest, FreezingTwiceLeavesOneSnapshotOnTop) {
     scene->unfreeze();
     scene->unfreeze();
     EXPECT_EQ(scene->freezeImage(), nullptr);
+    EXPECT_EQ(scene->numChildren(), 1);
+}
+
+TEST_F(MainSceneTest, OverlaysOverOverlaysEachFreezeWhatIsOnShowThenPutItBack) {
+    GlobalServices::renderer = std::make_shared<platform::NullRenderer>();
+    NavigationStack::clear();
+    auto scene = make("loading");
+    holder->setScene(scene);
+    auto prePlay = std::make_shared<platform::Quad>(800, 500);
+    scene->addChild(prePlay);
+
+    auto shop = std::make_shared<platform::Quad>(600, 400);
+    auto closeShop = FrozenSceneOverlay::open(shop, prePlay);
+    auto firstSnapshot = scene->freezeImage();
+    EXPECT_EQ(prePlay->parent(), nullptr);
+    EXPECT_EQ(scene->numChildren(), 2); // the snapshot and the shop
+
+    auto rewards = std::make_shared<platform::Quad>(500, 300);
+    int animatedOut = 0;
+    FrozenSceneOverlay::open(rewards, shop, {}, [&](FrozenSceneOverlay::Done done) {
+        ++animatedOut;
+        done();
+    });
+    EXPECT_TRUE(firstSnapshot->isDisposed());
+    EXPECT_EQ(scene->numChildren(), 2); // the second snapshot and the rewards screen
+    EXPECT_EQ(NavigationStack::getLength(), 2);
+
+    NavigationStack::triggerLast(); // closes the rewards screen
+    EXPECT_EQ(animatedOut, 1);
+    EXPECT_TRUE(rewards->isDisposed());
+    EXPECT_EQ(scene->freezeImage(), nullptr); // the shop now lies over no snapshot
+    EXPECT_EQ(shop->parent(), scene.get());
+
+    NavigationStack::triggerLast(); // closes the shop
+    EXPECT_TRUE(shop->isDisposed());
+    EXPECT_EQ(prePlay->parent(), scene.get());
+    EXPECT_EQ(scene->numChildren(), 1);
+    closeShop(); // a second close does nothing
     EXPECT_EQ(scene->numChildren(), 1);
 }
 
