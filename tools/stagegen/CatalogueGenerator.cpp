@@ -30,22 +30,8 @@ const std::array<std::pair<const char*, const char*>, 5> TWINS = {{
     {"lvl_1_13", "lvl_4_5"},
 }};
 
-// Largest accepted miss of each list figure: the larger of an absolute amount and a share.
-constexpr std::array<std::pair<double, double>, 9> FIGURE_TOLERANCE = {{
-    {3, 0.12},
-    {3, 0.12},
-    {0.6, 0.25},
-    {3, 0.15},
-    {1.5, 0.15},
-    {0.6, 0.25},
-    {0.6, 0.25},
-    {1.2, 0.2},
-    {0.8, 0.25},
-}};
-
 std::array<double, 9> targetFigures(const check::ListProfile& p) {
-    return {p.ground,  p.floor,     p.slope,      p.coin,          p.spikeLeft,
-            p.spikeUp, p.spikeDown, p.gapColumns, p.ceilingColumns};
+    return check::meanFigures(p);
 }
 
 bool hasName(const std::vector<std::string>& names, std::string_view name) {
@@ -358,6 +344,18 @@ CatalogueGenerator::Candidate CatalogueGenerator::describe(const Grid& grid) con
             }
         }
     }
+    double rises = 0;
+    double spikeUpFaces = 0;
+    for (int r = 0; r < check::ROWS; ++r) {
+        for (int c = 1; c < check::COLUMNS; ++c) {
+            if (check::isSolid(check::at(grid, r, c)) &&
+                !check::isSolid(check::at(grid, r, c - 1))) {
+                rises += 1;
+                spikeUpFaces += check::at(grid, r, c - 1) == TileTypes::SPIKE_UP ? 1 : 0;
+            }
+        }
+    }
+    g[15] = spikeUpFaces - 45.0 / 2603 * rises;
     return candidate;
 }
 
@@ -388,21 +386,21 @@ double CatalogueGenerator::objective() const {
         const auto target = targetFigures(check::LIST_TARGETS[l]);
         const double played = static_cast<double>(lists_[l].second.size() - 1);
         for (std::size_t k = 0; k < FIGURES; ++k) {
-            const double tolerance =
-                std::max(FIGURE_TOLERANCE[k].first, FIGURE_TOLERANCE[k].second * target[k]);
-            const double miss = (listSums_[l][k] / played - target[k]) / (0.5 * tolerance);
+            const auto& t = check::LIST_FIGURE_TOLERANCES[k];
+            const double tolerance = check::meanTolerance(target[k], t.absolute, t.share);
+            const double miss = (listSums_[l][k] / played - target[k]) / (0.75 * tolerance);
             sum += miss * miss;
         }
     }
     for (std::size_t r = 0; r < check::ROWS; ++r) {
         for (std::size_t k = 0; k < 9; ++k) {
             const double target = check::ROW_TARGETS[r][k];
-            const double miss = (rowSums_[r][k] - target) / std::max(40.0, 0.35 * target);
+            const double miss = (rowSums_[r][k] - target) / std::max(40.0, 0.3 * target);
             sum += 0.6 * miss * miss;
         }
     }
     // Targets and tolerances of the catalogue-wide counts, in the order of Candidate::globals.
-    static constexpr std::array<std::pair<double, double>, 15> GLOBAL_TARGETS = {{
+    static constexpr std::array<std::pair<double, double>, 16> GLOBAL_TARGETS = {{
         {98, 8},
         {152, 8},
         {104, 8},
@@ -418,6 +416,7 @@ double CatalogueGenerator::objective() const {
         {0, 200},
         {64, 3},
         {58, 3},
+        {0, 15},
     }};
     for (std::size_t k = 0; k < GLOBAL_TARGETS.size(); ++k) {
         const double miss = (globalSums_[k] - GLOBAL_TARGETS[k].first) / GLOBAL_TARGETS[k].second;

@@ -40,7 +40,7 @@ private:
         std::array<std::array<int, 9>, game::stage_check::ROWS> rows;
         // Catalogue-wide counts this grid adds to (grids with a ceiling, kinds of first and
         // last column, coin placement balances); see GLOBAL_TARGETS.
-        std::array<double, 15> globals;
+        std::array<double, 16> globals;
         int flight = 0; // 1 the pet can fly through, -1 it cannot, 0 not checked yet
     };
 
@@ -74,7 +74,7 @@ private:
     // Running sums of the chosen candidates, kept up to date by choose().
     std::vector<std::array<double, FIGURES>> listSums_;
     std::array<std::array<double, 9>, game::stage_check::ROWS> rowSums_{};
-    std::array<double, 15> globalSums_{};
+    std::array<double, 16> globalSums_{};
     game::stage_check::Catalogue catalogue_;
 };
 

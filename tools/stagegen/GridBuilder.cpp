@@ -85,7 +85,7 @@ void GridBuilder::layTerrain(const GridKnobs& knobs) {
     }
     while (budget > 0 && knobs.maxGap > 0) {
         const int widest = std::min(knobs.maxGap, std::max(9, knobs.gapColumns / 2));
-        const int width = std::min(budget, uniform(std::max(1, widest / 3), widest));
+        const int width = std::min(budget, uniform(std::max(1, widest / 2), widest));
         gaps.push_back(width);
         budget -= width;
     }
@@ -230,7 +230,8 @@ void GridBuilder::laySpikePits(const GridKnobs& knobs, int& spikeUpsLeft) {
             ++end;
         }
         const int width = end - c;
-        if (end < COLUMNS && width <= 8 && width <= spikeUpsLeft && unit() < knobs.pitChance) {
+        if (end < COLUMNS && width >= 2 && width <= 8 && width <= spikeUpsLeft &&
+            unit() < knobs.pitChance) {
             for (int i = c; i < end; ++i) {
                 cell(ROWS - 1, i) = TileTypes::SPIKE_UP;
                 pit_[static_cast<std::size_t>(i)] = true;
@@ -343,15 +344,16 @@ void GridBuilder::laySpikeUps(int count) {
         if (count <= 0) {
             break;
         }
-        const int cluster = std::min(count, uniform(1, 3));
+        const int cluster = std::min(count, r == ROWS - 1 ? uniform(2, 5) : uniform(1, 3));
+        const bool sunk = r == ROWS - 1 && unit() < 0.3; // sunk into the bottom row
         for (int i = 0; i < cluster; ++i) {
             const int column = c + i;
             if (cellAt(r, column) != TileTypes::FLOOR ||
                 cellAt(r - 1, column) != TileTypes::EMPTY) {
                 break;
             }
-            if (r == ROWS - 1 && unit() < 0.25) {
-                cell(r, column) = TileTypes::SPIKE_UP; // sunk into the bottom row
+            if (sunk) {
+                cell(r, column) = TileTypes::SPIKE_UP;
             } else {
                 cell(r, column) = TileTypes::GROUND;
                 cell(r - 1, column) = TileTypes::SPIKE_UP;
@@ -564,11 +566,13 @@ bool GridBuilder::layBonus(const GridKnobs& knobs) {
         found = collect(0, 0, false);
     } else {
         const double pick = unit();
+        // Bonuses stand high: rows 1 and 2 mostly, otherwise the middle rows.
         if (pick < 0.15) {
-            found = collect(1, 8, false);
+            found = collect(3, 7, false) || collect(1, 8, false);
         } else {
             found = (pick < 0.7 && (collect(1, 2, true) || collect(1, 2, false))) ||
-                    collect(1, 8, true) || collect(1, 8, false);
+                    collect(3, 6, true) || collect(3, 6, false) || collect(1, 8, true) ||
+                    collect(1, 8, false);
         }
     }
     if (!found) {

@@ -339,6 +339,30 @@ inline double meanTolerance(double target, double absolute, double share) {
     return std::max(absolute, share * target);
 }
 
+// The mean figures of a list, in the order of LIST_FIGURE_TOLERANCES.
+inline std::array<double, 9> meanFigures(const ListProfile& p) {
+    return {p.ground,  p.floor,     p.slope,      p.coin,          p.spikeLeft,
+            p.spikeUp, p.spikeDown, p.gapColumns, p.ceilingColumns};
+}
+
+struct FigureTolerance {
+    const char* name;
+    double absolute;
+    double share;
+};
+
+inline constexpr std::array<FigureTolerance, 9> LIST_FIGURE_TOLERANCES = {{
+    {"GROUND", 2, 0.08},
+    {"FLOOR", 2, 0.08},
+    {"SLOPE", 0.4, 0.2},
+    {"COIN", 2, 0.1},
+    {"SPIKE_LEFT", 1, 0.1},
+    {"SPIKE_UP", 0.4, 0.2},
+    {"SPIKE_DOWN", 0.4, 0.2},
+    {"gap columns", 0.8, 0.15},
+    {"ceiling columns", 0.6, 0.2},
+}};
+
 inline std::vector<Figure> listFigures(const Catalogue& catalogue) {
     std::vector<Figure> figures;
     for (const auto& target : LIST_TARGETS) {
@@ -353,26 +377,16 @@ inline std::vector<Figure> listFigures(const Catalogue& catalogue) {
         const std::string n = target.name;
         figures.push_back({n + " entries", double(m.entries), double(target.entries), 0});
         figures.push_back({n + " distinct", double(m.distinct), double(target.distinct), 0});
-        figures.push_back(
-            {n + " GROUND", m.ground, target.ground, meanTolerance(target.ground, 3, 0.12)});
-        figures.push_back(
-            {n + " FLOOR", m.floor, target.floor, meanTolerance(target.floor, 3, 0.12)});
-        figures.push_back(
-            {n + " SLOPE", m.slope, target.slope, meanTolerance(target.slope, 0.6, 0.25)});
-        figures.push_back({n + " COIN", m.coin, target.coin, meanTolerance(target.coin, 3, 0.15)});
-        figures.push_back({n + " SPIKE_LEFT", m.spikeLeft, target.spikeLeft,
-                           meanTolerance(target.spikeLeft, 1.5, 0.15)});
-        figures.push_back(
-            {n + " SPIKE_UP", m.spikeUp, target.spikeUp, meanTolerance(target.spikeUp, 0.6, 0.25)});
-        figures.push_back({n + " SPIKE_DOWN", m.spikeDown, target.spikeDown,
-                           meanTolerance(target.spikeDown, 0.6, 0.25)});
+        const auto measured = meanFigures(m);
+        const auto wanted = meanFigures(target);
+        for (std::size_t k = 0; k < LIST_FIGURE_TOLERANCES.size(); ++k) {
+            const auto& t = LIST_FIGURE_TOLERANCES[k];
+            figures.push_back({n + " " + t.name, measured[k], wanted[k],
+                               meanTolerance(wanted[k], t.absolute, t.share)});
+        }
         figures.push_back(
             {n + " entries with a BONUS", double(m.bonusEntries), double(target.bonusEntries), 0});
-        figures.push_back({n + " gap columns", m.gapColumns, target.gapColumns,
-                           meanTolerance(target.gapColumns, 1.2, 0.2)});
         figures.push_back({n + " widest gap", double(m.widestGap), double(target.widestGap), 2});
-        figures.push_back({n + " ceiling columns", m.ceilingColumns, target.ceilingColumns,
-                           meanTolerance(target.ceilingColumns, 0.8, 0.25)});
     }
     return figures;
 }
@@ -391,7 +405,7 @@ inline std::vector<Figure> rowFigures(const Catalogue& catalogue) {
         for (std::size_t k = 0; k < 9; ++k) {
             const double target = ROW_TARGETS[r][k];
             figures.push_back({"row " + std::to_string(r) + " " + codeName(int(k) + 1),
-                               double(rows[r][k]), target, std::max(40.0, 0.35 * target)});
+                               double(rows[r][k]), target, std::max(40.0, 0.3 * target)});
         }
     }
     return figures;
