@@ -179,13 +179,13 @@ TEST_F(PlayerFuelBoostTest, DeathPlaysOneHundredFiftyFramesThenEndsThePlayOnce) 
     EXPECT_EQ(count("sfx_explosion"), 1);
     EXPECT_FALSE(pet->hat->visible());
     frames(149);
-    EXPECT_EQ(count("gameOver"), 0);
+    EXPECT_EQ(count("results"), 0);
     frames(1);
-    EXPECT_EQ(count("gameOver"), 1);
+    EXPECT_EQ(count("results"), 1);
     EXPECT_TRUE(pet->isDisposed());
     EXPECT_EQ(pet->parent(), nullptr);
     frames(5);
-    EXPECT_EQ(count("gameOver"), 1);
+    EXPECT_EQ(count("results"), 1);
     EXPECT_EQ(game->currentPlayer, pet) << "the last pet stays the current one";
 }
 
