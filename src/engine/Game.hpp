@@ -97,6 +97,18 @@ public:
     void addWhiteFlash(double strength = 0.3);
     void addRedFlash();
     void gameOver();
+    // Swaps, the continue, the goals after the target and the tally (GameRoster.cpp).
+    void swapPlayer(const std::shared_ptr<Player>& pet);
+    void onPlayNextPet();
+    void showLastPetMessage();
+    void respawnPlayer();
+    void addExtendedGoal();
+    void showResults();
+    // The continue is offered after a death: another planet open, or planet 1's third
+    // sub-level, and no target passed in this play.
+    static bool getIsContinueAvailable(int planet);
+    // The end of a play once the pet has died: the continue offer or the tally.
+    void offerContinueOrResults();
 
     // The pieces built elsewhere; see GameHooks.
     GameHooks hooks;
@@ -163,6 +175,8 @@ public:
     double levelMax = 0;
     int bonusReachCount = 1;
     bool isBestDistanceGame = false;
+    // Holds the world's goal marker until it has joined its layer.
+    std::shared_ptr<platform::DisplayObject> goalMarker;
 
     // Layers, clock, motions and textures.
     std::shared_ptr<WorldLayer> tiles;
