@@ -22,6 +22,14 @@ namespace game {
 
 namespace {
 
+void playSound(const std::string& name, double volume) {
+    Game* game = Game::instance;
+    if (game && game->hooks.playSound)
+        game->hooks.playSound(name, volume);
+    else
+        playSound(name, volume);
+}
+
 std::shared_ptr<platform::Image> partImage(const char* textureName) {
     auto image = std::make_shared<platform::Image>(getTexture(textureName));
     image->setTouchable(false);
@@ -91,7 +99,7 @@ Cannon::Cannon() {
     inner->addChild(building);
 
     // Entering aiming.
-    GameAudio::playSfxByName("sfx_cannon", 1);
+    playSound("sfx_cannon", 1);
     animation = std::make_shared<MovieClipAnimation>(30);
     animation->addObject("building", building);
     animation->addObject("doorBack", doorBack);
@@ -216,8 +224,8 @@ void Cannon::fixPower(bool fromTap) {
     markerY = y;
     state = FIRING;
     animation->setSourceMovieClip(timeline("AnimationCannonAnimateOut"));
-    GameAudio::playSfxByName("sfx_setPower", 1);
-    GameAudio::playSfxByName("sfx_chkchk", 0.6);
+    playSound("sfx_setPower", 1);
+    playSound("sfx_chkchk", 0.6);
     if (fromTap && Game::instance)
         Game::instance->addWhiteFlash(0.8);
 }
@@ -233,8 +241,8 @@ void Cannon::launch() {
         return;
     gun->hideCharacter();
     gun->playSmokeExplosion();
-    GameAudio::playSfxByName("sfx_cannonFire", 1.4);
-    GameAudio::playSfxByName("sfx_bigLaser", 1);
+    playSound("sfx_cannonFire", 1.4);
+    playSound("sfx_bigLaser", 1);
     GameAudio::playMusic("music" + std::to_string(Application::jukeBox));
     if (game->currentPlayer)
         game->currentPlayer->giveBoost(power >= MEGA_BOOST_POWER ? "megaBoost" : "smallBoost",

@@ -1,5 +1,5 @@
-#include "Application.hpp"
 #include "engine/PlayTally.hpp"
+#include "Application.hpp"
 #include "events/ApplicationEvent.hpp"
 #include "platform/runtime/ManualTimerService.hpp"
 
@@ -29,7 +29,8 @@ protected:
         // Planet 1 with two sub-quests on sub-level 1 and one on sub-level 2.
         set = std::make_shared<ObjectiveProgressData>();
         set->addChallenge(1, std::make_shared<ObjectiveChallengeData>("1_1", "", 100, "coins", 10));
-        set->addChallenge(1, std::make_shared<ObjectiveChallengeData>("1_2", "", 250, "petsUsed", 0));
+        set->addChallenge(1,
+                          std::make_shared<ObjectiveChallengeData>("1_2", "", 250, "petsUsed", 0));
         set->addChallenge(2, std::make_shared<ObjectiveChallengeData>("2_1", "", 500, "coins", 1));
         Application::lvl_1_objectives = set;
         savedHooks = Application::hooks;
@@ -55,8 +56,8 @@ protected:
 };
 
 TEST(PlayTallyDistanceCoins, OneCoinForEveryFortyAndAHalfMetresBegun) {
-    const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {40, 1}, {41, 2}, {100, 3},
-                                         {500, 13}, {1000, 25}};
+    const std::pair<int, int> cases[] = {{0, 0},   {1, 1},    {40, 1},   {41, 2},
+                                         {100, 3}, {500, 13}, {1000, 25}};
     for (const auto& [metres, coins] : cases)
         EXPECT_EQ(PlayTally::distanceCoins(metres), coins) << metres << " m";
 }
