@@ -1,4 +1,5 @@
 #include "engine/BestDistanceInfoContainer.hpp"
+#include "engine/CentrePivot.hpp"
 
 #include "constants/FontNames.hpp"
 #include "global/TextureLookup.hpp"
@@ -10,7 +11,7 @@ BestDistanceInfoContainer::BestDistanceInfoContainer() {
     setTouchable(false);
     for (int i = 0; i < 4; ++i) {
         auto side = std::make_shared<platform::Image>(getTexture("personalBestSideLine"));
-        side->alignPivot(0.5, 0);
+        centrePivot(*side, 0.5, 0);
         side->setPosition(-92.5, -198.5 + i * side->height());
         addChild(side);
     }

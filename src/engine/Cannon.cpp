@@ -1,4 +1,5 @@
 #include "engine/Cannon.hpp"
+#include "engine/CentrePivot.hpp"
 
 #include "Application.hpp"
 #include "GameAudio.hpp"
@@ -76,17 +77,17 @@ Cannon::Cannon() {
     barContainer->addChild(powerBar);
 
     auto building = partImage("cannonBuilding");
-    building->alignPivot();
+    centrePivot(*building);
     auto doorBack = partImage("cannonDoorBack");
-    doorBack->alignPivot();
+    centrePivot(*doorBack);
     auto doorFront = partImage("cannonDoorFront");
-    doorFront->alignPivot();
+    centrePivot(*doorFront);
     auto armBack = partImage("cannonArm");
     armBack->setPivot(40, 73);
     auto armFront = partImage("cannonArm");
     armFront->setPivot(40, 73);
     auto armPin = partImage("cannonArmPin");
-    armPin->alignPivot(0.5, 1);
+    centrePivot(*armPin, 0.5, 1);
     gun = std::make_shared<CannonGunContainer>(std::clamp(Application::cannon, 1, 4), petType);
 
     inner->addChild(barContainer);

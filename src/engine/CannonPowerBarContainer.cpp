@@ -1,4 +1,5 @@
 #include "engine/CannonPowerBarContainer.hpp"
+#include "engine/CentrePivot.hpp"
 
 #include "global/TextureLookup.hpp"
 
@@ -8,13 +9,13 @@ CannonPowerBarContainer::CannonPowerBarContainer() {
     setTouchable(false);
     group = std::make_shared<platform::DisplayObjectContainer>();
     background = std::make_shared<platform::Image>(getTexture("cannonPowerMeterBackground"));
-    background->alignPivot();
+    centrePivot(*background);
     group->addChild(background);
     marker = std::make_shared<platform::Image>(getTexture("cannonPowerMeterBar"));
-    marker->alignPivot();
+    centrePivot(*marker);
     marker->setY(110);
     group->addChild(marker);
-    group->alignPivot();
+    centrePivot(*group);
     group->setScale(0.8);
     addChild(group);
 }

@@ -1,4 +1,5 @@
 #include "engine/CannonSmokeParticle.hpp"
+#include "engine/CentrePivot.hpp"
 
 #include "platform/display/Clock.hpp"
 
@@ -8,7 +9,7 @@ namespace game {
 
 CannonSmokeParticle::CannonSmokeParticle(std::shared_ptr<platform::Texture> texture)
     : platform::Image(std::move(texture)) {
-    alignPivot();
+    centrePivot(*this);
     setTouchable(false);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/ClickToFireMessage.hpp"
+#include "engine/CentrePivot.hpp"
 
 #include "animation/motion/ScaleBounceMotion.hpp"
 #include "engine/Game.hpp"
@@ -10,7 +11,7 @@ namespace game {
 ClickToFireMessage::ClickToFireMessage() {
     setTouchable(false);
     image = std::make_shared<platform::Image>(getTexture("cannonClickToFireMessage"));
-    image->alignPivot();
+    centrePivot(*image);
     image->setPivotY(image->pivotY() - 15);
     image->setScale(0.8);
     addChild(image);

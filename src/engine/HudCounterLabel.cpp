@@ -1,4 +1,5 @@
 #include "engine/HudCounterLabel.hpp"
+#include "engine/CentrePivot.hpp"
 
 #include "constants/FontNames.hpp"
 #include "global/TextureLookup.hpp"
@@ -8,7 +9,7 @@ namespace game {
 HudCounterLabel::HudCounterLabel(const std::string& iconName) {
     setTouchable(false);
     icon = std::make_shared<platform::Image>(getTexture(iconName));
-    icon->alignPivot();
+    centrePivot(*icon);
     icon->setScale(0.8);
     addChild(icon);
     value = std::make_shared<platform::TextField>(79, 30, "0", FontNames::DARORIZU_EFFECTS, 15,

@@ -1,4 +1,5 @@
 #include "engine/HudFuelBar.hpp"
+#include "engine/CentrePivot.hpp"
 
 #include "constants/FontNames.hpp"
 #include "global/TextureLookup.hpp"
@@ -23,7 +24,7 @@ HudFuelBar::HudFuelBar() {
     addChild(gaugeContainer);
 
     rocketIcon = std::make_shared<platform::Image>(getTexture("upgradeRocketIcon"));
-    rocketIcon->alignPivot();
+    centrePivot(*rocketIcon);
     rocketIcon->setScale(0.75);
     rocketIcon->setPosition(8.5, 11.5);
     addChild(rocketIcon);

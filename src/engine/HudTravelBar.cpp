@@ -1,4 +1,5 @@
 #include "engine/HudTravelBar.hpp"
+#include "engine/CentrePivot.hpp"
 
 #include "Application.hpp"
 #include "animation/motion/NumberMotion.hpp"
@@ -20,7 +21,7 @@ HudTravelBar::HudTravelBar() {
     best = std::make_shared<HudTravelBestLabel>();
     addChild(best);
     marker = std::make_shared<platform::Image>(getTexture("hudDistanceMarkerButton"));
-    marker->alignPivot(0.5, 0);
+    centrePivot(*marker, 0.5, 0);
     marker->setPivotY(marker->pivotY() + 1);
     marker->setScale(0.6);
     marker->setY(2);

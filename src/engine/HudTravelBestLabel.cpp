@@ -1,4 +1,5 @@
 #include "engine/HudTravelBestLabel.hpp"
+#include "engine/CentrePivot.hpp"
 
 #include "constants/FontNames.hpp"
 #include "global/TextureLookup.hpp"
@@ -8,7 +9,7 @@ namespace game {
 HudTravelBestLabel::HudTravelBestLabel() {
     setTouchable(false);
     arrow = std::make_shared<platform::Image>(getTexture("hudBestArrow"));
-    arrow->alignPivot(0.5, 0);
+    centrePivot(*arrow, 0.5, 0);
     arrow->setScale(0.6);
     addChild(arrow);
     caption = std::make_shared<platform::TextField>(74.25, 16, "Best", FontNames::DARORIZU_EFFECTS,

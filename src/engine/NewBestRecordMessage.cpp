@@ -1,4 +1,5 @@
 #include "engine/NewBestRecordMessage.hpp"
+#include "engine/CentrePivot.hpp"
 
 #include "global/TextureLookup.hpp"
 
@@ -7,7 +8,7 @@ namespace game {
 NewBestRecordMessage::NewBestRecordMessage() {
     setTouchable(false);
     message = std::make_shared<platform::Image>(getTexture("newBestRecord"));
-    message->alignPivot();
+    centrePivot(*message);
     addChild(message);
 }
 

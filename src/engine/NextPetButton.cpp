@@ -1,4 +1,5 @@
 #include "engine/NextPetButton.hpp"
+#include "engine/CentrePivot.hpp"
 
 #include "animation/easing/Elastic.hpp"
 #include "animation/motion/GroupMotion.hpp"
@@ -28,15 +29,15 @@ NextPetButton::NextPetButton(const std::string& iconName) {
     hitAreaPadding = {100, 100};
     content = std::make_shared<platform::DisplayObjectContainer>();
     auto background = std::make_shared<platform::Image>(getTexture("launchNextPetBackground"));
-    background->alignPivot();
+    centrePivot(*background);
     content->addChild(background);
     auto icon = std::make_shared<platform::Image>(getTexture(iconName));
-    icon->alignPivot();
+    centrePivot(*icon);
     icon->setScale(0.45);
     icon->setY(-10);
     content->addChild(icon);
     auto caption = std::make_shared<platform::Image>(getTexture("launchNextPetMessage"));
-    caption->alignPivot();
+    centrePivot(*caption);
     caption->setY(50);
     content->addChild(caption);
     addChild(content);
