@@ -51,8 +51,10 @@ void BestDistanceBarMessage::advanceTime(double) {
             inBounds = true;
             if (auto layer = displayContainer.lock(); layer && parent() != layer.get())
                 layer->addChild(keepAlive);
-            if (game->goalMarker == keepAlive)
-                game->goalMarker.reset();
+            if (auto joined = std::move(onJoinedLayer)) {
+                onJoinedLayer = nullptr;
+                joined();
+            }
         }
         return;
     }

@@ -7,6 +7,7 @@
 #include "platform/display/ColorMatrixFilter.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 
+#include <functional>
 #include <memory>
 
 namespace game {
@@ -29,6 +30,8 @@ public:
     bool inBounds = false;
     MotionPtr goalAnimateOutMotion;
     std::shared_ptr<NewBestRecordMessage> newBest;
+    // Called once, when the marker has joined `displayContainer`.
+    std::function<void()> onJoinedLayer;
 
 private:
     void pass();

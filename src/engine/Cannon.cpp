@@ -5,7 +5,6 @@
 #include "GameAudio.hpp"
 #include "display/TimelineSource.hpp"
 #include "engine/Game.hpp"
-#include "engine/Hud.hpp"
 #include "engine/Player.hpp"
 #include "global/FrameClock.hpp"
 #include "global/GlobalServices.hpp"
@@ -236,8 +235,6 @@ void Cannon::launch() {
     Game* game = Game::instance;
     if (!game)
         return;
-    if (Hud::instance && Hud::instance->petsInfo)
-        Hud::instance->petsInfo->invalidate(game->currentPet);
     if (!game->createPlayer(380, 250))
         return;
     gun->hideCharacter();

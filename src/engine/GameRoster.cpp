@@ -1,44 +1,66 @@
+// The roster of the player's pets during a play, the distance goals after the target,
+// and the end of a play.
 #include "Application.hpp"
-#include "GameAudio.hpp"
 #include "engine/Game.hpp"
-#include "engine/Hud.hpp"
-#include "engine/HudTravelTargetLabel.hpp"
-#include "engine/PlayFlowHooks.hpp"
-#include "engine/PlayTally.hpp"
 #include "engine/Player.hpp"
-#include "global/FrameClock.hpp"
 
-#include <string>
+#include <algorithm>
 
 namespace game {
 
-namespace {
-
-std::string metresText(double metres) {
-    return std::to_string(static_cast<long long>(metres)) + "m";
+bool Game::createPlayer(double px, double py) {
+    if (isLastPet()) {
+        gameOver();
+        return false;
+    }
+    if (hooks.refreshPetsInfo)
+        hooks.refreshPetsInfo();
+    ++currentPet;
+    const std::string petType = currentPetType();
+    auto pet = makePlayerOfType(petType);
+    if (!pet) {
+        // A word without a kind cannot fly; the play ends as if the roster were spent.
+        gameOver();
+        return false;
+    }
+    bonusCoolDown = 1200;
+    pet->setName("player");
+    pet->setPosition(px, py);
+    const int* level = Application::intMember(petType + "_rocketFuel");
+    const auto tank = Application::getNumber("fuel_" + std::to_string(level ? *level : 0));
+    pet->totalFuel = tank.value_or(200);
+    pet->fuel = pet->totalFuel;
+    if (hooks.setFuelBarValue)
+        hooks.setFuelBarValue(1);
+    currentPlayer = pet;
+    hasPlayer_ = true;
+    setPlayerAtDepth();
+    followCharacter = true;
+    return true;
 }
 
-} // namespace
-
-void Game::swapPlayer(const std::shared_ptr<Player>& pet) {
-    double oldX = 0;
-    if (pet) {
-        pet->dead = true;
-        oldX = pet->x();
-        ++Application::petsUsed;
-        pet->removeFromParent();
-        pet->dispose();
+void Game::swapPlayer(const std::shared_ptr<Player>& replaced) {
+    double px = 0;
+    if (replaced) {
+        replaced->dead = true;
+        px = replaced->x();
+        replaced->removeFromParent();
+        replaced->dispose();
     }
-    if (Hud::instance && Hud::instance->petsInfo)
-        Hud::instance->petsInfo->invalidate(currentPet);
-    if (!createPlayer(oldX, 0))
+    ++Application::petsUsed;
+    if (!createPlayer(px, 0))
         return;
-    if (currentPlayer)
-        currentPlayer->giveBoost("smallBoost", 45, false);
-    if (PlayFlowHooks::showPetOverlay && currentPetType() != "cat")
-        PlayFlowHooks::showPetOverlay(currentPetType());
+    currentPlayer->giveBoost("smallBoost", 45, false);
+    const std::string petType = currentPetType();
+    if (petType != "cat" && hooks.showPetOverlay)
+        hooks.showPetOverlay(petType);
     playSound("sfx_unlockPet", 0.6);
     playSound("sfx_crowd", 1.8);
+}
+
+void Game::showNextPetOption() {
+    if (hooks.showNextPetOption)
+        hooks.showNextPetOption(nextPetType());
 }
 
 void Game::onPlayNextPet() {
@@ -50,84 +72,64 @@ void Game::onPlayNextPet() {
 }
 
 void Game::showLastPetMessage() {
-    if (PlayFlowHooks::showLastPetMessage)
-        PlayFlowHooks::showLastPetMessage(screenBounds.x + screenBounds.width - 55,
-                                          screenBounds.y + screenBounds.height - 55, 1.5);
+    if (hooks.showLastPetMessage)
+        hooks.showLastPetMessage();
 }
 
-bool Game::getIsContinueAvailable(int planet) {
+void Game::addExtendedGoal() {
+    levelTarget += Application::getBonusDistance(planet) * bonusReachCount;
+    levelMax = levelTarget;
+    ++bonusReachCount;
+    if (hooks.addBonusGoal)
+        hooks.addBonusGoal(levelTarget);
+    playSound("sfx_fuelToken", 1);
+}
+
+bool Game::canContinue() const {
     const bool opened = Application::getHasUnlockedNextWorld() ||
                         (planet == 1 && Application::getUnlockedSubLevel(1) >= 3);
     return opened && Application::goalsReachedPets.empty();
 }
 
-void Game::offerContinueOrResults() {
+void Game::gameOver() {
     Application::isGameActive = false;
-    GameAudio::stopMusic();
-    GameAudio::playMusic("menuMusic");
-    if (!getIsContinueAvailable(planet) || !PlayFlowHooks::showContinueOffer) {
+    if (hooks.playMusic)
+        hooks.playMusic("menuMusic");
+    if (canContinue()) {
+        pause();
+        if (hooks.showContinueOffer)
+            hooks.showContinueOffer();
+    } else {
         showResults();
-        return;
     }
-    pause();
-    PlayFlowHooks::showContinueOffer();
+}
+
+void Game::showResults() {
+    stop();
+    if (hooks.showResults)
+        hooks.showResults();
 }
 
 void Game::respawnPlayer() {
     resume();
     Application::isGameActive = true;
-    GameAudio::playMusic("music" + std::to_string(Application::jukeBox));
-    auto* timers = Application::environment().timers;
-    std::weak_ptr<platform::DisplayObject> weak = shared_from_this();
-    auto respawn = [weak] {
-        auto self = std::dynamic_pointer_cast<Game>(weak.lock());
-        // A play that was stopped, left or replaced meanwhile takes no pet back.
-        if (!self || Game::instance != self.get() || !self->parent() || !Application::isGameActive)
-            return;
-        --self->currentPet;
-        self->addWhiteFlash(0.8);
-        self->playSound("sfx_chkchk", 1);
-        self->playSound("sfx_fuelToken", 1);
-        self->swapPlayer(self->currentPlayer);
+    if (hooks.playMusic)
+        hooks.playMusic("music" + std::to_string(Application::jukeBox));
+    auto bringBack = [this] {
+        respawnTimer_ = 0;
+        currentPet = std::max(0, currentPet - 1);
+        addWhiteFlash(0.8);
+        playSound("sfx_chkchk", 1);
+        playSound("sfx_fuelToken", 1);
+        swapPlayer(currentPlayer);
     };
-    if (timers)
-        timers->startTimer(1000, respawn);
-    else
-        respawn();
-}
-
-void Game::addExtendedGoal() {
-    const int bonus = Application::getBonusDistance(planet);
-    levelTarget += static_cast<double>(bonus) * bonusReachCount;
-    levelMax = levelTarget;
-    ++bonusReachCount;
-    if (PlayFlowHooks::placeBonusGoalMarker)
-        PlayFlowHooks::placeBonusGoalMarker(levelTarget);
-    if (auto* hud = Hud::instance; hud && hud->travelBar) {
-        auto label = std::make_shared<HudTravelTargetLabel>();
-        label->setValueText(metresText(levelTarget));
-        label->currentValue = levelTarget;
-        label->setX(HudTravelBar::lineWidth);
-        label->setBonus();
-        hud->travelBar->addTarget(label);
-        hud->travelBar->playBlink();
-    }
-    playSound("sfx_fuelToken", 1);
-}
-
-void Game::showResults() {
-    stop();
-    PlayTally::tally(planet, subLevel);
-    const auto& results = Application::sessionResults;
-    if (results && !results->distanceGoals.empty() && PlayFlowHooks::showAwardMessage) {
-        PlayFlowHooks::showAwardMessage([] {
-            if (PlayFlowHooks::showPostGameScreen)
-                PlayFlowHooks::showPostGameScreen();
-        });
+    if (!timers) {
+        bringBack();
         return;
     }
-    if (PlayFlowHooks::showPostGameScreen)
-        PlayFlowHooks::showPostGameScreen();
+    if (respawnTimer_)
+        timers->cancelTimer(respawnTimer_);
+    respawnTimer_ = timers->startTimer(RESPAWN_DELAY_MS, bringBack);
 }
 
 } // namespace game

@@ -37,6 +37,8 @@ public:
     std::shared_ptr<ImageButton> pauseButton;
     std::shared_ptr<NextPetButton> nextPetButton;
     std::shared_ptr<platform::DisplayObject> fuelEmptyMessage;
+    // A world marker that has not come into view yet.
+    std::shared_ptr<platform::DisplayObject> pendingGoalMarker;
 };
 
 } // namespace game

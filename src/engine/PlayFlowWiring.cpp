@@ -7,8 +7,10 @@
 #include "engine/Hud.hpp"
 #include "engine/NextPetButton.hpp"
 #include "engine/PlayFlowHooks.hpp"
+#include "engine/PlayTally.hpp"
 #include "engine/Player.hpp"
 
+#include <memory>
 #include <string>
 
 namespace game {
@@ -23,6 +25,17 @@ std::string metresText(double metres) {
 
 void PlayFlowWiring::install(Game& game) {
     auto& hooks = game.hooks;
+    // The hooks live in the game, so they reach it by reference for as long as they run.
+    Game* self = &game;
+    hooks.makeCannon = [] { return std::make_shared<Cannon>(); };
+    hooks.resetHud = [self] {
+        if (Hud::instance)
+            resetHud(*self, *Hud::instance);
+    };
+    hooks.setUpGoalMarkers = [self] {
+        if (Hud::instance)
+            setUpGoalMarkers(*self, *Hud::instance);
+    };
     hooks.setFuelBarValue = [](double ratio) {
         if (Hud::instance)
             Hud::instance->fuelBar->setValue(ratio);
@@ -31,34 +44,36 @@ void PlayFlowWiring::install(Game& game) {
         if (Hud::instance)
             Hud::instance->distanceText->setText(text);
     };
-    hooks.updateTravelBar = [&game] {
+    hooks.updateTravelBar = [self] {
         if (Hud::instance)
-            Hud::instance->travelBar->update(game);
+            Hud::instance->travelBar->update(*self);
     };
-    hooks.showNextPetOption = [&game] {
+    hooks.refreshPetsInfo = [self] {
         if (Hud::instance)
-            showNextPetOption(game, *Hud::instance);
+            Hud::instance->petsInfo->invalidate(self->currentPet);
     };
-    hooks.gameOver = [&game] { game.offerContinueOrResults(); };
+    hooks.showNextPetOption = [self](const std::string& nextPetType) {
+        if (Hud::instance)
+            showNextPetOption(*self, *Hud::instance, nextPetType);
+    };
+    hooks.addBonusGoal = [](double levelTarget) {
+        if (PlayFlowHooks::placeBonusGoalMarker)
+            PlayFlowHooks::placeBonusGoalMarker(levelTarget);
+        if (Hud::instance)
+            addBonusGoal(*Hud::instance, levelTarget);
+    };
+    hooks.showResults = [self] { showResults(*self); };
 }
 
-void PlayFlowWiring::preparePlay(Game& game, Hud& hud) {
+void PlayFlowWiring::resetHud(const Game& game, Hud& hud) {
     hud.distanceText->setText("0m");
     hud.pawsLabel->setValueText(std::to_string(Application::paws));
     hud.coinsLabel->setValueText(std::to_string(Application::coins));
     hud.petsInfo->invalidate(game.currentPet);
     hud.travelBar->marker->setX(0);
+}
 
-    // The cannon stands between the tiles and the effects.
-    auto cannon = std::make_shared<Cannon>();
-    cannon->setName("cannon");
-    const int effectsIndex = game.effects ? game.getChildIndex(game.effects.get()) : -1;
-    if (effectsIndex >= 0)
-        game.addChildAt(cannon, effectsIndex);
-    else
-        game.addChild(cannon);
-    game.cameraTarget = {cannon->x(), cannon->y()};
-
+void PlayFlowWiring::setUpGoalMarkers(Game& game, Hud& hud) {
     auto& bar = *hud.travelBar;
     if (!game.isBestDistanceGame) {
         if (PlayFlowHooks::placeStageGoalMarker)
@@ -68,23 +83,29 @@ void PlayFlowWiring::preparePlay(Game& game, Hud& hud) {
         bar.target->currentValue = game.levelTarget;
         bar.target->setX(HudTravelBar::positionOf(game.levelTarget, game.levelMax));
         bar.target->setCurrent();
-    } else {
-        auto marker = std::make_shared<BestDistanceBarMessage>();
-        marker->info->label->setText(metresText(game.bestDistance));
-        marker->setPosition(game.bestDistance * game.distanceSize, 75);
-        marker->displayContainer = game.overlay;
-        if (game.juggler)
-            game.juggler->add(marker);
-        game.goalMarker = marker;
-        bar.target->setVisible(false);
-        bar.best->setValueText(metresText(game.bestDistance));
-        bar.best->currentValue = game.bestDistance;
-        bar.best->setX(HudTravelBar::positionOf(game.bestDistance, game.levelMax));
+        return;
     }
+    auto marker = std::make_shared<BestDistanceBarMessage>();
+    marker->info->label->setText(metresText(game.bestDistance));
+    marker->setPosition(game.bestDistance * game.distanceSize, 75);
+    marker->displayContainer = game.overlay;
+    // Until it joins its layer the marker is held by the HUD, which goes with the play.
+    hud.pendingGoalMarker = marker;
+    std::weak_ptr<Hud> weakHud = std::dynamic_pointer_cast<Hud>(hud.shared_from_this());
+    marker->onJoinedLayer = [weakHud] {
+        if (auto owner = weakHud.lock())
+            owner->pendingGoalMarker.reset();
+    };
+    if (game.juggler)
+        game.juggler->add(marker);
+    bar.target->setVisible(false);
+    bar.best->setValueText(metresText(game.bestDistance));
+    bar.best->currentValue = game.bestDistance;
+    bar.best->setX(HudTravelBar::positionOf(game.bestDistance, game.levelMax));
 }
 
-void PlayFlowWiring::showNextPetOption(Game& game, Hud& hud) {
-    const std::string icon = NextPetButton::iconNameOf(game.nextPetType());
+void PlayFlowWiring::showNextPetOption(Game& game, Hud& hud, const std::string& nextPetType) {
+    const std::string icon = NextPetButton::iconNameOf(nextPetType);
     if (icon.empty())
         return;
     auto button = std::make_shared<NextPetButton>(icon);
@@ -98,6 +119,30 @@ void PlayFlowWiring::showNextPetOption(Game& game, Hud& hud) {
     button->setPosition(bounds.x + bounds.width - 70, bounds.y + bounds.height - 70);
     hud.nextPetButton = button;
     hud.addChild(button);
+}
+
+void PlayFlowWiring::addBonusGoal(Hud& hud, double levelTarget) {
+    auto label = std::make_shared<HudTravelTargetLabel>();
+    label->setValueText(metresText(levelTarget));
+    label->currentValue = levelTarget;
+    label->setX(HudTravelBar::lineWidth);
+    label->setBonus();
+    hud.travelBar->addTarget(label);
+    hud.travelBar->playBlink();
+}
+
+void PlayFlowWiring::showResults(const Game& game) {
+    PlayTally::tally(game.planet, game.subLevel);
+    const auto& results = Application::sessionResults;
+    if (results && !results->distanceGoals.empty() && PlayFlowHooks::showAwardMessage) {
+        PlayFlowHooks::showAwardMessage([] {
+            if (PlayFlowHooks::showPostGameScreen)
+                PlayFlowHooks::showPostGameScreen();
+        });
+        return;
+    }
+    if (PlayFlowHooks::showPostGameScreen)
+        PlayFlowHooks::showPostGameScreen();
 }
 
 } // namespace game

@@ -1,20 +1,26 @@
 #pragma once
 
+#include <string>
+
 namespace game {
 
 class Game;
 class Hud;
 
-// Connects a play to its HUD, cannon, goal markers and end-of-play flow.
+// Connects a play to its HUD, its cannon, its goal markers and the tally at its end,
+// through the game's hooks. The HUD is the one of `Hud::instance` when a hook runs.
 class PlayFlowWiring {
 public:
-    // Fills the game's hooks for the HUD read-outs, the next-pet button and the end of
-    // the play. Call before `init`.
+    // Before `init` of the game.
     static void install(Game& game);
-    // After `init`: the HUD's first read-outs, the cannon and the goal marker.
-    static void preparePlay(Game& game, Hud& hud);
-    // Shows the next-pet button for the pet a swap would bring.
-    static void showNextPetOption(Game& game, Hud& hud);
+
+    // The pieces of the hooks, for the game scene and for tests.
+    static void resetHud(const Game& game, Hud& hud);
+    static void setUpGoalMarkers(Game& game, Hud& hud);
+    static void showNextPetOption(Game& game, Hud& hud, const std::string& nextPetType);
+    static void addBonusGoal(Hud& hud, double levelTarget);
+    // The tally, then the award message when a hat was won, then the post-play screens.
+    static void showResults(const Game& game);
 };
 
 } // namespace game

@@ -1,216 +1,132 @@
-#include "PlayFlowFixture.hpp"
+#include "PlayFixture.hpp"
 
-#include "engine/HudTravelTargetLabel.hpp"
+#include "engine/constants/PlayerCharacterStates.hpp"
+#include "global/FrameClock.hpp"
 
 using game::Application;
+using game::GlobalServices;
 
-class GameRosterTest : public PlayFlowFixture {
+class GameRosterTest : public PlayFixture {
 protected:
-    // The pet in play dies and its death clip has ended.
-    void petDies() {
-        game->currentPlayer->dead = true;
-        game->currentPlayer->removeFromParent();
-        game->gameOver();
+    void SetUp() override {
+        PlayFixture::SetUp();
+        GlobalServices::frameClock = std::make_shared<platform::Clock>();
+        grids["plainLevel"] = filledGrid(game::TileTypes::EMPTY);
+        makeGame();
+        Application::yourPetsArray = {"cat", "dog"};
+    }
+    void TearDown() override {
+        PlayFixture::TearDown();
+        GlobalServices::frameClock.reset();
     }
 };
 
-TEST_F(GameRosterTest, PetsComeInRosterOrderAndEachSwapCountsAsAPetUsed) {
-    Application::yourPetsArray = {"cat", "bunny", "bear"};
-    makePlay();
-    EXPECT_EQ(hud->petsInfo->text->text(), "2x Pets");
-    hud->petsInfo->invalidate(game->currentPet);
+TEST_F(GameRosterTest, TheNextPetReplacesThePetInPlayWithASmallBoost) {
     ASSERT_TRUE(game->createPlayer(380, 250));
-    EXPECT_EQ(game->currentPetType(), "cat");
-    EXPECT_EQ(game->nextPetType(), "bunny");
-    EXPECT_EQ(Application::petsUsed, 0) << "the launch does not count";
-
-    game->currentPlayer->setX(2000);
+    auto cat = game->currentPlayer;
+    EXPECT_EQ(game->nextPetType(), "dog");
+    frames(10);
+    const double x = cat->x();
     game->onPlayNextPet();
-    EXPECT_EQ(game->currentPetType(), "bunny");
-    EXPECT_DOUBLE_EQ(game->currentPlayer->x(), 2000);
-    EXPECT_DOUBLE_EQ(game->currentPlayer->y(), 0);
-    EXPECT_EQ(hud->petsInfo->text->text(), "1x Pets");
-    EXPECT_EQ(count("lastPet"), 0);
-    EXPECT_EQ(boosts.back(), "smallBoost:45");
-
-    game->onPlayNextPet();
-    EXPECT_EQ(game->currentPetType(), "bear");
+    EXPECT_TRUE(cat->dead);
+    EXPECT_TRUE(cat->isDisposed());
+    auto dog = game->currentPlayer;
+    ASSERT_NE(dog, cat);
+    EXPECT_EQ(game->currentPetType(), "dog");
+    EXPECT_DOUBLE_EQ(dog->x(), x);
+    EXPECT_DOUBLE_EQ(dog->y(), 0);
+    EXPECT_EQ(dog->boost, 45);
+    EXPECT_EQ(Application::petsUsed, 1);
+    EXPECT_EQ(game->bonusCoolDown, 1200);
+    EXPECT_EQ(count("overlay:dog"), 1);
+    EXPECT_EQ(count("sfx_unlockPet") + count("sfx_crowd") + count("sfx_chkchk"), 3);
+    EXPECT_EQ(count("lastPet"), 1);
     EXPECT_TRUE(game->isLastPet());
-    EXPECT_EQ(hud->petsInfo->text->text(), "Last Pet");
-    EXPECT_EQ(Application::petsUsed, 2);
-    EXPECT_EQ(count("overlay:bunny"), 1);
-    EXPECT_EQ(count("overlay:bear"), 1);
-    EXPECT_EQ(count("whiteFlash:8"), 2);
-    EXPECT_EQ(count("sfx_unlockPet"), 2);
-    // The badge sits at the bottom right and comes in after 1.5 s.
-    EXPECT_EQ(count("lastPet@745,445,15"), 1);
 }
 
-TEST_F(GameRosterTest, TheOldPetIsTakenOutWhenTheNextComesIn) {
-    Application::yourPetsArray = {"cat", "dog"};
-    makePlay();
+TEST_F(GameRosterTest, TheCatComesWithoutAPetOverlay) {
+    Application::yourPetsArray = {"dog", "cat"};
     game->createPlayer(380, 250);
-    auto first = game->currentPlayer;
     game->onPlayNextPet();
-    EXPECT_TRUE(first->dead);
-    EXPECT_EQ(first->parent(), nullptr);
-    EXPECT_NE(game->currentPlayer, first);
-    EXPECT_EQ(game->currentPlayer->parent(), game.get());
+    EXPECT_EQ(count("overlay:"), 0);
 }
 
-TEST_F(GameRosterTest, WithOnePetThePetsInfoIsHiddenAndNoNextPetButtonShows) {
-    makePlay();
-    EXPECT_FALSE(hud->petsInfo->visible());
-    game->createPlayer(380, 250);
-    game->showNextPetOption();
-    EXPECT_FALSE(hud->nextPetButton);
+TEST_F(GameRosterTest, BonusGoalsLieAtGrowingStepsBeyondTheTarget) {
+    game->levelTarget = 100;
+    std::vector<double> goals;
+    game->hooks.addBonusGoal = [&](double target) { goals.push_back(target); };
+    for (int i = 0; i < 3; ++i)
+        game->addExtendedGoal();
+    EXPECT_EQ(goals, (std::vector<double>{250, 550, 1000}));
+    EXPECT_EQ(game->levelMax, 1000);
+    EXPECT_EQ(count("sfx_fuelToken"), 3);
 }
 
-TEST_F(GameRosterTest, TheContinueIsOfferedOnlyWhereItsRulesAllow) {
+TEST_F(GameRosterTest, AContinueIsOfferedOnlyOnceMoreIsOpenAndNoTargetWasPassed) {
     struct Case {
-        const char* what;
-        bool otherPlanet;
-        int planet1Unlocked;
-        int playedPlanet;
+        bool secondPlanet;
+        int unlockedSubLevel;
         bool targetPassed;
         bool offered;
     };
-    const Case cases[] = {
-        {"fresh profile", false, 1, 1, false, false},
-        {"planet 1, second sub-level open", false, 2, 1, false, false},
-        {"planet 1, third sub-level open", false, 3, 1, false, true},
-        {"another planet open", true, 1, 1, false, true},
-        {"a play on planet 2", true, 1, 2, false, true},
-        {"a target passed", true, 5, 1, true, false},
-        {"a target passed on planet 2", true, 5, 2, true, false},
-    };
+    const Case cases[] = {{false, 1, false, false}, {false, 2, false, false},
+                          {false, 3, false, true},  {true, 1, false, true},
+                          {true, 5, true, false},   {false, 3, true, false}};
     for (const auto& c : cases) {
         events.clear();
-        Application::planet_2 = c.otherPlanet;
-        Application::planetLevel_1 = c.planet1Unlocked;
-        Application::currentLevel = static_cast<std::uint32_t>(c.playedPlanet);
-        Application::inPlay = true;
-        makePlay();
-        game->createPlayer(380, 250);
+        Application::planet_2 = c.secondPlanet;
+        Application::planetLevel_1 = c.unlockedSubLevel;
+        Application::goalsReachedPets.clear();
         if (c.targetPassed)
-            Application::goalsReachedPets.push_back(
-                std::make_shared<game::GameGoalResultData>("cat", 100));
-        petDies();
-        EXPECT_EQ(count("continueOffer"), c.offered ? 1 : 0) << c.what;
-        EXPECT_EQ(count("postGame") + count("award"), c.offered ? 0 : 1) << c.what;
-        EXPECT_FALSE(Application::isGameActive) << c.what;
-        game->dispose();
-        game.reset();
-        hud->removeFromParent();
-        hud.reset();
+            Application::goalsReachedPets.push_back(nullptr);
+        game->start();
+        game->gameOver();
+        EXPECT_EQ(count("continue"), c.offered ? 1 : 0) << c.unlockedSubLevel;
+        EXPECT_EQ(count("results"), c.offered ? 0 : 1) << c.unlockedSubLevel;
+        EXPECT_EQ(count("music:menuMusic"), 1);
+        EXPECT_FALSE(Application::isGameActive);
+        EXPECT_FALSE(GlobalServices::frameClock->contains(game.get()));
     }
-    Application::planet_2 = false;
 }
 
-TEST_F(GameRosterTest, NoOfferEndsThePlayWithTheTallyAndThePostPlayScreens) {
-    makePlay();
-    game->createPlayer(380, 250);
-    Application::distance = 41;
-    const int before = Application::total_coins;
-    petDies();
-    ASSERT_TRUE(Application::sessionResults);
-    EXPECT_EQ(Application::sessionResults->distanceCoins, 2);
-    EXPECT_EQ(Application::total_coins, before + 2);
-    EXPECT_FALSE(Application::inPlay);
-    EXPECT_EQ(count("award"), 0);
-    EXPECT_EQ(count("postGame"), 1);
-}
-
-TEST_F(GameRosterTest, AHatWonShowsTheAwardBeforeThePostPlayScreens) {
-    makePlay();
-    game->createPlayer(380, 250);
-    Application::goalsReachedPets.push_back(std::make_shared<game::GameGoalResultData>("cat", 100));
-    petDies();
-    EXPECT_EQ(count("award"), 1);
-    EXPECT_EQ(count("postGame"), 0);
-    ASSERT_TRUE(awardDone);
-    awardDone();
-    EXPECT_EQ(count("postGame"), 1);
-}
-
-TEST_F(GameRosterTest, AContinueBringsTheSamePetBackAfterASecondAndTheOthersStillFollow) {
+TEST_F(GameRosterTest, ARespawnBringsTheSamePetBackASecondLater) {
     Application::planet_2 = true;
-    Application::yourPetsArray = {"cat", "monkey"};
-    makePlay();
+    game->start();
     game->createPlayer(380, 250);
-    game->currentPlayer->setX(4000);
-    petDies();
-    ASSERT_EQ(count("continueOffer"), 1);
+    auto cat = game->currentPlayer;
+    cat->explode();
+    for (int i = 0; i < 200 && !cat->isDisposed(); ++i)
+        frames(1);
+    ASSERT_TRUE(cat->isDisposed());
+    ASSERT_EQ(count("continue"), 1);
     game->respawnPlayer();
+    EXPECT_TRUE(GlobalServices::frameClock->contains(game.get()));
     EXPECT_TRUE(Application::isGameActive);
     timers.advance(999);
-    EXPECT_EQ(game->currentPlayer->dead, true);
-    EXPECT_EQ(Application::petsUsed, 0);
+    EXPECT_EQ(game->currentPlayer, cat);
     timers.advance(1);
-    EXPECT_FALSE(game->currentPlayer->dead);
+    auto again = game->currentPlayer;
+    ASSERT_NE(again, cat);
     EXPECT_EQ(game->currentPetType(), "cat");
-    EXPECT_DOUBLE_EQ(game->currentPlayer->x(), 4000);
+    EXPECT_EQ(game->nextPetType(), "dog") << "the others still follow in order";
+    EXPECT_EQ(again->boost, 45);
     EXPECT_EQ(Application::petsUsed, 1);
-    EXPECT_EQ(count("whiteFlash:8"), 1);
-    EXPECT_EQ(count("sfx_fuelToken"), 1);
-    EXPECT_EQ(boosts.back(), "smallBoost:45");
-    EXPECT_EQ(hud->petsInfo->text->text(), "1x Pets");
-    game->onPlayNextPet();
-    EXPECT_EQ(game->currentPetType(), "monkey");
-    Application::planet_2 = false;
 }
 
-TEST_F(GameRosterTest, AContinueAfterTheLastPetBringsTheLastPetBack) {
-    Application::planet_2 = true;
-    Application::yourPetsArray = {"cat", "croc"};
-    makePlay();
+TEST_F(GameRosterTest, ARespawnPendingWhenThePlayGoesDoesNothing) {
     game->createPlayer(380, 250);
-    game->onPlayNextPet();
-    petDies();
     game->respawnPlayer();
-    timers.advance(1000);
-    EXPECT_EQ(game->currentPetType(), "croc");
-    EXPECT_FALSE(game->currentPlayer->dead);
-    EXPECT_EQ(hud->petsInfo->text->text(), "Last Pet");
-    EXPECT_EQ(Application::petsUsed, 2);
-    Application::planet_2 = false;
-}
-
-TEST_F(GameRosterTest, ARespawnDueAfterThePlayWasLeftDoesNothing) {
-    Application::planet_2 = true;
-    makePlay();
-    game->createPlayer(380, 250);
-    petDies();
-    game->respawnPlayer();
-    std::weak_ptr<game::Game> weak = game;
-    game->removeFromParent();
+    EXPECT_EQ(timers.pendingCount(), 1u);
     game->dispose();
-    game.reset();
-    EXPECT_TRUE(weak.expired());
-    timers.advance(1000);
+    EXPECT_EQ(timers.pendingCount(), 0u);
+    timers.advance(2000);
     EXPECT_EQ(Application::petsUsed, 0);
-    Application::planet_2 = false;
 }
 
-TEST_F(GameRosterTest, BonusGoalsFollowTheTargetAtGrowingDistances) {
-    makePlay();
-    game->levelTarget = 100;
-    game->levelMax = 100;
-    game->addExtendedGoal();
-    game->addExtendedGoal();
-    game->addExtendedGoal();
-    EXPECT_DOUBLE_EQ(game->levelTarget, 1000);
-    EXPECT_DOUBLE_EQ(game->levelMax, 1000);
-    EXPECT_EQ(game->bonusReachCount, 4);
-    EXPECT_EQ(count("bonusGoal:250"), 1);
-    EXPECT_EQ(count("bonusGoal:550"), 1);
-    EXPECT_EQ(count("bonusGoal:1000"), 1);
-    auto& bar = *hud->travelBar;
-    ASSERT_EQ(bar.targets.size(), 4u);
-    EXPECT_EQ(bar.target, bar.targets.back());
-    EXPECT_DOUBLE_EQ(bar.target->currentValue, 1000);
-    EXPECT_EQ(bar.target->value->text(), "1000m");
-    EXPECT_TRUE(bar.target->value->visible());
-    EXPECT_DOUBLE_EQ(bar.target->x(), 300);
-    EXPECT_EQ(count("sfx_fuelToken"), 3);
+TEST_F(GameRosterTest, WithEveryPetFlownCreatePlayerEndsThePlay) {
+    Application::yourPetsArray = {"cat"};
+    EXPECT_TRUE(game->createPlayer(380, 250));
+    EXPECT_TRUE(game->isLastPet());
+    EXPECT_FALSE(game->createPlayer(380, 250));
+    EXPECT_EQ(count("results"), 1);
 }

@@ -125,7 +125,7 @@ TEST_F(HudTest, APlayAgainstTheBestDistanceShowsOnlyTheBestLabelAndTheWorldLine)
     EXPECT_EQ(bar.best->value->text(), "400m");
     EXPECT_DOUBLE_EQ(bar.best->x(), 300);
     EXPECT_EQ(count("stageGoal"), 0);
-    EXPECT_TRUE(game->goalMarker);
+    EXPECT_TRUE(hud->pendingGoalMarker);
     Application::setBestDistance(1, 1, 0);
 }
 
@@ -150,7 +150,7 @@ TEST_F(HudTest, TheNextPetButtonSwapsInTheNextPetAndGoesWhenTheFuelIsNoLongerLow
     makePlay();
     game->createPlayer(380, 250);
     game->currentPlayer->isFuelLow = true;
-    game->hooks.showNextPetOption();
+    game->showNextPetOption();
     auto button = hud->nextPetButton;
     ASSERT_TRUE(button);
     EXPECT_EQ(button->parent(), hud.get());
@@ -163,7 +163,7 @@ TEST_F(HudTest, TheNextPetButtonSwapsInTheNextPetAndGoesWhenTheFuelIsNoLongerLow
     EXPECT_EQ(button->parent(), nullptr);
 
     game->currentPlayer->isFuelLow = true;
-    game->hooks.showNextPetOption();
+    game->showNextPetOption();
     auto second = hud->nextPetButton;
     frames(3);
     EXPECT_EQ(second->parent(), hud.get());

@@ -18,7 +18,7 @@
 #include <vector>
 
 // A play over hand-made grids, with no art, driven one 1/60 s frame at a time. The hooks
-// record what the play asks of the pieces built elsewhere.
+// record what the play asks of the objects built elsewhere.
 class PlayFixture : public ::testing::Test {
 protected:
     using Grid = game::GameStageData::Grid;
@@ -44,6 +44,9 @@ protected:
         game::Application::inPlay = true;
         game::Application::planetProgress_1.assign(5, 0);
         game::Application::currentLevel = 1;
+        game::Application::planet_2 = false;
+        game::Application::planetLevel_1 = 1;
+        game::Application::goalsReachedPets.clear();
     }
 
     static Grid filledGrid(int code) {
@@ -66,6 +69,7 @@ protected:
             return found == grids.end() ? nullptr : &found->second;
         };
         game->tileData = std::move(names);
+        game->timers = &timers;
         recordHooks();
         game->init();
     }
@@ -81,11 +85,20 @@ protected:
         };
         hooks.playSound = [this](const std::string& name, double) { events.push_back(name); };
         hooks.addRedFlash = [this] { events.push_back("redFlash"); };
-        hooks.gameOver = [this] { events.push_back("gameOver"); };
+        hooks.showResults = [this] { events.push_back("results"); };
+        hooks.showContinueOffer = [this] { events.push_back("continue"); };
+        hooks.playMusic = [this](const std::string& track) { events.push_back("music:" + track); };
+        hooks.showPetOverlay = [this](const std::string& pet) {
+            events.push_back("overlay:" + pet);
+        };
+        hooks.showLastPetMessage = [this] { events.push_back("lastPet"); };
+        hooks.addWhiteFlash = [this](double) { events.push_back("whiteFlash"); };
         hooks.showFuelLowMessage = [this] { events.push_back("fuelLow"); };
         hooks.showFuelEmptyMessage = [this] { events.push_back("fuelEmpty"); };
         hooks.showExplodingMessage = [this](game::Player&) { events.push_back("exploding"); };
-        hooks.showNextPetOption = [this] { events.push_back("nextPet"); };
+        hooks.showNextPetOption = [this](const std::string& pet) {
+            events.push_back("nextPet:" + pet);
+        };
         hooks.showPopup = [this](game::GameHooks::Popup popup, double x, double y) {
             static const char* names[] = {"spiked", "exploded", "cooled"};
             log(names[static_cast<int>(popup)], x, y);

@@ -38,20 +38,10 @@ protected:
         game::Cannon::timelineFactory = [](const std::string&) {
             return std::make_shared<StillTimeline>(40);
         };
-        auto& flow = game::PlayFlowHooks::showContinueOffer;
-        flow = [this] { events.push_back("continueOffer"); };
         game::PlayFlowHooks::showPostGameScreen = [this] { events.push_back("postGame"); };
         game::PlayFlowHooks::showAwardMessage = [this](std::function<void()> done) {
             events.push_back("award");
             awardDone = std::move(done);
-        };
-        game::PlayFlowHooks::showPetOverlay = [this](const std::string& pet) {
-            events.push_back("overlay:" + pet);
-        };
-        game::PlayFlowHooks::showLastPetMessage = [this](double x, double y, double delay) {
-            events.push_back("lastPet@" + std::to_string(static_cast<int>(x)) + "," +
-                             std::to_string(static_cast<int>(y)) + "," +
-                             std::to_string(static_cast<int>(delay * 10)));
         };
         game::PlayFlowHooks::placeStageGoalMarker = [this](double target) {
             events.push_back("stageGoal:" + std::to_string(static_cast<int>(target)));
@@ -90,6 +80,7 @@ protected:
             return found == grids.end() ? nullptr : &found->second;
         };
         game->tileData = std::move(names);
+        game->timers = &timers;
         recordHooks();
         game->hooks.addWhiteFlash = [this](double strength) {
             events.push_back("whiteFlash:" + std::to_string(static_cast<int>(strength * 10)));
@@ -103,7 +94,6 @@ protected:
         scene->addChild(game);
         scene->addChild(hud);
         game->init();
-        game::PlayFlowWiring::preparePlay(*game, *hud);
     }
 
     std::shared_ptr<game::Cannon> cannon() const {

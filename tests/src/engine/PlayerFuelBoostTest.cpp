@@ -179,13 +179,13 @@ TEST_F(PlayerFuelBoostTest, DeathPlaysOneHundredFiftyFramesThenEndsThePlayOnce) 
     EXPECT_EQ(count("sfx_explosion"), 1);
     EXPECT_FALSE(pet->hat->visible());
     frames(149);
-    EXPECT_EQ(count("gameOver"), 0);
+    EXPECT_EQ(count("results"), 0);
     frames(1);
-    EXPECT_EQ(count("gameOver"), 1);
+    EXPECT_EQ(count("results"), 1);
     EXPECT_TRUE(pet->isDisposed());
     EXPECT_EQ(pet->parent(), nullptr);
     frames(5);
-    EXPECT_EQ(count("gameOver"), 1);
+    EXPECT_EQ(count("results"), 1);
     EXPECT_EQ(game->currentPlayer, pet) << "the last pet stays the current one";
 }
 
@@ -205,4 +205,23 @@ TEST_F(PlayerFuelBoostTest, ABoostOverAnotherReplacesItsOverlay) {
     EXPECT_NE(pet->overlay(), first);
     EXPECT_EQ(first->parent(), nullptr);
     EXPECT_EQ(pet->boost, 45);
+}
+
+TEST_F(PlayerFuelBoostTest, TheFirstBoostEverEndedShowsTheControlsHintAndEndsThatFrame) {
+    Application::tut2 = false;
+    Application::coins = 1;
+    pet->giveBoost("smallBoost", 5, true);
+    frames(5 + game::TimedBoostOverlay::EXIT_FRAMES - 1);
+    ASSERT_NE(pet->overlay(), nullptr);
+    Application::distance = 777; // left as it is by a frame that ends early
+    const double x = pet->x();
+    frames(1);
+    ASSERT_EQ(pet->overlay(), nullptr);
+    EXPECT_EQ(count("controlsHint"), 1);
+    EXPECT_TRUE(Application::tut2);
+    EXPECT_DOUBLE_EQ(Application::distance, 777);
+    EXPECT_DOUBLE_EQ(pet->x(), x);
+    frames(1);
+    EXPECT_EQ(count("controlsHint"), 1);
+    EXPECT_NE(Application::distance, 777);
 }

@@ -3,6 +3,8 @@
 #include "engine/WorldLayer.hpp"
 #include "engine/constants/TileTypes.hpp"
 
+#include "platform/render/NullRenderer.hpp"
+
 #include <gtest/gtest.h>
 
 using game::Tile;
@@ -87,4 +89,18 @@ TEST(WorldLayerTest, AddAndRemoveOnlyWhenNeeded) {
     layer->setRemoveChildFromParent(first);
     EXPECT_EQ(layer->numChildren(), 1);
     EXPECT_FALSE(first->isDisposed());
+}
+
+TEST(TileTest, ShowsThePictureOfItsCodeAtTheSizeOfTheFirst) {
+    platform::NullRenderer renderer;
+    auto pictures = std::make_shared<game::TextureDictionary>();
+    for (int i = 0; i < 9; ++i)
+        pictures->addTexture(i, renderer.createTexture(54 + i, 54 + i, nullptr));
+    Tile tile(pictures);
+    EXPECT_EQ(tile.texture(), pictures->getTexture(0));
+    for (int code = TileTypes::FIRST; code <= TileTypes::LAST; ++code) {
+        tile.setType(code);
+        EXPECT_EQ(tile.texture(), pictures->getTexture(code - 1)) << code;
+        EXPECT_DOUBLE_EQ(tile.width(), 54);
+    }
 }
