@@ -107,7 +107,7 @@ public:
     void addRedFlash();
     void gameOver();
 
-    // The pieces built elsewhere; see GameHooks.
+    // What other parts of the game build; see GameHooks.
     GameHooks hooks;
     // Where grids come from by name; the built-in stage data unless a test replaces it.
     GridLookup gridLookup;

@@ -13,10 +13,10 @@ namespace game {
 class BoostOverlay;
 class Player;
 
-// The pieces of a play that other parts of the game build (pickups, rockets, HUD,
+// The objects of a play that other parts of the game build (pickups, rockets, HUD,
 // messages, particles, flashes, the end of a play). The game and the pet call them at
 // the moments the play needs them; an empty hook is skipped. The defaults that make
-// sense without those pieces are filled in by the game's constructor.
+// sense without them are filled in by the game's constructor.
 struct GameHooks {
     // Spawns, in world coordinates. The game has already checked the pet.
     std::function<void(double x, double y)> placeCoin;
@@ -46,7 +46,8 @@ struct GameHooks {
     enum class Popup { Spiked, Exploded, FuelTanksCooled };
     std::function<void(Popup, double x, double y)> showPopup;
     std::function<void(double x, double y, int count)> showSlideBonus;
-    // The overlay of a boost word ("smallBoost", "megaBoost"); a timed stand-in when empty.
+    // The overlay of a boost word ("smallBoost", "megaBoost"); when empty, an
+    // overlay with nothing to show whose exit lasts 0.3 s.
     std::function<std::shared_ptr<BoostOverlay>(const std::string& word)> makeBoostOverlay;
 
     // Particles from the pool, placed at the pet's feet.

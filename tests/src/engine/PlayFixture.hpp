@@ -18,7 +18,7 @@
 #include <vector>
 
 // A play over hand-made grids, with no art, driven one 1/60 s frame at a time. The hooks
-// record what the play asks of the pieces built elsewhere.
+// record what the play asks of the objects built elsewhere.
 class PlayFixture : public ::testing::Test {
 protected:
     using Grid = game::GameStageData::Grid;

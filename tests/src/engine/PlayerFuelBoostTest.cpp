@@ -206,3 +206,22 @@ TEST_F(PlayerFuelBoostTest, ABoostOverAnotherReplacesItsOverlay) {
     EXPECT_EQ(first->parent(), nullptr);
     EXPECT_EQ(pet->boost, 45);
 }
+
+TEST_F(PlayerFuelBoostTest, TheFirstBoostEverEndedShowsTheControlsHintAndEndsThatFrame) {
+    Application::tut2 = false;
+    Application::coins = 1;
+    pet->giveBoost("smallBoost", 5, true);
+    frames(5 + game::TimedBoostOverlay::EXIT_FRAMES - 1);
+    ASSERT_NE(pet->overlay(), nullptr);
+    Application::distance = 777; // left as it is by a frame that ends early
+    const double x = pet->x();
+    frames(1);
+    ASSERT_EQ(pet->overlay(), nullptr);
+    EXPECT_EQ(count("controlsHint"), 1);
+    EXPECT_TRUE(Application::tut2);
+    EXPECT_DOUBLE_EQ(Application::distance, 777);
+    EXPECT_DOUBLE_EQ(pet->x(), x);
+    frames(1);
+    EXPECT_EQ(count("controlsHint"), 1);
+    EXPECT_NE(Application::distance, 777);
+}

@@ -231,3 +231,36 @@ TEST_F(PlayerPhysicsTest, ASlopeSlidesDownRightAndPaysAStepEverySixFrames) {
     EXPECT_EQ(Application::slideDist - before, slideBonuses);
     EXPECT_GE(slideBonuses, 1);
 }
+
+TEST_F(PlayerPhysicsTest, ReleasedOverACoinCellThePetKeepsFlyingUntilAirIsBelow) {
+    Grid grid = filledGrid(TileTypes::EMPTY);
+    grid[5].fill(TileTypes::COIN);
+    pet = petIn(grid, 380, 5 * 54 - 5); // the point 10 below the feet is in a coin cell
+    game->onTouchPhase(true);
+    frames(1);
+    ASSERT_EQ(pet->state, PlayerCharacterStates::FLY_START);
+    game->onTouchPhase(false);
+    bool flewThroughCoins = false;
+    for (int i = 0; i < 40 && pet->y() < 6 * 54 - 10; ++i) {
+        frames(1);
+        if (pet->y() + 10 >= 5 * 54 && pet->y() + 10 < 6 * 54) {
+            EXPECT_EQ(pet->state, PlayerCharacterStates::FLY_START) << pet->y();
+            flewThroughCoins = true;
+        }
+    }
+    EXPECT_TRUE(flewThroughCoins);
+    frames(2);
+    EXPECT_EQ(pet->state, PlayerCharacterStates::FLY_END);
+}
+
+TEST_F(PlayerPhysicsTest, SmokeComesEveryFourthThrustFrameWhileEffectsAreOn) {
+    pet = petIn(filledGrid(TileTypes::EMPTY), 380, 400);
+    int puffs = 0;
+    game->hooks.spawnSmokeParticle = [&](double, double) { ++puffs; };
+    game->onTouchPhase(true);
+    frames(12);
+    EXPECT_EQ(puffs, 3);
+    game->effectsEnabled = false;
+    frames(8);
+    EXPECT_EQ(puffs, 3);
+}
