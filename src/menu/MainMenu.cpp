@@ -29,12 +29,12 @@ constexpr double SCENERY_TILT_DEGREES = -3.5;
 } // namespace
 
 std::shared_ptr<MainMenu> MainMenu::create() {
-    auto menu = std::make_shared<MainMenu>();
+    auto menu = std::make_shared<MainMenu>(Token{});
     menu->build();
     return menu;
 }
 
-MainMenu::MainMenu() = default;
+MainMenu::MainMenu(Token) {}
 
 void MainMenu::build() {
     if (built) {

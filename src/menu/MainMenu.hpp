@@ -22,7 +22,12 @@ class StorageNotAvailableMessage;
 class MainMenu : public platform::DisplayObjectContainer, public platform::Animatable {
 public:
     static std::shared_ptr<MainMenu> create();
-    MainMenu();
+    // Only create() builds one: the screen needs to own itself while it builds.
+    class Token {
+        friend class MainMenu;
+        Token() = default;
+    };
+    explicit MainMenu(Token);
 
     void start();
     void stop();

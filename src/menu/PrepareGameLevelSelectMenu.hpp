@@ -24,7 +24,12 @@ public:
     static constexpr double ROW_WIDTH = 508;
 
     static std::shared_ptr<PrepareGameLevelSelectMenu> create();
-    PrepareGameLevelSelectMenu();
+    // Only create() builds one: the screen needs to own itself while it builds.
+    class Token {
+        friend class PrepareGameLevelSelectMenu;
+        Token() = default;
+    };
+    explicit PrepareGameLevelSelectMenu(Token);
     ~PrepareGameLevelSelectMenu() override;
 
     void setOnNextCallback(std::function<void()> callback) { nextCallback = std::move(callback); }
@@ -37,7 +42,8 @@ public:
     void dispose() override;
 
     PlanetRow::Buttons planets;
-    PlanetRow::Badges badges;
+    // The badges under planets 2 to 4.
+    PlanetRow::Badges newPlanets;
     std::vector<std::shared_ptr<platform::Image>> planetLines;
     std::shared_ptr<platform::DisplayObjectContainer> menuContainer;
     std::shared_ptr<platform::Image> titleLabel;

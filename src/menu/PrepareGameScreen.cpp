@@ -18,12 +18,12 @@
 namespace game {
 
 std::shared_ptr<PrepareGameScreen> PrepareGameScreen::create() {
-    auto screen = std::make_shared<PrepareGameScreen>();
+    auto screen = std::make_shared<PrepareGameScreen>(Token{});
     screen->build();
     return screen;
 }
 
-PrepareGameScreen::PrepareGameScreen() = default;
+PrepareGameScreen::PrepareGameScreen(Token) {}
 
 PrepareGameScreen::~PrepareGameScreen() {
     broadcaster().removeEventListener(ApplicationEvent::COINS_CHANGED, coinsListener);

@@ -21,7 +21,12 @@ public:
     static constexpr double MENU_TOP = 75;
 
     static std::shared_ptr<PrepareGameScreen> create();
-    PrepareGameScreen();
+    // Only create() builds one: the screen needs to own itself while it builds.
+    class Token {
+        friend class PrepareGameScreen;
+        Token() = default;
+    };
+    explicit PrepareGameScreen(Token);
     ~PrepareGameScreen() override;
 
     void setStartCallback(std::function<void()> callback) { startCallback = std::move(callback); }

@@ -32,12 +32,12 @@ constexpr double LIST_TOP = 225;
 } // namespace
 
 std::shared_ptr<PrepareGameSubLevelSelectMenu> PrepareGameSubLevelSelectMenu::create() {
-    auto menu = std::make_shared<PrepareGameSubLevelSelectMenu>();
+    auto menu = std::make_shared<PrepareGameSubLevelSelectMenu>(Token{});
     menu->build();
     return menu;
 }
 
-PrepareGameSubLevelSelectMenu::PrepareGameSubLevelSelectMenu() = default;
+PrepareGameSubLevelSelectMenu::PrepareGameSubLevelSelectMenu(Token) {}
 
 void PrepareGameSubLevelSelectMenu::build() {
     const std::weak_ptr<PrepareGameSubLevelSelectMenu> weak =

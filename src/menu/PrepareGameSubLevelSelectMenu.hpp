@@ -26,7 +26,12 @@ public:
     static constexpr int RATE_WAIT_GAMEPLAYS = 30;
 
     static std::shared_ptr<PrepareGameSubLevelSelectMenu> create();
-    PrepareGameSubLevelSelectMenu();
+    // Only create() builds one: the screen needs to own itself while it builds.
+    class Token {
+        friend class PrepareGameSubLevelSelectMenu;
+        Token() = default;
+    };
+    explicit PrepareGameSubLevelSelectMenu(Token);
 
     void setLaunchCallback(std::function<void()> callback) { launchCallback = std::move(callback); }
     // The entrance, the Launch pulse and the rate-us check.

@@ -14,12 +14,12 @@
 namespace game {
 
 std::shared_ptr<SubLevelMenu> SubLevelMenu::create() {
-    auto menu = std::make_shared<SubLevelMenu>();
+    auto menu = std::make_shared<SubLevelMenu>(Token{});
     menu->build();
     return menu;
 }
 
-SubLevelMenu::SubLevelMenu() = default;
+SubLevelMenu::SubLevelMenu(Token) {}
 
 void SubLevelMenu::build() {
     const int planet = static_cast<int>(Application::selectedLevel);

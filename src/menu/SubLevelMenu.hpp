@@ -20,7 +20,12 @@ public:
     static constexpr double SPACING = 79;
 
     static std::shared_ptr<SubLevelMenu> create();
-    SubLevelMenu();
+    // Only create() builds one: the screen needs to own itself while it builds.
+    class Token {
+        friend class SubLevelMenu;
+        Token() = default;
+    };
+    explicit SubLevelMenu(Token);
 
     void setOnSelect(std::function<void()> callback) { selectCallback = std::move(callback); }
     // The buttons' entrance, not started.
