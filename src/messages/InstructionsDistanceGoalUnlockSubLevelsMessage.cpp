@@ -1,0 +1,10 @@
+#include "messages/InstructionsDistanceGoalUnlockSubLevelsMessage.hpp"
+
+#include "messages/MessageArt.hpp"
+
+namespace game {
+
+InstructionsDistanceGoalUnlockSubLevelsMessage::InstructionsDistanceGoalUnlockSubLevelsMessage()
+    : InstructionsMessageContainer(messageImage("instructionsDistanceUnlockSubLevelsPanel")) {}
+
+} // namespace game

@@ -1,0 +1,82 @@
+#include "messages/InstructionsSwapPetsMessage.hpp"
+
+#include "engine/Game.hpp"
+#include "global/FrameClock.hpp"
+#include "messages/InstructionLabel.hpp"
+#include "messages/InstructionsHudLink.hpp"
+#include "messages/MessageArt.hpp"
+
+namespace game {
+
+InstructionsSwapPetsMessage::InstructionsSwapPetsMessage()
+    : PausingInstructionsMessageContainer(messageImage("instructionsFuelPanel")) {
+    const platform::Rectangle& bounds = getScreenBounds();
+    infoMessage1 =
+        makeInstructionLabel("jetpackInstructionsLabel", bounds.x + 140, bounds.y + 45, 3, 17);
+    infoMessage2 = makeInstructionLabel("tapInPetInstructionsLabel", bounds.x + bounds.width - 135,
+                                        bounds.y + bounds.height - 30, 200, 83);
+    if (InstructionsHudLink::current) {
+        const InstructionsHudLink link = InstructionsHudLink::current();
+        playNextPet = link.playNextPet;
+        nextPetButton = link.nextPetButton;
+        if (nextPetButton) {
+            nextPetButton->setOnTapped([this] {
+                auto keepAlive = shared_from_this();
+                onNextPetTap();
+            });
+        }
+        hudParts.lift(link.hud, link.fuelBar, *this);
+        hudParts.lift(link.hud, link.petsInfo, *this);
+        hudParts.lift(link.hud, nextPetButton, *this);
+    }
+    addChild(infoMessage1);
+    if (Game::instance && Game::instance->hasMultiplePets()) {
+        addChild(infoMessage2);
+    }
+}
+
+void InstructionsSwapPetsMessage::animateIn() {
+    PausingInstructionsMessageContainer::animateIn();
+    if (animateInMotion) {
+        addLabelEntrance(*animateInMotion, infoMessage1);
+        if (infoMessage2->parent() == this) {
+            addLabelEntrance(*animateInMotion, infoMessage2);
+        }
+    }
+}
+
+void InstructionsSwapPetsMessage::onNextPetTap() {
+    if (isDisposed() || isAnimatingOut()) {
+        return;
+    }
+    onClosed();
+    onResumeGame(0);
+    if (auto play = playNextPet) {
+        play();
+    }
+}
+
+void InstructionsSwapPetsMessage::animateOut() {
+    if (isDisposed() || isAnimatingOut()) {
+        return;
+    }
+    PausingInstructionsMessageContainer::animateOut();
+    infoMessage1->removeFromParent(true);
+    infoMessage2->removeFromParent(true);
+    restoreHud();
+}
+
+void InstructionsSwapPetsMessage::restoreHud() {
+    if (nextPetButton) {
+        nextPetButton->setOnTapped(playNextPet);
+        nextPetButton.reset();
+    }
+    hudParts.putBack();
+}
+
+void InstructionsSwapPetsMessage::dispose() {
+    restoreHud();
+    PausingInstructionsMessageContainer::dispose();
+}
+
+} // namespace game
