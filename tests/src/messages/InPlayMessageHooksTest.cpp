@@ -34,6 +34,7 @@ TEST_F(InPlayMessageHooksTest, FirstLowFuelShowsTheFuelHelpAndStopsThePlay) {
     EXPECT_TRUE(childrenOf<game::InstructionsSwapPetsMessage>(*scene).empty());
     EXPECT_FALSE(Application::inPlay);
     EXPECT_TRUE(Application::tut1);
+    EXPECT_GE(savesRequested(), 1);
     EXPECT_EQ(game::NavigationStack::getLength(), 1);
 }
 
