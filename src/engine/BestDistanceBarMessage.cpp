@@ -1,6 +1,5 @@
 #include "engine/BestDistanceBarMessage.hpp"
 
-#include "GameAudio.hpp"
 #include "animation/easing/Quadratic.hpp"
 #include "animation/motion/DelayMotion.hpp"
 #include "animation/motion/GroupMotion.hpp"
@@ -60,7 +59,8 @@ void BestDistanceBarMessage::advanceTime(double) {
     }
     if (state == WAITING && game->hasPlayer() && game->currentPlayer &&
         game->currentPlayer->x() > x()) {
-        GameAudio::playSfxByName("sfx_medal", 1.2);
+        if (game->hooks.playSound)
+            game->hooks.playSound("sfx_medal", 1.2);
         pass();
     }
     if (state == PASSED && goalAnimateOutMotion) {

@@ -9,6 +9,8 @@
 #include "engine/PlayFlowHooks.hpp"
 #include "engine/PlayTally.hpp"
 #include "engine/Player.hpp"
+#include "messages/InPlayMessageHooks.hpp"
+#include "messages/InstructionsHudLink.hpp"
 
 #include <memory>
 #include <string>
@@ -23,7 +25,31 @@ std::string metresText(double metres) {
 
 } // namespace
 
+void PlayFlowWiring::installPlay(Game& game) {
+    installInPlayMessageHooks(game);
+    install(game);
+}
+
 void PlayFlowWiring::install(Game& game) {
+    InstructionsHudLink::current = [] {
+        InstructionsHudLink link;
+        if (Hud* hud = Hud::instance) {
+            try {
+                link.hud = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+                    hud->shared_from_this());
+            } catch (const std::bad_weak_ptr&) {
+                // A HUD not held by a shared pointer lends its parts only.
+            }
+            link.fuelBar = hud->fuelBar;
+            link.petsInfo = hud->petsInfo;
+            link.nextPetButton = hud->nextPetButton;
+        }
+        link.playNextPet = [] {
+            if (Game::instance)
+                Game::instance->onPlayNextPet();
+        };
+        return link;
+    };
     auto& hooks = game.hooks;
     // The hooks live in the game, so they reach it by reference for as long as they run.
     Game* self = &game;

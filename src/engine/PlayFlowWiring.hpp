@@ -11,7 +11,10 @@ class Hud;
 // through the game's hooks. The HUD is the one of `Hud::instance` when a hook runs.
 class PlayFlowWiring {
 public:
-    // Before `init` of the game.
+    // Everything a play needs from outside the world, before `init` of the game: the
+    // in-play messages, then the hooks below.
+    static void installPlay(Game& game);
+    // The HUD, cannon, goal and tally hooks only, and the HUD link of the instructions.
     static void install(Game& game);
 
     // The pieces of the hooks, for the game scene and for tests.

@@ -1,10 +1,16 @@
 #include "PlayFlowFixture.hpp"
 
+#include "display/TimelineSource.hpp"
 #include "engine/Cannon.hpp"
+#include "platform/assets/TimelineAnimation.hpp"
+#include "platform/assets/TimelineAnimationData.hpp"
 #include "platform/display/TouchEvent.hpp"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 using game::Application;
 using game::Cannon;
@@ -195,4 +201,40 @@ TEST_F(CannonTest, TheCannonGoesOnceTheWorldScrollsAndTakesNoInputAfterwards) {
     EXPECT_TRUE(weak.expired());
     platform::TouchEvent touch({});
     game->dispatchEvent(touch); // its listener is gone with it
+}
+
+namespace {
+
+// A timeline of the generated asset tree, none when the tree lacks it.
+std::shared_ptr<game::IMovieClipSource> generatedTimeline(const std::string& name) {
+    const std::filesystem::path file =
+        std::filesystem::path(FLUXPAWS_ASSET_ROOT) / "assets/timelines" / (name + ".json");
+    std::ifstream in(file);
+    if (!in)
+        return nullptr;
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto data = platform::TimelineAnimationData::parse(text.str(), name, error);
+    if (!data)
+        return nullptr;
+    return game::makeTimelineSource(std::make_shared<platform::TimelineAnimation>(data));
+}
+
+} // namespace
+
+TEST_F(CannonTest, TheGeneratedTimelinesPlaceEveryPartAndLetThePetLaunch) {
+    if (!generatedTimeline("AnimationCannonAnimateIn") ||
+        !generatedTimeline("AnimationCannonAnimateOut"))
+        GTEST_SKIP() << "no generated timelines";
+    Cannon::timelineFactory = generatedTimeline;
+    makeCannonPlay();
+    untilReady();
+    EXPECT_TRUE(gun->gun->visible());
+    EXPECT_TRUE(gun->powerBar->visible());
+    gun->onKeyDown(Cannon::SPACE_KEY);
+    EXPECT_EQ(gun->state, Cannon::FIRING);
+    for (int i = 0; i < 60 && !game->hasPlayer(); ++i)
+        frames(1);
+    EXPECT_TRUE(game->hasPlayer());
 }

@@ -6,6 +6,7 @@
 #include "engine/Hud.hpp"
 #include "engine/PlayFlowHooks.hpp"
 #include "engine/PlayFlowWiring.hpp"
+#include "messages/InstructionsHudLink.hpp"
 #include "platform/display/Stage.hpp"
 
 #include <memory>
@@ -66,6 +67,7 @@ protected:
         scene.reset();
         stage.reset();
         game::PlayFlowHooks::reset();
+        game::InstructionsHudLink::current = nullptr;
         game::Cannon::timelineFactory = nullptr;
         game::Application::yourPetsArray = {"cat"};
         PlayFixture::TearDown();

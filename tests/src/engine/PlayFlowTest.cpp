@@ -1,6 +1,7 @@
 #include "PlayFlowFixture.hpp"
 
 #include "engine/HudTravelTargetLabel.hpp"
+#include "messages/InstructionsHudLink.hpp"
 
 using game::Application;
 
@@ -117,4 +118,21 @@ TEST_F(PlayFlowTest, BonusGoalsFollowTheTargetAtGrowingDistances) {
     EXPECT_TRUE(bar.target->value->visible());
     EXPECT_DOUBLE_EQ(bar.target->x(), 300);
     EXPECT_EQ(count("sfx_fuelToken"), 3);
+}
+
+TEST_F(PlayFlowTest, TheInstructionsBorrowTheHudsPartsAndItsNextPetHandler) {
+    Application::yourPetsArray = {"cat", "bear"};
+    makePlay();
+    game->createPlayer(380, 250);
+    game->currentPlayer->isFuelLow = true;
+    game->showNextPetOption();
+    ASSERT_TRUE(game::InstructionsHudLink::current);
+    const auto link = game::InstructionsHudLink::current();
+    EXPECT_EQ(link.hud, hud);
+    EXPECT_EQ(link.fuelBar, hud->fuelBar);
+    EXPECT_EQ(link.petsInfo, hud->petsInfo);
+    EXPECT_EQ(link.nextPetButton, hud->nextPetButton);
+    ASSERT_TRUE(link.playNextPet);
+    link.playNextPet();
+    EXPECT_EQ(game->currentPetType(), "bear");
 }
