@@ -5,8 +5,10 @@
 #include "GameAudio.hpp"
 #include "constants/ApplicationConstants.hpp"
 #include "constants/FontNames.hpp"
+#include "display/UiKitServices.hpp"
 #include "global/ExitApplication.hpp"
 #include "global/GlobalServices.hpp"
+#include "global/TextureLookup.hpp"
 #include "menu/PanelServices.hpp"
 #include "platform/display/BitmapFont.hpp"
 #include "platform/display/FontRegistry.hpp"
@@ -43,6 +45,8 @@ AppShell::AppShell(Host host)
     GlobalServices::assets = mainAssets_;
     GlobalServices::renderer = host_.renderer;
     GlobalServices::nativeStage = stage_;
+    UiKitServices::getTexture = [](const std::string& name) { return getTexture(name); };
+    UiKitServices::stage = [this] { return stage_; };
 
     const auto storage = dirs.storageDirectory();
     const auto settings =
@@ -116,6 +120,8 @@ AppShell::~AppShell() {
     Application::setEnvironment({});
     GameAudio::configure({});
     PanelServices::reset();
+    UiKitServices::getTexture = nullptr;
+    UiKitServices::stage = nullptr;
     Tracker::configure(nullptr, std::nullopt);
     GlobalServices::reset();
     platform::FontRegistry::clear();
