@@ -123,8 +123,11 @@ void ObjectiveLabel::playCompletedAnimation(std::function<void()> onComplete) {
     addChild(coinsLabel);
 
     const auto self = sharedAs<ObjectiveLabel>();
+    // Each award its own key: the follower's award starts from the completion of the one
+    // before, which must not replace it.
+    auto awardKey = std::make_shared<int>(0);
     auto group = std::make_shared<GroupMotion>();
-    group->setObject(self);
+    group->setObject(awardKey);
 
     auto coinsIn = MotionUtil::getScaleFadeIn(coinsLabel, 0.3);
     coinsIn->setStartDelay(0.6);
@@ -152,7 +155,7 @@ void ObjectiveLabel::playCompletedAnimation(std::function<void()> onComplete) {
     group->add(slide);
 
     // The group holds the slot: the award runs to its end even after the screen is gone.
-    group->setOnComplete([self, done = std::move(onComplete)] {
+    group->setOnComplete([self, awardKey, done = std::move(onComplete)] {
         if (done) {
             done();
         }
