@@ -279,6 +279,7 @@ void GameResultsMenu::animateBestBadge() {
     turn->setDuration(0.12);
     turn->setEaseEquation(Quadratic::easeOut);
     group->add(turn);
+    group->setDuration(0.4);
     group->setEndDelay(0.6);
     const std::weak_ptr<platform::DisplayObjectContainer> badge = bestBadge;
     group->setOnComplete([badge] {
