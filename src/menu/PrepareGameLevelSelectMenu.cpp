@@ -74,7 +74,7 @@ void PrepareGameLevelSelectMenu::build() {
     for (int n = 2; n <= PlanetRow::PLANET_COUNT; ++n) {
         auto badge = NewPlanetMessage::create();
         badge->setVisible(false);
-        badges[n - 2] = badge;
+        newPlanets[n - 2] = badge;
         menuContainer->addChild(badge);
     }
     titleLabel = std::make_shared<platform::Image>(getTexture("selectDestinationLabel"));
@@ -120,7 +120,7 @@ void PrepareGameLevelSelectMenu::layout() {
     earnCoinsButton->setPosition(10 + earnCoinsButton->width() / 2,
                                  height - 10 - earnCoinsButton->height() / 2);
 
-    // Planet centres inside the row; badges sit under them, lines join them.
+    // Planet centres inside the row; newPlanets sit under them, lines join them.
     const double centreX = 40;
     const double centreY = 38;
     for (int i = 0; i < static_cast<int>(planetLines.size()); ++i) {
@@ -132,7 +132,7 @@ void PrepareGameLevelSelectMenu::layout() {
     }
     for (int n = 2; n <= PlanetRow::PLANET_COUNT; ++n) {
         const auto& planet = planets[n - 1];
-        badges[n - 2]->setPosition(planet->x() + centreX + 10, planet->y() + centreY + 45);
+        newPlanets[n - 2]->setPosition(planet->x() + centreX + 10, planet->y() + centreY + 45);
     }
 
     const double scale = std::min(1.0, (width - 200) / ROW_WIDTH);
@@ -146,7 +146,7 @@ void PrepareGameLevelSelectMenu::refresh() {
     if (isDisposed()) {
         return;
     }
-    PlanetRow::refresh(planets, badges);
+    PlanetRow::refresh(planets, newPlanets);
 }
 
 void PrepareGameLevelSelectMenu::onPlanetTapped(int id) {
@@ -179,7 +179,7 @@ void PrepareGameLevelSelectMenu::onPlanetTapped(int id) {
     }
     tapped->setState(PlanetButton::STATE_BOUGHT);
     if (id >= 2) {
-        badges[id - 2]->setVisible(false);
+        newPlanets[id - 2]->setVisible(false);
     }
     PlanetRow::setPlanetOpen(id);
     Application::selectedLevel = static_cast<std::uint32_t>(id);
@@ -291,8 +291,8 @@ void PrepareGameLevelSelectMenu::animateIn() {
     }
     for (int n = 1; n <= PlanetRow::PLANET_COUNT; ++n) {
         EntranceMotion::bounceIn(planets[n - 1], 0.3, 0.1 * n);
-        if (n >= 2 && badges[n - 2]->visible()) {
-            EntranceMotion::bounceIn(badges[n - 2], 0.3, 0.1 * n);
+        if (n >= 2 && newPlanets[n - 2]->visible()) {
+            EntranceMotion::bounceIn(newPlanets[n - 2], 0.3, 0.1 * n);
         }
     }
     titleLabel->setAlpha(0);

@@ -42,7 +42,8 @@ public:
     void dispose() override;
 
     PlanetRow::Buttons planets;
-    PlanetRow::Badges badges;
+    // The badges under planets 2 to 4.
+    PlanetRow::Badges newPlanets;
     std::vector<std::shared_ptr<platform::Image>> planetLines;
     std::shared_ptr<platform::DisplayObjectContainer> menuContainer;
     std::shared_ptr<platform::Image> titleLabel;

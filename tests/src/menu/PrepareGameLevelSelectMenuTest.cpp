@@ -69,7 +69,7 @@ TEST_F(PlanetSelectionTest, TappingAnOpenPlanetChoosesItsHighestUnlockedSubLevel
 TEST_F(PlanetSelectionTest, BuyingPlanetThreeOpensAndSelectsItAndFlashesTheFrame) {
     Application::total_paws = 45;
     menu->refresh();
-    EXPECT_TRUE(menu->badges[1]->visible());
+    EXPECT_TRUE(menu->newPlanets[1]->visible());
     menu->onPlanetTapped(3);
     EXPECT_EQ(Application::total_paws, 15);
     EXPECT_TRUE(Application::planet_3);
@@ -79,9 +79,9 @@ TEST_F(PlanetSelectionTest, BuyingPlanetThreeOpensAndSelectsItAndFlashesTheFrame
     EXPECT_TRUE(planet(3).getIsSelected());
     EXPECT_FALSE(planet(1).getIsSelected());
     EXPECT_EQ(planet(3).distanceLabel->text(), "1200m");
-    EXPECT_TRUE(menu->badges[0]->visible());
-    EXPECT_FALSE(menu->badges[1]->visible());
-    EXPECT_FALSE(menu->badges[2]->visible());
+    EXPECT_TRUE(menu->newPlanets[0]->visible());
+    EXPECT_FALSE(menu->newPlanets[1]->visible());
+    EXPECT_FALSE(menu->newPlanets[2]->visible());
     EXPECT_TRUE(has("bus:ApplicationEvent:PAW_TOKENS_CHANGED"));
     EXPECT_TRUE(tracked("event buy planet_3"));
     const auto flash =
@@ -93,11 +93,11 @@ TEST_F(PlanetSelectionTest, BuyingPlanetThreeOpensAndSelectsItAndFlashesTheFrame
 TEST_F(PlanetSelectionTest, BadgeAppearsAsSoonAsTheBalanceReachesThePrice) {
     Application::total_paws = 14;
     menu->refresh();
-    EXPECT_FALSE(menu->badges[0]->visible());
+    EXPECT_FALSE(menu->newPlanets[0]->visible());
     Application::total_paws = 15;
     game::dispatchBroadcastEvent(
         game::ApplicationEvent(game::ApplicationEvent::PAW_TOKENS_CHANGED));
-    EXPECT_TRUE(menu->badges[0]->visible());
+    EXPECT_TRUE(menu->newPlanets[0]->visible());
 }
 
 TEST_F(PlanetSelectionTest, RefusedUnlocksShowTheBannerEveryTimeAndTheHintOnTheFirstAndThird) {

@@ -91,6 +91,19 @@ TEST_F(PrepareGameScreenTest, BackStepsFromSubLevelsToANewPlanetSelectionThenToT
     EXPECT_EQ(NavigationStack::getLength(), 0);
 }
 
+TEST_F(PrepareGameScreenTest, BackAfterABuyFindsTheBoughtPlanetOpenAndSelected) {
+    Application::total_paws = 15;
+    frame->showLevelMenu();
+    frame->levelSelectMenu()->onPlanetTapped(2);
+    EXPECT_EQ(frame->inventoryLabel->pawsText->text(), "0");
+    frame->showSubLevelMenu();
+    NavigationStack::triggerLast();
+    const auto& planets = frame->levelSelectMenu()->planets;
+    EXPECT_EQ(planets[1]->getState(), game::PlanetButton::STATE_TARGETS_LEFT);
+    EXPECT_TRUE(planets[1]->getIsSelected());
+    EXPECT_FALSE(planets[0]->getIsSelected());
+}
+
 TEST_F(PrepareGameScreenTest, NextLeadsToTheSubLevelsAndLaunchHandsOver) {
     frame->showLevelMenu();
     frame->showSubLevelMenu();
