@@ -1,6 +1,7 @@
 #include "PostPlayFixture.hpp"
 
 #include "menu/ObjectivesMenu.hpp"
+#include "messages/ObjectivesCompleteMessage.hpp"
 
 using game::Application;
 using game::ObjectiveChallengeData;
@@ -150,6 +151,21 @@ TEST_F(ObjectivesMenuTest, AwardsOutliveTheScreenAndStillConsumeTheirQuests) {
     run(4);
     EXPECT_TRUE(Application::sessionResults->completedObjectives.empty());
     EXPECT_TRUE(Application::sessionResults->currentObjectives.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ObjectivesMenuTest, WithoutAMedalMakerTheScreenShowsItsOwnMedal) {
+    for (const auto& challenge : Application::lvl_1_objectives->getLevelChallenges(1)) {
+        challenge->completed = true;
+    }
+    show();
+    EXPECT_NE(
+        std::dynamic_pointer_cast<game::ObjectivesCompleteMessage>(menu->completeMessage.view),
+        nullptr);
+    EXPECT_EQ(menu->completeMessage.view->parent(), menu.get());
 }
 
 } // namespace
