@@ -198,6 +198,25 @@ TEST_F(PostGameScreenTest, TheVisitShopHintComesFromTheFourthPlayUntilTheShopIsO
     later->dispose();
 }
 
+TEST_F(PostGameScreenTest, SpaceUnderTheVisitShopHintRetriesAndTheHintGoesWithTheScreen) {
+    Application::gamePlays = 4;
+    Application::tut4 = false;
+    startFlow();
+    toResults();
+    ASSERT_EQ(childrenOf<game::InstructionsVisitShopMessage>(*holder).size(), 1u);
+    pressSpace();
+    EXPECT_EQ(scenesShown, std::vector<std::string>{"loading"});
+    EXPECT_TRUE(childrenOf<game::InstructionsVisitShopMessage>(*holder).empty());
+    EXPECT_EQ(NavigationStack::getLength(), 2);
+}
+
+TEST_F(PostGameScreenTest, TheTallyLaysTheControllerOnTheCurrentScene) {
+    controller = PostGameScreen::showInCurrentScene();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->parent(), gameScene.get());
+    EXPECT_NE(awards(), nullptr);
+}
+
 TEST_F(PostGameScreenTest, TheGameCompleteMessageOpensUntilClosedWithNextOnly) {
     const auto completeEverything = [](bool value) {
         for (auto* set : {&Application::lvl_1_objectives, &Application::lvl_2_objectives,
