@@ -233,7 +233,7 @@ void ObjectivesMenu::animateIn(Completion onComplete) {
     const auto self = sharedAs<ObjectivesMenu>();
     // Not keyed by the screen: the exit leaves the entrance and the awards running.
     auto group = std::make_shared<GroupMotion>();
-    group->add(ScreenBrightness::fade(self, 1, 0, 0.4, 0.2, Quadratic::easeOut, true));
+    group->add(ScreenBrightness::fade(self, 1, 0, 0.4, 0.2, Quadratic::easeOut, true, true));
 
     auto awards = std::make_shared<DelayMotion>();
     awards->setStartDelay(1.0);
