@@ -179,7 +179,8 @@ void PostGameScreen::showGameResults() {
 }
 
 void PostGameScreen::onShop() {
-    if (state != State::Results) {
+    // Without a shop to show, the results stay.
+    if (state != State::Results || !PostPlayHooks::createShopMenu) {
         return;
     }
     exitCurrentThen(&PostGameScreen::showShop);
