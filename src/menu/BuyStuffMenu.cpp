@@ -33,7 +33,8 @@ constexpr double PAWS_GAP = 15;
 BuyStuffMenu::BuyStuffMenu()
     : list(std::make_shared<BuyCoinsProductsListContainer>()),
       coinsLabel(std::make_shared<BuyCoinsInventoryLabel>()),
-      pawsLabel(std::make_shared<BuyPawTokensInventoryLabel>()) {}
+      pawsLabel(std::make_shared<BuyPawTokensInventoryLabel>()),
+      backButton(std::make_shared<ImageButton>(getTexture("previousButton"))) {}
 
 std::shared_ptr<BuyStuffMenu> BuyStuffMenu::create() {
     std::shared_ptr<BuyStuffMenu> menu(new BuyStuffMenu());
@@ -59,6 +60,11 @@ void BuyStuffMenu::build() {
     coinsLabel->setValueText(std::to_string(Application::total_coins));
     pawsLabel->setValueText(std::to_string(Application::total_paws));
     layoutLabels();
+    backButton->setPosition(bounds.x + 10 + backButton->width() / 2,
+                            bounds.y + 10 + backButton->height() / 2);
+    backButton->setOnTapped([] { NavigationStack::triggerLast(); });
+    backButton->setVisible(false);
+    addChild(backButton);
 
     Tracker::sendPage(TrackingNames::SCREEN_GET_COINS);
 

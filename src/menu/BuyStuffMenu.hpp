@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/ImageButton.hpp"
 #include "global/BroadcastDispatcher.hpp"
 #include "menu/BuyCoinsInventoryLabel.hpp"
 #include "menu/BuyCoinsProductsListContainer.hpp"
@@ -49,6 +50,8 @@ public:
     std::shared_ptr<BuyCoinsProductsListContainer> list;
     std::shared_ptr<BuyCoinsInventoryLabel> coinsLabel;
     std::shared_ptr<BuyPawTokensInventoryLabel> pawsLabel;
+    // Kept hidden: the screen steps back through the device's back key only.
+    std::shared_ptr<ImageButton> backButton;
 
 private:
     BuyStuffMenu();

@@ -41,15 +41,15 @@ std::shared_ptr<PauseMenu> PauseMenu::create() {
 }
 
 std::shared_ptr<PauseMenu> PauseMenu::open() {
-    if (!Application::inPlay) {
+    auto* holder = MainScene::instance();
+    // Without a holder to show it on, a pause could never be resumed.
+    if (!Application::inPlay || !holder) {
         return nullptr;
     }
     Application::togglePause();
     auto menu = create();
     menu->animateIn();
-    if (auto* holder = MainScene::instance()) {
-        holder->addChild(menu);
-    }
+    holder->addChild(menu);
     return menu;
 }
 

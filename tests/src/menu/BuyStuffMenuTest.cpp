@@ -210,4 +210,22 @@ TEST_F(BuyStuffMenuTest, OverAStoppedPlayItNeitherFreezesNorTakesAnythingOut) {
     EXPECT_EQ(shown->parent(), nullptr);
 }
 
+TEST_F(BuyStuffMenuTest, RowsEnterOneAfterAnotherAndEndInPlace) {
+    close = BuyStuffMenu::open(content);
+    screen = childrenOf<BuyStuffMenu>(*scene).at(0);
+    const auto first = row(InAppProductIds::EARN_COINS);
+    const auto last = row(InAppProductIds::EARN_LIVES);
+    run(0.05);
+    EXPECT_TRUE(first->visible());
+    EXPECT_FALSE(last->visible());
+    run(0.6);
+    for (const auto& r : screen->list->getRows()) {
+        EXPECT_TRUE(r->visible());
+        EXPECT_DOUBLE_EQ(r->alpha(), 1);
+        EXPECT_DOUBLE_EQ(r->x(), 0);
+    }
+    EXPECT_DOUBLE_EQ(screen->y(), 0) << "slid up into place";
+    EXPECT_DOUBLE_EQ(last->y(), 150);
+}
+
 } // namespace

@@ -166,4 +166,16 @@ TEST_F(PauseMenuTest, ATouchOnThePanelFaceDoesNotResume) {
     EXPECT_FALSE(panel()->isClosing());
 }
 
+TEST_F(PauseMenuTest, TheSoundToggleShowsTheMuteFlagAndFlipsIt) {
+    Application::isMuted = true;
+    NavigationStack::triggerLast();
+    run(0.7);
+    EXPECT_TRUE(panel()->muteButton->getIsToggled());
+    tap(*panel()->muteButton);
+    EXPECT_FALSE(Application::isMuted);
+    EXPECT_FALSE(panel()->muteButton->getIsToggled());
+    EXPECT_EQ(saves(), 1) << "a forced save";
+    EXPECT_FALSE(panel()->isClosing()) << "the panel does not react to it";
+}
+
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using game::Application;
 using game::NavigationStack;
 using game::SettingsMenu;
@@ -130,6 +132,26 @@ TEST_F(SettingsMenuTest, AnAnswerAfterThePanelClosedDoesNothing) {
     alerts.pressButton(1);
     EXPECT_EQ(Application::total_coins, 4321);
     EXPECT_EQ(exits, 0);
+}
+
+// An alert service that fails when asked to show.
+class ThrowingAlerts : public platform::AlertService {
+public:
+    bool available() const override { return true; }
+    void showAlert(const std::string&, const std::string&, const std::vector<std::string>&,
+                   CloseHandler) override {
+        throw std::runtime_error("no dialog");
+    }
+};
+
+TEST_F(SettingsMenuTest, AFailingAlertResetsNothingAndKeepsTheButtonOff) {
+    ThrowingAlerts failing;
+    game::PanelServices::alerts = &failing;
+    tap(*menu->resetSaveButton);
+    EXPECT_EQ(Application::total_coins, 4321);
+    EXPECT_FALSE(menu->resetSaveButton->touchable());
+    EXPECT_FALSE(menu->isClosing());
+    game::PanelServices::alerts = &alerts;
 }
 
 } // namespace
