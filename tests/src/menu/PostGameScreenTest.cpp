@@ -148,6 +148,22 @@ TEST_F(PostGameScreenTest, RetryStartsTheLoadingSceneWithTheWayBackAndThePawHint
     }
 }
 
+TEST_F(PostGameScreenTest, AfterTheLastTargetsRetryBackClosesThePawHintThenShowsTheMainMenu) {
+    Application::intListMember("planetProgress_1")->assign(5, 3);
+    Application::sessionResults->goalsCompleteCount = 1;
+    startFlow();
+    toResults();
+    results()->onRetry();
+    ASSERT_EQ(childrenOf<game::InstructionsPawTokensMessage>(*holder).size(), 1u);
+    pressBack();
+    run(1);
+    EXPECT_TRUE(childrenOf<game::InstructionsPawTokensMessage>(*holder).empty());
+    EXPECT_EQ(scenesShown, std::vector<std::string>{"loading"});
+    pressBack();
+    EXPECT_EQ(scenesShown, (std::vector<std::string>{"loading", "main"}));
+    EXPECT_EQ(NavigationStack::getLength(), 1);
+}
+
 TEST_F(PostGameScreenTest, AnExitThatEndsAfterTheSceneWentBuildsNothing) {
     startFlow();
     const auto leaving = awards();
