@@ -13,7 +13,8 @@ namespace game {
 // award message, the post-play screens, the goal markers, the new-best stars and the
 // pause panel. An empty hook is skipped: a play without them still ends and tallies.
 struct PlayFlowHooks {
-    // Shows the awards of `sessionResults` and calls `done` when they have played.
+    // Shows the awards of `sessionResults` and calls `done` when they have played; the
+    // award message on the game scene when empty.
     static inline std::function<void(std::function<void()> done)> showAwardMessage;
     static inline std::function<void()> showPostGameScreen;
     // The world markers of the sub-level's target and of a bonus goal, in metres.
