@@ -165,6 +165,7 @@ TEST_F(CannonTest, TheFireTimelineLaunchesExactlyOnePetWithTheBoostOfThePower) {
     ASSERT_EQ(boosts.size(), 1u);
     EXPECT_EQ(boosts[0], "megaBoost:138");
     EXPECT_EQ(count("sfx_cannonFire"), 1);
+    EXPECT_EQ(count("music:music" + std::to_string(Application::jukeBox)), 1);
     EXPECT_TRUE(gun->isPlayerAdded);
     frames(30);
     EXPECT_EQ(game->currentPet, 1);
