@@ -31,4 +31,12 @@ std::shared_ptr<platform::DisplayObjectContainer> gameSceneLayer() {
     return nullptr;
 }
 
+std::shared_ptr<platform::DisplayObjectContainer> sceneHolderLayer() {
+    if (auto* holder = MainScene::instance()) {
+        return std::static_pointer_cast<platform::DisplayObjectContainer>(
+            holder->shared_from_this());
+    }
+    return nullptr;
+}
+
 } // namespace game

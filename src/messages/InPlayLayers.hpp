@@ -12,5 +12,7 @@ namespace game {
 void addToGameClock(const std::shared_ptr<platform::Animatable>& object);
 void removeFromGameClock(const platform::Animatable* object);
 std::shared_ptr<platform::DisplayObjectContainer> gameSceneLayer();
+// The scene holder, where messages over the menus lie; none before start-up made it.
+std::shared_ptr<platform::DisplayObjectContainer> sceneHolderLayer();
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "messages/InPlayMessageHooks.hpp"
 
+#include "Application.hpp"
 #include "engine/Game.hpp"
 #include "engine/Player.hpp"
 #include "global/FrameClock.hpp"
@@ -86,6 +87,8 @@ void installInPlayMessageHooks(Game& game) {
             showInstructionsMessage<InstructionsSwapPetsMessage>(scene);
             break;
         }
+        // The pet sets the seen flag as the hook returns; the write comes later and takes it.
+        Application::saveAll();
     };
     hooks.showPopup = [](GameHooks::Popup which, double x, double y) {
         std::shared_ptr<GameMessage> word;

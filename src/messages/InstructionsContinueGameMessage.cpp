@@ -50,6 +50,11 @@ InstructionsContinueGameMessage::InstructionsContinueGameMessage()
                                        [this](platform::Event&) { leaveFrameClock(); });
 }
 
+// Dropped without being disposed, it must still leave the bus.
+InstructionsContinueGameMessage::~InstructionsContinueGameMessage() {
+    broadcaster().removeEventListener(ApplicationEvent::PAW_TOKENS_CHANGED, pawsListener);
+}
+
 void InstructionsContinueGameMessage::makeButton() {
     if (buyButton) {
         buyButton->removeFromParent(true);
@@ -201,6 +206,7 @@ void InstructionsContinueGameMessage::dispose() {
     ended = true;
     leaveFrameClock();
     broadcaster().removeEventListener(ApplicationEvent::PAW_TOKENS_CHANGED, pawsListener);
+    pawsListener = 0;
     removeEventListener(addedListener);
     removeEventListener(removedListener);
     PausingInstructionsMessageContainer::dispose();

@@ -32,6 +32,7 @@ public:
     static inline Hooks hooks;
 
     InstructionsContinueGameMessage();
+    ~InstructionsContinueGameMessage() override;
 
     void advanceTime(double seconds) override;
     void dispose() override;

@@ -170,3 +170,18 @@ TEST_F(ContinueOfferTest, ButtonFollowsThePawTokensBothWays) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ContinueOfferTest, AnOfferDroppedWithoutDisposalLeavesNoListenerBehind) {
+    {
+        Application::total_paws = 0;
+        auto offer = std::make_shared<InstructionsContinueGameMessage>();
+    }
+    Application::total_paws = 2;
+    Application::hooks.broadcast(game::ApplicationEvent::PAW_TOKENS_CHANGED);
+    NavigationStack::triggerLast();
+    EXPECT_EQ(tallies, 0);
+}
+
+} // namespace
