@@ -2,6 +2,7 @@
 
 #include "display/TimelineSource.hpp"
 #include "engine/Cannon.hpp"
+#include "engine/CannonSmokeExplosionContainer.hpp"
 #include "platform/assets/TimelineAnimation.hpp"
 #include "platform/assets/TimelineAnimationData.hpp"
 #include "platform/display/TouchEvent.hpp"
@@ -238,4 +239,18 @@ TEST_F(CannonTest, TheGeneratedTimelinesPlaceEveryPartAndLetThePetLaunch) {
     for (int i = 0; i < 60 && !game->hasPlayer(); ++i)
         frames(1);
     EXPECT_TRUE(game->hasPlayer());
+}
+
+TEST_F(CannonTest, SmokePuffsShrinkToNothingAndGoOnceFadedOut) {
+    makeCannonPlay();
+    auto burst = std::make_shared<game::CannonSmokeExplosionContainer>();
+    ASSERT_EQ(burst->numChildren(), game::CannonSmokeExplosionContainer::PUFFS);
+    for (int i = 0; i < 999; ++i)
+        burst->advanceTime(1.0 / 60);
+    EXPECT_EQ(burst->numChildren(), game::CannonSmokeExplosionContainer::PUFFS);
+    for (int i = 0; i < burst->numChildren(); ++i)
+        EXPECT_GE(burst->getChildAt(i)->scaleX(), 0);
+    for (int i = 0; i < 5; ++i)
+        burst->advanceTime(1.0 / 60);
+    EXPECT_EQ(burst->numChildren(), 0);
 }
