@@ -7,6 +7,7 @@
 #include "constants/FontNames.hpp"
 #include "global/ExitApplication.hpp"
 #include "global/GlobalServices.hpp"
+#include "menu/PanelServices.hpp"
 #include "platform/display/BitmapFont.hpp"
 #include "platform/display/FontRegistry.hpp"
 #include "platform/runtime/StageFitViewport.hpp"
@@ -82,6 +83,10 @@ AppShell::AppShell(Host host)
     p.services.video = std::make_shared<platform::LocalVideoAdNetwork>();
     p.services.adSdk = std::make_shared<platform::LocalAdNetworkSdk>();
     p.services.mediation = std::make_shared<platform::LocalRewardedVideoMediation>(host_.timers);
+    PanelServices::mediation = p.services.mediation;
+    PanelServices::alerts = host_.alerts;
+    PanelServices::timers = host_.timers;
+    PanelServices::install();
     p.services.makeCrashReporter = [storage](const std::string& key, const std::string& version) {
         return std::make_shared<platform::LocalCrashReporter>(storage, key, version);
     };
@@ -110,6 +115,7 @@ AppShell::~AppShell() {
     }
     Application::setEnvironment({});
     GameAudio::configure({});
+    PanelServices::reset();
     Tracker::configure(nullptr, std::nullopt);
     GlobalServices::reset();
     platform::FontRegistry::clear();

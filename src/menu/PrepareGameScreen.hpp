@@ -1,0 +1,65 @@
+#pragma once
+
+#include "global/BroadcastDispatcher.hpp"
+#include "menu/MenuHooks.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+
+#include <functional>
+#include <memory>
+
+namespace game {
+
+class LevelSelectInventoryLabel;
+class PrepareGameLevelSelectMenu;
+class PrepareGameSubLevelSelectMenu;
+
+// The frame of the pre-play screens: a black backdrop, the shop button and the wallet,
+// and either the planet selection or the sub-level selection. Launch hands over to the
+// loading scene's start handler. Build it with create().
+class PrepareGameScreen : public platform::DisplayObjectContainer {
+public:
+    static constexpr double MENU_TOP = 75;
+
+    static std::shared_ptr<PrepareGameScreen> create();
+    // Only create() builds one: the screen needs to own itself while it builds.
+    class Token {
+        friend class PrepareGameScreen;
+        Token() = default;
+    };
+    explicit PrepareGameScreen(Token);
+    ~PrepareGameScreen() override;
+
+    void setStartCallback(std::function<void()> callback) { startCallback = std::move(callback); }
+    // Nothing when the planet selection already shows; pushes nothing.
+    void showLevelMenu();
+    // Nothing when the sub-level selection already shows; otherwise pushes the way back.
+    void showSubLevelMenu();
+    void onLaunch();
+    // The shop over the frozen scene; the frame waits out of the scene, still listening.
+    void openShop();
+    void dispose() override;
+
+    std::shared_ptr<PrepareGameLevelSelectMenu> levelSelectMenu() const { return levelMenu; }
+    std::shared_ptr<PrepareGameSubLevelSelectMenu> subLevelSelectMenu() const {
+        return subLevelMenu;
+    }
+    std::shared_ptr<platform::DisplayObject> currentMenu() const;
+
+    ShopButtonSlot shopButton;
+    std::shared_ptr<LevelSelectInventoryLabel> inventoryLabel;
+
+private:
+    void build();
+    void removeCurrentMenu();
+    void placeMenu(platform::DisplayObject& menu) const;
+    void updateCoins();
+    void updatePaws();
+
+    std::shared_ptr<PrepareGameLevelSelectMenu> levelMenu;
+    std::shared_ptr<PrepareGameSubLevelSelectMenu> subLevelMenu;
+    std::function<void()> startCallback;
+    BroadcastDispatcher::ListenerId coinsListener = 0;
+    BroadcastDispatcher::ListenerId pawsListener = 0;
+};
+
+} // namespace game

@@ -1,0 +1,196 @@
+#include "menu/PrepareGameSubLevelSelectMenu.hpp"
+
+#include "Application.hpp"
+#include "animation/easing/Back.hpp"
+#include "animation/easing/Bounce.hpp"
+#include "animation/motion/GroupMotion.hpp"
+#include "constants/FontNames.hpp"
+#include "display/ImageButton.hpp"
+#include "global/FrameClock.hpp"
+#include "global/TextureLookup.hpp"
+#include "menu/BestDistanceLabel.hpp"
+#include "menu/DistanceTargetLabel.hpp"
+#include "menu/EntranceMotion.hpp"
+#include "menu/MenuHooks.hpp"
+#include "menu/PlanetOptionIcon.hpp"
+#include "menu/PrepareGameObjectivesMenu.hpp"
+#include "menu/SubLevelMenu.hpp"
+#include "scenes/MainScene.hpp"
+#include "utils/MotionUtil.hpp"
+#include "utils/Tracker.hpp"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+constexpr double ROW_TOP = 95;
+constexpr double DISTANCE_TOP = 185;
+constexpr double LIST_TOP = 225;
+
+} // namespace
+
+std::shared_ptr<PrepareGameSubLevelSelectMenu> PrepareGameSubLevelSelectMenu::create() {
+    auto menu = std::make_shared<PrepareGameSubLevelSelectMenu>(Token{});
+    menu->build();
+    return menu;
+}
+
+PrepareGameSubLevelSelectMenu::PrepareGameSubLevelSelectMenu(Token) {}
+
+void PrepareGameSubLevelSelectMenu::build() {
+    const std::weak_ptr<PrepareGameSubLevelSelectMenu> weak =
+        std::static_pointer_cast<PrepareGameSubLevelSelectMenu>(shared_from_this());
+    // The row brings a stored 0 up to sub-level 1 before anything reads it.
+    subLevelMenu = SubLevelMenu::create();
+    subLevelMenu->setOnSelect([weak] {
+        if (const auto menu = weak.lock()) {
+            menu->onSubLevelSelected();
+        }
+    });
+    titleLabel = std::make_shared<platform::Image>(getTexture("selectLevelLabel"));
+    titleText = std::make_shared<platform::TextField>(10, 34, "", FontNames::DARORIZU_EFFECTS, 26,
+                                                      0xFFFFFF);
+    titleText->setAutoSize(platform::TextFieldAutoSize::Horizontal);
+    planetIcon = std::make_shared<PlanetOptionIcon>(static_cast<int>(Application::selectedLevel));
+    distanceTargetLabel = std::make_shared<DistanceTargetLabel>();
+    bestDistanceLabel = std::make_shared<BestDistanceLabel>();
+    objectivesMenu = std::make_shared<PrepareGameObjectivesMenu>();
+    launchButton = std::make_shared<ImageButton>(getTexture("nextButton"));
+    launchButton->setOnTapped([weak] {
+        if (const auto menu = weak.lock(); menu && menu->launchCallback) {
+            const auto launch = menu->launchCallback;
+            launch();
+        }
+    });
+
+    addChild(titleLabel);
+    addChild(titleText);
+    addChild(planetIcon);
+    addChild(subLevelMenu);
+    addChild(objectivesMenu);
+    addChild(launchButton);
+    layout();
+    updateTitle();
+    updateDistanceLabel();
+    objectivesMenu->invalidate();
+}
+
+void PrepareGameSubLevelSelectMenu::layout() {
+    const platform::Rectangle& bounds = getScreenBounds();
+    const double width = bounds.width;
+    const double height = bounds.height - 75;
+
+    titleLabel->setPivot(titleLabel->width() / 2, 0);
+    titleLabel->setPosition(width / 2, 0);
+    launchButton->setPosition(width - 20 - launchButton->width() / 2, ROW_TOP + 35);
+
+    const double blockLeft = (width - BLOCK_WIDTH) / 2;
+    planetIcon->setPosition(blockLeft + PlanetOptionIcon::SIZE / 2,
+                            ROW_TOP + PlanetOptionIcon::SIZE / 2 - 30);
+    const double rowLeft = blockLeft + PlanetOptionIcon::SIZE + 20;
+    titleText->setPosition(rowLeft, ROW_TOP - 40);
+    const double rowWidth = subLevelMenu->getBounds(subLevelMenu.get()).width;
+    if (rowWidth > 0) {
+        const double room = width - (launchButton->width() + PlanetOptionIcon::SIZE + 60);
+        subLevelMenu->setScale(std::min(1.0, room / rowWidth));
+    }
+    subLevelMenu->setPosition(rowLeft, ROW_TOP);
+    distanceTargetLabel->setY(DISTANCE_TOP);
+    bestDistanceLabel->setY(DISTANCE_TOP);
+    objectivesMenu->setPosition(0, LIST_TOP);
+    objectivesMenu->setScrollArea(width, std::max(0.0, height - LIST_TOP));
+}
+
+void PrepareGameSubLevelSelectMenu::updateTitle() {
+    titleText->setText(Application::getLevelName(static_cast<int>(Application::selectedLevel),
+                                                 static_cast<int>(Application::currentSubLevel)));
+}
+
+void PrepareGameSubLevelSelectMenu::updateDistanceLabel() {
+    const bool targetsLeft =
+        Application::getHasTargetDistances(static_cast<int>(Application::selectedLevel),
+                                           static_cast<int>(Application::currentSubLevel));
+    showsTargetLabel = targetsLeft;
+    const auto shown = shownDistanceLabel();
+    const std::shared_ptr<DistanceLabel> other =
+        targetsLeft ? std::shared_ptr<DistanceLabel>(bestDistanceLabel) : distanceTargetLabel;
+    other->removeFromParent();
+    if (shown->parent() != this) {
+        addChildAt(shown, getChildIndex(objectivesMenu.get()));
+    }
+    shown->invalidate();
+    shown->setX((getScreenBounds().width - shown->width()) / 2);
+}
+
+std::shared_ptr<DistanceLabel> PrepareGameSubLevelSelectMenu::shownDistanceLabel() const {
+    if (showsTargetLabel) {
+        return distanceTargetLabel;
+    }
+    return bestDistanceLabel;
+}
+
+void PrepareGameSubLevelSelectMenu::onSubLevelSelected() {
+    if (isDisposed()) {
+        return;
+    }
+    objectivesMenu->invalidate();
+    updateTitle();
+    updateDistanceLabel();
+}
+
+void PrepareGameSubLevelSelectMenu::animateIn() {
+    launchButton->startPulse();
+
+    titleLabel->setAlpha(0);
+    addMotion(MotionUtil::getFadeTo(titleLabel, 1, 0.3));
+
+    EntranceMotion::startHidden(EntranceMotion::slideInFromLeft(titleText, 0.3, false), titleText,
+                                0.2);
+
+    planetIcon->setScale(0.3);
+    EntranceMotion::startHidden(MotionUtil::getScaleBounceIn(planetIcon, 0.4), planetIcon, 0.3);
+
+    auto row = subLevelMenu->animateIn();
+    row->setStartDelay(0.5);
+    addMotion(row);
+
+    const auto label = shownDistanceLabel();
+    EntranceMotion::startHidden(EntranceMotion::slideInFromLeft(label, 1, true, &Back::easeOut),
+                                label, 0.5);
+
+    const double listHome = objectivesMenu->y();
+    objectivesMenu->setY(listHome + 50);
+    EntranceMotion::startHidden(MotionUtil::getSlideY(objectivesMenu, listHome, 0.5),
+                                objectivesMenu, 1.5);
+
+    checkRateUs();
+}
+
+void PrepareGameSubLevelSelectMenu::checkRateUs() {
+    if (Application::rateWaitGameplays != 0 || Application::hasRated) {
+        return;
+    }
+    Application::rateWaitGameplays = RATE_WAIT_GAMEPLAYS;
+    Tracker::sendEvent("rate_app", "show");
+    if (MenuHooks::createRateUsPrompt) {
+        if (const MenuOverlay prompt = MenuHooks::createRateUsPrompt()) {
+            prompt.playIn();
+            if (auto* holder = MainScene::instance()) {
+                holder->addChild(prompt.view);
+            }
+        }
+    }
+    Application::saveAll();
+}
+
+void PrepareGameSubLevelSelectMenu::dispose() {
+    launchCallback = nullptr;
+    // The label not shown is off the display; it goes with the screen too.
+    distanceTargetLabel->dispose();
+    bestDistanceLabel->dispose();
+    DisplayObjectContainer::dispose();
+}
+
+} // namespace game

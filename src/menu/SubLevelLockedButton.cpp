@@ -1,0 +1,17 @@
+#include "menu/SubLevelLockedButton.hpp"
+
+#include "global/TextureLookup.hpp"
+#include "menu/SubLevelButton.hpp"
+
+namespace game {
+
+SubLevelLockedButton::SubLevelLockedButton() : ImageButton(getTexture("subLevelLocked")) {
+    // Same footprint as an unlocked sub-level, origin at its top left corner.
+    if (image->width() > 0) {
+        image->setScale(SubLevelButton::SIZE / image->width());
+    }
+    setPivot(0, 0);
+    init();
+}
+
+} // namespace game
