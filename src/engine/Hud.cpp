@@ -2,12 +2,9 @@
 
 #include "Application.hpp"
 #include "constants/FontNames.hpp"
-#include "display/ImageButton.hpp"
-#include "engine/PlayFlowHooks.hpp"
 #include "global/FrameClock.hpp"
 #include "global/TextureLookup.hpp"
-#include "scenes/GameScene.hpp"
-#include "scenes/MainScene.hpp"
+#include "menu/PauseButton.hpp"
 
 #include <algorithm>
 
@@ -22,18 +19,10 @@ Hud::Hud() {
     const platform::Rectangle bounds = getScreenBounds();
     const double s = layoutScale(bounds);
 
-    pauseButton = std::make_shared<ImageButton>(getTexture("hudPauseButton"));
+    pauseButton = PauseButton::create();
     pauseButton->setScale(s);
     pauseButton->setX(bounds.x + bounds.width - pauseButton->width() / 2 - 10);
     pauseButton->setY(bounds.y + pauseButton->height() / 2 + 10);
-    pauseButton->setOnTapped([] {
-        if (PlayFlowHooks::pausePlay) {
-            PlayFlowHooks::pausePlay();
-            return;
-        }
-        if (auto scene = std::dynamic_pointer_cast<GameScene>(MainScene::currentScene()))
-            scene->onPause();
-    });
 
     travelBar = std::make_shared<HudTravelBar>();
     travelBar->setScale(s);

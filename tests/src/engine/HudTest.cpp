@@ -1,7 +1,7 @@
 #include "PlayFlowFixture.hpp"
 
-#include "display/ImageButton.hpp"
 #include "global/TextureLookup.hpp"
+#include "menu/PauseButton.hpp"
 #include "platform/assets/AssetManager.hpp"
 #include "platform/render/NullRenderer.hpp"
 
@@ -172,12 +172,12 @@ TEST_F(HudTest, TheNextPetButtonSwapsInTheNextPetAndGoesWhenTheFuelIsNoLongerLow
     EXPECT_EQ(second->parent(), nullptr);
 }
 
-TEST_F(HudTest, ThePauseButtonAsksThePlayToPause) {
-    int pauses = 0;
-    game::PlayFlowHooks::pausePlay = [&] { ++pauses; };
+TEST_F(HudTest, ThePauseButtonTakesItsTouchesAndTheReadOutsLeaveThemToTheGame) {
     makePlay();
-    tap(hud->pauseButton->x(), hud->pauseButton->y());
-    EXPECT_EQ(pauses, 1);
+    stage->processTouch(1, TouchPhase::Began, hud->pauseButton->x(), hud->pauseButton->y());
+    EXPECT_FALSE(game->isTapDown);
+    EXPECT_TRUE(hud->pauseButton->getIsTouching());
+    stage->processTouch(1, TouchPhase::Ended, hud->pauseButton->x(), hud->pauseButton->y());
     // The read-outs take no touches: a touch there holds the game's thrust.
     stage->processTouch(2, TouchPhase::Began, hud->fuelBar->x() + 30, hud->fuelBar->y() + 8);
     EXPECT_TRUE(game->isTapDown);
