@@ -44,17 +44,17 @@ TEST_F(HudTest, OnNarrowScreensTheButtonsCountersAndBarShrinkButTheGaugesDoNot) 
         {{0, 0, 800, 500}, 1}, {{0, 31.25, 800, 437.5}, 1}, {{66.5, 0, 667, 500}, 667.0 / 800}};
     for (const auto& c : cases) {
         GlobalServices::screenBounds = c.bounds;
-        game::Hud hud;
-        EXPECT_DOUBLE_EQ(hud.pauseButton->scaleX(), c.scale);
-        EXPECT_DOUBLE_EQ(hud.travelBar->scaleX(), c.scale);
-        EXPECT_DOUBLE_EQ(hud.coinsLabel->scaleX(), c.scale);
-        EXPECT_DOUBLE_EQ(hud.fuelBar->scaleX(), 1);
-        EXPECT_DOUBLE_EQ(hud.distanceText->scaleX(), 1);
-        EXPECT_DOUBLE_EQ(hud.fuelBar->x(), c.bounds.x + 10);
-        EXPECT_DOUBLE_EQ(hud.fuelBar->y(), c.bounds.y + 35);
-        EXPECT_DOUBLE_EQ(hud.pauseButton->x(), c.bounds.x + c.bounds.width - 20 * c.scale - 10);
-        EXPECT_DOUBLE_EQ(hud.pawsLabel->x(), hud.pauseButton->x() - 20 * c.scale - 50);
-        EXPECT_DOUBLE_EQ(hud.coinsLabel->x(), hud.pawsLabel->x() - 80);
+        game::Hud built;
+        EXPECT_DOUBLE_EQ(built.pauseButton->scaleX(), c.scale);
+        EXPECT_DOUBLE_EQ(built.travelBar->scaleX(), c.scale);
+        EXPECT_DOUBLE_EQ(built.coinsLabel->scaleX(), c.scale);
+        EXPECT_DOUBLE_EQ(built.fuelBar->scaleX(), 1);
+        EXPECT_DOUBLE_EQ(built.distanceText->scaleX(), 1);
+        EXPECT_DOUBLE_EQ(built.fuelBar->x(), c.bounds.x + 10);
+        EXPECT_DOUBLE_EQ(built.fuelBar->y(), c.bounds.y + 35);
+        EXPECT_DOUBLE_EQ(built.pauseButton->x(), c.bounds.x + c.bounds.width - 20 * c.scale - 10);
+        EXPECT_DOUBLE_EQ(built.pawsLabel->x(), built.pauseButton->x() - 20 * c.scale - 50);
+        EXPECT_DOUBLE_EQ(built.coinsLabel->x(), built.pawsLabel->x() - 80);
     }
 }
 
