@@ -241,7 +241,11 @@ void Cannon::launch() {
     gun->playSmokeExplosion();
     playSound("sfx_cannonFire", 1.4);
     playSound("sfx_bigLaser", 1);
-    GameAudio::playMusic("music" + std::to_string(Application::jukeBox));
+    const std::string track = "music" + std::to_string(Application::jukeBox);
+    if (game->hooks.playMusic)
+        game->hooks.playMusic(track);
+    else
+        GameAudio::playMusic(track);
     if (game->currentPlayer)
         game->currentPlayer->giveBoost(power >= MEGA_BOOST_POWER ? "megaBoost" : "smallBoost",
                                        power, true);

@@ -16,7 +16,8 @@ CannonSmokeParticle::CannonSmokeParticle(std::shared_ptr<platform::Texture> text
 void CannonSmokeParticle::advanceTime(double) {
     auto keepAlive = shared_from_this();
     setPosition(x() + velocityX, y() + velocityY);
-    setScale(scaleX() - 1.0 / 300);
+    // A shrunk puff stays at nothing rather than growing back mirrored.
+    setScale(std::max(0.0, scaleX() - 1.0 / 300));
     setAlpha(std::max(0.0, alpha() - 0.001));
     if (alpha() <= 0) {
         if (auto owner = clock.lock())

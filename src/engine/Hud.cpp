@@ -1,15 +1,10 @@
 #include "engine/Hud.hpp"
 
-#include "menu/PauseButton.hpp"
-
 #include "Application.hpp"
 #include "constants/FontNames.hpp"
-#include "display/ImageButton.hpp"
-#include "engine/PlayFlowHooks.hpp"
 #include "global/FrameClock.hpp"
 #include "global/TextureLookup.hpp"
-#include "scenes/GameScene.hpp"
-#include "scenes/MainScene.hpp"
+#include "menu/PauseButton.hpp"
 
 #include <algorithm>
 
@@ -24,15 +19,10 @@ Hud::Hud() {
     const platform::Rectangle bounds = getScreenBounds();
     const double s = layoutScale(bounds);
 
-    // The pause button opens the pause panel itself, by a tap or by P and Escape.
     pauseButton = PauseButton::create();
     pauseButton->setScale(s);
     pauseButton->setX(bounds.x + bounds.width - pauseButton->width() / 2 - 10);
     pauseButton->setY(bounds.y + pauseButton->height() / 2 + 10);
-    pauseButton->setOnTapped([] {
-        if (PlayFlowHooks::pausePlay)
-            PlayFlowHooks::pausePlay();
-    });
 
     travelBar = std::make_shared<HudTravelBar>();
     travelBar->setScale(s);

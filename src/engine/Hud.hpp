@@ -13,7 +13,7 @@
 
 namespace game {
 
-class ImageButton;
+class PauseButton;
 
 // The read-outs above the world during a play. It shows what the play tells it; only
 // the pause and next-pet buttons take touches, so a touch elsewhere reaches the game.
@@ -34,7 +34,8 @@ public:
     std::shared_ptr<HudCoinLabel> coinsLabel;
     std::shared_ptr<HudPawTokenLabel> pawsLabel;
     std::shared_ptr<HudTravelBar> travelBar;
-    std::shared_ptr<ImageButton> pauseButton;
+    // Pauses through the game scene's pause handler.
+    std::shared_ptr<PauseButton> pauseButton;
     std::shared_ptr<NextPetButton> nextPetButton;
     std::shared_ptr<platform::DisplayObject> fuelEmptyMessage;
     // A world marker that has not come into view yet.

@@ -66,7 +66,8 @@ void HudTravelBar::playBlink() {
             f->setBrightness(raw->getCurrentValue());
     });
     std::weak_ptr<platform::DisplayObject> weakBar = shared_from_this();
-    motion->setOnComplete([weakBar, weakFilter] {
+    // Done or cut short, the bar loses its white.
+    auto drop = [weakBar, weakFilter] {
         auto f = weakFilter.lock();
         if (auto bar = std::dynamic_pointer_cast<HudTravelBar>(weakBar.lock());
             bar && f && bar->filter() == f) {
@@ -75,7 +76,9 @@ void HudTravelBar::playBlink() {
         }
         if (f)
             f->dispose();
-    });
+    };
+    motion->setOnComplete(drop);
+    motion->setOnDestroy(drop);
     addGameMotion(motion);
 }
 

@@ -9,6 +9,8 @@
 #include "engine/PlayFlowHooks.hpp"
 #include "engine/PlayTally.hpp"
 #include "engine/Player.hpp"
+#include "messages/DistanceGoalReachedMessage.hpp"
+#include "messages/InPlayLayers.hpp"
 #include "messages/InPlayMessageHooks.hpp"
 #include "messages/InstructionsHudLink.hpp"
 
@@ -21,6 +23,36 @@ namespace {
 
 std::string metresText(double metres) {
     return std::to_string(static_cast<long long>(metres)) + "m";
+}
+
+void showPostGameScreen() {
+    if (PlayFlowHooks::showPostGameScreen)
+        PlayFlowHooks::showPostGameScreen();
+}
+
+// The award of the hats won, on top of the game scene; it goes before the post-play
+// screens come.
+void showAwardMessage() {
+    if (PlayFlowHooks::showAwardMessage) {
+        PlayFlowHooks::showAwardMessage(showPostGameScreen);
+        return;
+    }
+    auto scene = gameSceneLayer();
+    if (!scene) {
+        showPostGameScreen();
+        return;
+    }
+    auto message = std::make_shared<DistanceGoalReachedMessage>();
+    message->animateIn();
+    std::weak_ptr<DistanceGoalReachedMessage> weak = message;
+    message->setOnComplete([weak] {
+        if (auto shown = weak.lock()) {
+            shown->removeFromParent();
+            shown->dispose();
+        }
+        showPostGameScreen();
+    });
+    scene->addChild(message);
 }
 
 } // namespace
@@ -160,15 +192,10 @@ void PlayFlowWiring::addBonusGoal(Hud& hud, double levelTarget) {
 void PlayFlowWiring::showResults(const Game& game) {
     PlayTally::tally(game.planet, game.subLevel);
     const auto& results = Application::sessionResults;
-    if (results && !results->distanceGoals.empty() && PlayFlowHooks::showAwardMessage) {
-        PlayFlowHooks::showAwardMessage([] {
-            if (PlayFlowHooks::showPostGameScreen)
-                PlayFlowHooks::showPostGameScreen();
-        });
-        return;
-    }
-    if (PlayFlowHooks::showPostGameScreen)
-        PlayFlowHooks::showPostGameScreen();
+    if (results && !results->distanceGoals.empty())
+        showAwardMessage();
+    else
+        showPostGameScreen();
 }
 
 } // namespace game

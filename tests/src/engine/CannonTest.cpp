@@ -2,6 +2,7 @@
 
 #include "display/TimelineSource.hpp"
 #include "engine/Cannon.hpp"
+#include "engine/CannonSmokeExplosionContainer.hpp"
 #include "platform/assets/TimelineAnimation.hpp"
 #include "platform/assets/TimelineAnimationData.hpp"
 #include "platform/display/TouchEvent.hpp"
@@ -165,6 +166,7 @@ TEST_F(CannonTest, TheFireTimelineLaunchesExactlyOnePetWithTheBoostOfThePower) {
     ASSERT_EQ(boosts.size(), 1u);
     EXPECT_EQ(boosts[0], "megaBoost:138");
     EXPECT_EQ(count("sfx_cannonFire"), 1);
+    EXPECT_EQ(count("music:music" + std::to_string(Application::jukeBox)), 1);
     EXPECT_TRUE(gun->isPlayerAdded);
     frames(30);
     EXPECT_EQ(game->currentPet, 1);
@@ -237,4 +239,18 @@ TEST_F(CannonTest, TheGeneratedTimelinesPlaceEveryPartAndLetThePetLaunch) {
     for (int i = 0; i < 60 && !game->hasPlayer(); ++i)
         frames(1);
     EXPECT_TRUE(game->hasPlayer());
+}
+
+TEST_F(CannonTest, SmokePuffsShrinkToNothingAndGoOnceFadedOut) {
+    makeCannonPlay();
+    auto burst = std::make_shared<game::CannonSmokeExplosionContainer>();
+    ASSERT_EQ(burst->numChildren(), game::CannonSmokeExplosionContainer::PUFFS);
+    for (int i = 0; i < 999; ++i)
+        burst->advanceTime(1.0 / 60);
+    EXPECT_EQ(burst->numChildren(), game::CannonSmokeExplosionContainer::PUFFS);
+    for (int i = 0; i < burst->numChildren(); ++i)
+        EXPECT_GE(burst->getChildAt(i)->scaleX(), 0);
+    for (int i = 0; i < 5; ++i)
+        burst->advanceTime(1.0 / 60);
+    EXPECT_EQ(burst->numChildren(), 0);
 }

@@ -1,7 +1,7 @@
 #include "PlayFlowFixture.hpp"
 
-#include "display/ImageButton.hpp"
 #include "global/TextureLookup.hpp"
+#include "menu/PauseButton.hpp"
 #include "platform/assets/AssetManager.hpp"
 #include "platform/render/NullRenderer.hpp"
 
@@ -44,17 +44,17 @@ TEST_F(HudTest, OnNarrowScreensTheButtonsCountersAndBarShrinkButTheGaugesDoNot) 
         {{0, 0, 800, 500}, 1}, {{0, 31.25, 800, 437.5}, 1}, {{66.5, 0, 667, 500}, 667.0 / 800}};
     for (const auto& c : cases) {
         GlobalServices::screenBounds = c.bounds;
-        game::Hud hud;
-        EXPECT_DOUBLE_EQ(hud.pauseButton->scaleX(), c.scale);
-        EXPECT_DOUBLE_EQ(hud.travelBar->scaleX(), c.scale);
-        EXPECT_DOUBLE_EQ(hud.coinsLabel->scaleX(), c.scale);
-        EXPECT_DOUBLE_EQ(hud.fuelBar->scaleX(), 1);
-        EXPECT_DOUBLE_EQ(hud.distanceText->scaleX(), 1);
-        EXPECT_DOUBLE_EQ(hud.fuelBar->x(), c.bounds.x + 10);
-        EXPECT_DOUBLE_EQ(hud.fuelBar->y(), c.bounds.y + 35);
-        EXPECT_DOUBLE_EQ(hud.pauseButton->x(), c.bounds.x + c.bounds.width - 20 * c.scale - 10);
-        EXPECT_DOUBLE_EQ(hud.pawsLabel->x(), hud.pauseButton->x() - 20 * c.scale - 50);
-        EXPECT_DOUBLE_EQ(hud.coinsLabel->x(), hud.pawsLabel->x() - 80);
+        game::Hud built;
+        EXPECT_DOUBLE_EQ(built.pauseButton->scaleX(), c.scale);
+        EXPECT_DOUBLE_EQ(built.travelBar->scaleX(), c.scale);
+        EXPECT_DOUBLE_EQ(built.coinsLabel->scaleX(), c.scale);
+        EXPECT_DOUBLE_EQ(built.fuelBar->scaleX(), 1);
+        EXPECT_DOUBLE_EQ(built.distanceText->scaleX(), 1);
+        EXPECT_DOUBLE_EQ(built.fuelBar->x(), c.bounds.x + 10);
+        EXPECT_DOUBLE_EQ(built.fuelBar->y(), c.bounds.y + 35);
+        EXPECT_DOUBLE_EQ(built.pauseButton->x(), c.bounds.x + c.bounds.width - 20 * c.scale - 10);
+        EXPECT_DOUBLE_EQ(built.pawsLabel->x(), built.pauseButton->x() - 20 * c.scale - 50);
+        EXPECT_DOUBLE_EQ(built.coinsLabel->x(), built.pawsLabel->x() - 80);
     }
 }
 
@@ -172,12 +172,12 @@ TEST_F(HudTest, TheNextPetButtonSwapsInTheNextPetAndGoesWhenTheFuelIsNoLongerLow
     EXPECT_EQ(second->parent(), nullptr);
 }
 
-TEST_F(HudTest, ThePauseButtonAsksThePlayToPause) {
-    int pauses = 0;
-    game::PlayFlowHooks::pausePlay = [&] { ++pauses; };
+TEST_F(HudTest, ThePauseButtonTakesItsTouchesAndTheReadOutsLeaveThemToTheGame) {
     makePlay();
-    tap(hud->pauseButton->x(), hud->pauseButton->y());
-    EXPECT_EQ(pauses, 1);
+    stage->processTouch(1, TouchPhase::Began, hud->pauseButton->x(), hud->pauseButton->y());
+    EXPECT_FALSE(game->isTapDown);
+    EXPECT_TRUE(hud->pauseButton->getIsTouching());
+    stage->processTouch(1, TouchPhase::Ended, hud->pauseButton->x(), hud->pauseButton->y());
     // The read-outs take no touches: a touch there holds the game's thrust.
     stage->processTouch(2, TouchPhase::Began, hud->fuelBar->x() + 30, hud->fuelBar->y() + 8);
     EXPECT_TRUE(game->isTapDown);

@@ -1,6 +1,7 @@
 #include "PlayFlowFixture.hpp"
 
 #include "engine/HudTravelTargetLabel.hpp"
+#include "messages/DistanceGoalReachedMessage.hpp"
 #include "messages/InstructionsHudLink.hpp"
 
 using game::Application;
@@ -135,4 +136,16 @@ TEST_F(PlayFlowTest, TheInstructionsBorrowTheHudsPartsAndItsNextPetHandler) {
     ASSERT_TRUE(link.playNextPet);
     link.playNextPet();
     EXPECT_EQ(game->currentPetType(), "bear");
+}
+
+TEST_F(PlayFlowTest, WithoutAnAwardHookTheAwardMessageShowsOnTheGameScene) {
+    game::PlayFlowHooks::showAwardMessage = nullptr;
+    makePlay();
+    game->createPlayer(380, 250);
+    Application::goalsReachedPets.push_back(std::make_shared<game::GameGoalResultData>("cat", 100));
+    const int before = scene->numChildren();
+    petDies();
+    ASSERT_EQ(scene->numChildren(), before + 1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<game::DistanceGoalReachedMessage>(scene->getChildAt(-1)));
+    EXPECT_EQ(count("postGame"), 0);
 }
