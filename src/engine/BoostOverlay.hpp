@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/display/DisplayObjectContainer.hpp"
+
+namespace game {
+
+// What the pet needs of the overlay that covers the screen during a boost. The boost
+// overlays of the messages derive from it.
+class BoostOverlay : public platform::DisplayObjectContainer {
+public:
+    virtual void animateIn() = 0;
+    // Starts the exit once; puts the pet back below the world's underlay.
+    virtual void animateOut() = 0;
+    virtual bool isAnimatedOut() const = 0;
+};
+
+} // namespace game

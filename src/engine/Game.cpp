@@ -1,0 +1,489 @@
+#include "engine/Game.hpp"
+
+#include "Application.hpp"
+#include "GameAudio.hpp"
+#include "ScrollingImage.hpp"
+#include "engine/CloudImage.hpp"
+#include "engine/Player.hpp"
+#include "engine/Tile.hpp"
+#include "engine/constants/GameTextureIds.hpp"
+#include "engine/constants/GameTextureListIds.hpp"
+#include "engine/players/BearPlayer.hpp"
+#include "engine/players/BunnyPlayer.hpp"
+#include "engine/players/CatPlayer.hpp"
+#include "engine/players/ChickenPlayer.hpp"
+#include "engine/players/CrocPlayer.hpp"
+#include "engine/players/DogPlayer.hpp"
+#include "engine/players/MonkeyPlayer.hpp"
+#include "global/FrameClock.hpp"
+#include "global/GlobalServices.hpp"
+#include "global/TextureLookup.hpp"
+#include "platform/display/KeyboardEvent.hpp"
+#include "platform/display/TouchEvent.hpp"
+#include "utils/Random.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+std::shared_ptr<platform::Texture> storeTexture(const std::string& name) {
+    return GlobalServices::assets ? GlobalServices::assets->getTexture(name) : nullptr;
+}
+
+std::vector<std::shared_ptr<platform::Texture>> storeTextures(const std::string& prefix) {
+    if (!GlobalServices::assets)
+        return {};
+    return GlobalServices::assets->getTextures(prefix);
+}
+
+} // namespace
+
+Game::Game()
+    : gridLookup([](std::string_view name) { return GameStageData::grid(name); }),
+      textures(std::make_shared<TextureDictionary>()),
+      texturesList(std::make_shared<TextureListDictionary>()),
+      tileTextures(std::make_shared<TextureDictionary>()) {
+    instance = this;
+    setTouchable(true);
+    planet = static_cast<int>(Application::currentLevel);
+    subLevel = static_cast<int>(Application::currentSubLevel);
+    checkpointsCompleteCount = Application::getCheckpointsPassedForLevel(1);
+    effectsEnabled = true;
+    // On the first planet enemy rockets wait for one of its targets to be passed.
+    rocketsEnabled = planet != 1 || checkpointsCompleteCount > 0;
+    screenBounds = getScreenBounds();
+    bestDistance = Application::getBestDistance(planet, subLevel);
+    hooks.playSound = [](const std::string& name, double volume) {
+        GameAudio::playSfxByName(name, volume);
+    };
+}
+
+Game::~Game() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+void Game::init() {
+    if (tileData.empty()) {
+        for (std::string_view name : GameStageData::list(planet, subLevel))
+            tileData.emplace_back(name);
+    }
+    playerOffset = {screenBounds.x + 140, y()};
+    Application::inPlay = true;
+    Application::isGameActive = true;
+
+    effects = std::make_shared<WorldLayer>();
+    collectables = std::make_shared<WorldLayer>();
+    overlay = std::make_shared<WorldLayer>();
+    underlay = std::make_shared<WorldLayer>();
+    rockets = std::make_shared<WorldLayer>();
+    tiles = std::make_shared<WorldLayer>();
+    juggler = std::make_shared<platform::Clock>();
+    motionList = std::make_unique<MotionList>();
+    GlobalServices::gameMotionList = motionList.get();
+
+    buildBackdrop();
+
+    Application::fuels = Application::coins = Application::paws = Application::boosts = 0;
+    Application::boostDist = Application::slideDist = 0;
+    Application::runDist = 0;
+    Application::distance = 0;
+    Application::nearMiss = Application::petsUsed = 0;
+    Application::goalsReachedPets.clear();
+    if (hooks.setDistanceText)
+        hooks.setDistanceText("0m");
+
+    levelTarget = Application::getSubLevelDistanceTarget(planet, subLevel);
+    levelMax = levelTarget;
+    if (!Application::getHasTargetDistances(planet, subLevel)) {
+        levelMax = bestDistance;
+        isBestDistanceGame = true;
+    }
+
+    registerTextures();
+    createGrid();
+    gameBounds = {screenBounds.x, 0, screenBounds.width + tileSize, screenBounds.height + tileSize};
+    tileBounds = {0, 0, tileSize, tileSize};
+
+    if (bg)
+        addChild(bg);
+    if (mid)
+        addChild(mid);
+    addChild(tiles);
+    addChild(effects);
+    addChild(collectables);
+    addChild(underlay);
+    addChild(overlay);
+    if (auto* scene = parent())
+        scene->addChild(rockets);
+    cameraTarget = {0, 0};
+
+    touchListener_ = addEventListener(platform::TouchEvent::TOUCH,
+                                      [this](platform::Event& event) { onTouch(event); });
+}
+
+void Game::buildBackdrop() {
+    if (auto texture = storeTexture("midground")) {
+        mid = std::make_shared<ScrollingImage>(texture);
+        mid->setX(screenBounds.x);
+        mid->setWidth(screenBounds.width);
+        mid->init();
+        mid->setTouchable(false);
+        mid->setY(boundsHeight - mid->height() + 2);
+    }
+    if (auto texture = storeTexture("background")) {
+        bg = std::make_shared<ScrollingImage>(texture);
+        bg->setX(screenBounds.x);
+        bg->setWidth(screenBounds.width);
+        bg->init();
+        bg->setTouchable(false);
+        double raise = planet == 1 ? 220 : (planet == 3 || planet == 4) ? 140 : 0;
+        bg->setY(boundsHeight - bg->height() + 2 - raise);
+    }
+    if (auto texture = storeTexture("sky")) {
+        sky = std::make_shared<platform::Image>(texture);
+        sky->setBlendMode(platform::BlendMode::None);
+        if (auto* scene = parent())
+            scene->addChildAt(sky, 0);
+    }
+    if (planet == 1 || planet == 3) {
+        for (int i = 0; i < 6; ++i) {
+            auto texture =
+                storeTexture("clouds_" + std::to_string(Random::instance().getIntRange(1, 4)));
+            auto cloud = std::make_shared<CloudImage>(texture);
+            cloud->xPos = i * 266;
+            cloud->setY(Random::instance().getNumberRangeDirection(0, 70));
+            addChild(cloud);
+            clouds.push_back(cloud);
+        }
+    }
+}
+
+void Game::registerTextures() {
+    for (int i = 0; i < 9; ++i)
+        tileTextures->addTexture(
+            i, storeTexture("tile_" + std::to_string(i) + "_" + std::to_string(planet)));
+    if (GlobalServices::assets) {
+        if (auto timeline =
+                GlobalServices::assets->createTimelineAnimation("CharacterAnimationLoop"))
+            characterHatTransformFrames = getMatrixFrames(*timeline, "head");
+    }
+    static const char* const single[GameTextureIds::COUNT] = {
+        "token_particle", "smoke_particle",     "slide_particle",
+        "coin_particle",  "rocketWarningClose", "rocketBlueWarningClose",
+        "boostParticle",  "speedToken",         "fuelToken",
+        "starToken"};
+    for (int id = 0; id < GameTextureIds::COUNT; ++id)
+        textures->addTexture(id, storeTexture(single[id]));
+    static const char* const lists[GameTextureListIds::COUNT] = {"coin_pickup",
+                                                                 "rocket_missle",
+                                                                 "rocket_blue_missle",
+                                                                 "boost_fire_front",
+                                                                 "boost_fire_tail",
+                                                                 "rocketFlames",
+                                                                 "bear",
+                                                                 "cat",
+                                                                 "monkey",
+                                                                 "dog",
+                                                                 "chicken",
+                                                                 "bunny",
+                                                                 "croc"};
+    for (int id = 0; id < GameTextureListIds::COUNT; ++id)
+        texturesList->addTexture(id, storeTextures(lists[id]));
+}
+
+void Game::start() {
+    resume();
+    if (hooks.showStartMessage)
+        hooks.showStartMessage();
+}
+
+void Game::pause() {
+    if (onFrameClock_)
+        removeAnimateable(this);
+    onFrameClock_ = false;
+}
+
+void Game::resume() {
+    if (disposed_)
+        return;
+    addAnimatable(std::dynamic_pointer_cast<platform::Animatable>(shared_from_this()));
+    onFrameClock_ = true;
+}
+
+void Game::stop() {
+    pause();
+}
+
+void Game::advanceTime(double seconds) {
+    if (!Application::inPlay || disposed_)
+        return;
+    auto keepAlive = shared_from_this();
+    streamTiles();
+    if (isTapDown)
+        ++pressTimer;
+    if (rocketsEnabled)
+        rollRocket();
+    if (bonusCoolDown > 0)
+        --bonusCoolDown;
+    checkPawToken();
+    juggler->advanceTime(seconds);
+    motionList->advanceTime(seconds);
+    moveCamera();
+    moveParallax();
+    if (auto pet = currentPlayer)
+        pet->advanceTime(seconds);
+}
+
+void Game::rollRocket() {
+    if (rocketCoolDown >= 0) {
+        --rocketCoolDown;
+        return;
+    }
+    auto* rocketTime = Application::intMember("rocketTime_" + std::to_string(planet));
+    const int time = rocketTime ? *rocketTime : 0;
+    const int n = static_cast<int>(Random::instance().getNumber() * time);
+    if (n != 0)
+        return;
+    addRocket();
+    static constexpr int coolDowns[] = {180, 60, 120, 60};
+    rocketCoolDown = coolDowns[std::clamp(planet, 1, 4) - 1];
+}
+
+void Game::checkPawToken() {
+    const int step = Application::pawTokenDistance;
+    const long long metres = static_cast<long long>(Application::distance);
+    if (step > 0 && metres % step == 0 && pawTokenCoolDown == 0) {
+        addPawToken();
+        pawTokenCoolDown = 600;
+    }
+    if (pawTokenCoolDown > 0)
+        --pawTokenCoolDown;
+}
+
+void Game::moveCamera() {
+    platform::Point& target = cameraTarget;
+    const auto& pet = currentPlayer;
+    if (pet && !pet->dead) {
+        target.y = pet->y();
+        if (followCharacter) {
+            target.x += (pet->x() - target.x) / cameraEaseSpeed;
+            cameraEaseSpeed += (2 - cameraEaseSpeed) / 15;
+        } else {
+            target.x += 5;
+            cameraEaseSpeed = 30;
+        }
+    }
+    double worldX = x() + (playerOffset.x - target.x - x()) / 3;
+    double worldY = y();
+    const double dy = target.y - lastCameraPoint.y;
+    if (target.y < 250 && pet) {
+        const double lift = (1 - (target.y - 100) / 150) * 115;
+        cameraSpeed += ((dy < 0 ? 20 : 10) - cameraSpeed) / 10;
+        worldY += (playerOffset.y + lift - worldY) / cameraSpeed;
+    } else {
+        cameraSpeed += (10 - cameraSpeed) / 10;
+        worldY += (playerOffset.y - worldY) / cameraSpeed;
+    }
+    setPosition(std::min(worldX, 0.0), worldY);
+    lastCameraPoint.y = target.y;
+}
+
+void Game::moveParallax() {
+    for (const auto& strip : {std::make_pair(bg, 1.5), std::make_pair(mid, 1.2)}) {
+        if (!strip.first)
+            continue;
+        strip.first->offsetX = cameraTarget.x / strip.second;
+        strip.first->invalidate();
+        strip.first->setX(-x() + screenBounds.x);
+    }
+    for (const auto& cloud : clouds) {
+        cloud->setX(cloud->xPos + cameraTarget.x / 2);
+        if (cloud->x() + x() <= -backgroundTileWidth)
+            cloud->xPos += backgroundTileWidth * 2;
+    }
+}
+
+std::shared_ptr<platform::DisplayObject> Game::hitTest(platform::Point local) {
+    if (!visible() || !touchable() || !hitTestMask(local))
+        return nullptr;
+    const platform::Rectangle area{-x(), -y(), hitAreaRect.width, hitAreaRect.height};
+    if (local.x < area.x || local.y < area.y || local.x > area.x + area.width ||
+        local.y > area.y + area.height)
+        return nullptr;
+    return shared_from_this();
+}
+
+void Game::onTouch(platform::Event& event) {
+    auto* touchEvent = dynamic_cast<platform::TouchEvent*>(&event);
+    if (!touchEvent || touchEvent->touches().empty())
+        return;
+    const auto phase = touchEvent->touches().front()->phase();
+    if (phase == platform::TouchPhase::Began)
+        onTouchPhase(true);
+    else if (phase == platform::TouchPhase::Ended)
+        onTouchPhase(false);
+}
+
+void Game::onTouchPhase(bool began) {
+    isTapDown = began;
+    if (began)
+        pressTimer = 0;
+}
+
+void Game::onKeyDown(int keyCode) {
+    if (!keyCodes.count(keyCode)) {
+        keyCodes[keyCode] = true;
+        ++keyDownCount;
+    }
+    isKeyDown = true;
+}
+
+void Game::onKeyUp(int keyCode) {
+    if (keyCodes.erase(keyCode))
+        --keyDownCount;
+    isKeyDown = keyDownCount > 0;
+}
+
+bool Game::getIsKeyDown(int keyCode) const {
+    return keyCodes.count(keyCode) != 0;
+}
+
+void Game::listenForKeys(const std::shared_ptr<platform::DisplayObject>& stage) {
+    if (!stage)
+        return;
+    keyStage_ = stage;
+    keyDownListener_ =
+        stage->addEventListener(platform::KeyboardEvent::KEY_DOWN, [this](platform::Event& e) {
+            if (auto* key = dynamic_cast<platform::KeyboardEvent*>(&e))
+                onKeyDown(key->keyCode());
+        });
+    keyUpListener_ =
+        stage->addEventListener(platform::KeyboardEvent::KEY_UP, [this](platform::Event& e) {
+            if (auto* key = dynamic_cast<platform::KeyboardEvent*>(&e))
+                onKeyUp(key->keyCode());
+        });
+}
+
+void Game::playSound(const std::string& name, double volume) {
+    if (hooks.playSound)
+        hooks.playSound(name, volume);
+}
+
+std::shared_ptr<Player> Game::makePlayerOfType(const std::string& petType) const {
+    if (petType == "cat")
+        return std::make_shared<CatPlayer>();
+    if (petType == "bunny")
+        return std::make_shared<BunnyPlayer>();
+    if (petType == "monkey")
+        return std::make_shared<MonkeyPlayer>();
+    if (petType == "bear")
+        return std::make_shared<BearPlayer>();
+    if (petType == "dog")
+        return std::make_shared<DogPlayer>();
+    if (petType == "chicken")
+        return std::make_shared<ChickenPlayer>();
+    if (petType == "croc")
+        return std::make_shared<CrocPlayer>();
+    return nullptr;
+}
+
+std::string Game::currentPetType() const {
+    const auto& pets = Application::yourPetsArray;
+    const auto index = static_cast<std::size_t>(std::max(0, currentPet - 1));
+    return index < pets.size() ? pets[index] : std::string{};
+}
+
+std::string Game::nextPetType() const {
+    const auto& pets = Application::yourPetsArray;
+    const auto index = static_cast<std::size_t>(currentPet);
+    return index < pets.size() ? pets[index] : std::string{};
+}
+
+bool Game::isLastPet() const {
+    return currentPet >= static_cast<int>(Application::yourPetsArray.size());
+}
+
+bool Game::hasMultiplePets() const {
+    return Application::yourPetsArray.size() > 1;
+}
+
+bool Game::createPlayer(double px, double py) {
+    const std::string petType = nextPetType();
+    auto pet = petType.empty() ? nullptr : makePlayerOfType(petType);
+    if (!pet) {
+        gameOver();
+        return false;
+    }
+    ++currentPet;
+    pet->setName("player");
+    pet->setPosition(px, py);
+    const int* level = Application::intMember(petType + "_rocketFuel");
+    const auto tank = Application::getNumber("fuel_" + std::to_string(level ? *level : 0));
+    pet->totalFuel = tank.value_or(200);
+    pet->fuel = pet->totalFuel;
+    if (hooks.setFuelBarValue)
+        hooks.setFuelBarValue(1);
+    currentPlayer = pet;
+    hasPlayer_ = true;
+    bonusCoolDown = 1200;
+    setPlayerAtDepth();
+    return true;
+}
+
+void Game::setPlayerAtDepth() {
+    if (!currentPlayer || !underlay)
+        return;
+    if (currentPlayer->parent() == this)
+        removeChild(currentPlayer);
+    addChildAt(currentPlayer, std::max(0, getChildIndex(underlay.get())));
+}
+
+void Game::showNextPetOption() {
+    if (hooks.showNextPetOption)
+        hooks.showNextPetOption();
+}
+
+void Game::addWhiteFlash(double strength) {
+    if (hooks.addWhiteFlash)
+        hooks.addWhiteFlash(strength);
+}
+
+void Game::addRedFlash() {
+    if (hooks.addRedFlash)
+        hooks.addRedFlash();
+}
+
+void Game::gameOver() {
+    Application::isGameActive = false;
+    if (hooks.gameOver)
+        hooks.gameOver();
+    else
+        stop();
+}
+
+void Game::dispose() {
+    if (disposed_)
+        return;
+    disposed_ = true;
+    pause();
+    if (touchListener_)
+        removeEventListener(touchListener_);
+    if (auto stage = keyStage_.lock()) {
+        stage->removeEventListener(keyDownListener_);
+        stage->removeEventListener(keyUpListener_);
+    }
+    if (motionList) {
+        if (GlobalServices::gameMotionList == motionList.get())
+            GlobalServices::gameMotionList = nullptr;
+        motionList->destroy();
+    }
+    if (juggler)
+        juggler->clear();
+    WorldLayer::dispose();
+}
+
+} // namespace game

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace game {
+
+class BoostOverlay;
+class Player;
+
+// The pieces of a play that other parts of the game build (pickups, rockets, HUD,
+// messages, particles, flashes, the end of a play). The game and the pet call them at
+// the moments the play needs them; an empty hook is skipped. The defaults that make
+// sense without those pieces are filled in by the game's constructor.
+struct GameHooks {
+    // Spawns, in world coordinates. The game has already checked the pet.
+    std::function<void(double x, double y)> placeCoin;
+    std::function<void(double x, double y)> placeFuelToken;
+    std::function<void(double x, double y)> placeBoostToken;
+    std::function<void(double x, double y)> placePawToken;
+    // Screen coordinates of the non-scrolling rocket layer.
+    std::function<void(bool blue, double x, double y)> placeRocket;
+
+    // Flashes on top of the game scene.
+    std::function<void(double strength)> addWhiteFlash;
+    std::function<void()> addRedFlash;
+
+    // The play's messages.
+    std::function<void()> showStartMessage;
+    std::function<void()> showFuelLowMessage;
+    std::function<void()> showFuelEmptyMessage;
+    std::function<void(Player&)> showExplodingMessage;
+    enum class Instruction { Controls, Fuel, SwapPets };
+    std::function<void(Instruction)> showInstruction;
+    enum class Popup { Spiked, Exploded, FuelTanksCooled };
+    std::function<void(Popup, double x, double y)> showPopup;
+    std::function<void(double x, double y, int count)> showSlideBonus;
+    // The overlay of a boost word ("smallBoost", "megaBoost"); a timed stand-in when empty.
+    std::function<std::shared_ptr<BoostOverlay>(const std::string& word)> makeBoostOverlay;
+
+    // Particles from the pool, placed at the pet's feet.
+    std::function<void(double x, double y)> spawnSlideParticle;
+    std::function<void(double x, double y)> spawnSmokeParticle;
+
+    // HUD read-outs.
+    std::function<void(double ratio)> setFuelBarValue;
+    std::function<void(const std::string& text)> setDistanceText;
+    std::function<void()> updateTravelBar;
+    std::function<void()> bounceFuelEmptyMessage;
+    // The pet's bonus-distance sign during a boost push ("+12Meters!", "TOTAL: 40m").
+    std::function<void(const std::string& bonus, const std::string& total)> setBoostDistanceText;
+
+    // Sound effects by name and volume.
+    std::function<void(const std::string& name, double volume)> playSound;
+
+    // The pet roster and the end of a play.
+    std::function<void()> showNextPetOption;
+    std::function<void()> gameOver;
+};
+
+} // namespace game

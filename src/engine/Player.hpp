@@ -1,0 +1,115 @@
+#pragma once
+
+#include "engine/IPlayerCharacterMovieClip.hpp"
+#include "engine/PlayerHat.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/Texture.hpp"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class BoostOverlay;
+class Game;
+
+// The pet in play. Its position is the point at its feet; the game calls advanceTime as
+// the last step of every frame of the play. The kinds only configure art, hat and magnet.
+class Player : public platform::DisplayObjectContainer {
+public:
+    // Frames of the clips, cut in this order from the pet's 80-picture sequence.
+    static constexpr std::array<int, 6> CLIP_FRAMES{15, 8, 10, 8, 24, 14};
+    static constexpr int SEQUENCE_LENGTH = 80;
+    static constexpr int BOOST_PUSH_FRAME = 10;
+    static constexpr int SPACE_KEY = 32;
+
+    using Textures = std::vector<std::shared_ptr<platform::Texture>>;
+    // Makes the clip of a state from its pictures; the plain frame clips when empty.
+    // The clip pieces with their flames, boost fire and explosion plug in here.
+    static inline std::function<std::shared_ptr<IPlayerCharacterMovieClip>(int state,
+                                                                           Textures frames)>
+        clipFactory;
+
+    Player();
+    ~Player() override;
+
+    void setTextures(const std::vector<std::shared_ptr<platform::Texture>>& frames);
+    void setState(int value);
+    void advanceTime(double seconds);
+
+    // Fuel and boosts.
+    void giveFuel(int quarters);
+    void giveBoost(const std::string& boostType, int frames, bool fromCannon);
+    void explode();
+
+    void dispose() override;
+
+    // Tile probes: the code of one ring cell, by cells or by units from the feet.
+    int checkTile(int rowOffset, int columnOffset) const;
+    int checkTilePixels(double yOffset, double xOffset) const;
+
+    int state = 0;
+    double moveSpeed = 5;
+    double moveFactor = 1;
+    double gravSpeed = 0.5;
+    double flyAccel = 0.18;
+    double flyMaxSpeed = 1;
+    double flySpeed = 0;
+    double minGravity = 8;
+    double jumpSpeed = 0.8;
+    int coinMagnet = 0;
+    double fuel = 0;
+    double totalFuel = 0;
+    bool dead = false;
+    int boost = 0;
+    bool isFuelLow = false;
+    bool isFuelEmpty = false;
+    std::shared_ptr<PlayerHat> hat;
+    std::shared_ptr<IPlayerCharacterMovieClip> currentClip;
+
+    // Vertical speed, positive downwards; read by tests and the camera's users.
+    double verticalSpeed() const { return grav; }
+    const std::shared_ptr<BoostOverlay>& overlay() const { return currentOverlay; }
+    // Where the take-off clip shows the rocket flames.
+    platform::Point flamesPosition{29, 50};
+
+protected:
+    // The common set-up of a kind, in the kind's constructor.
+    // `hatValue` is the stored value, the hat number + 1.
+    void configureKind(int magnetLevel, int hatValue, int textureListId);
+
+    std::shared_ptr<IPlayerCharacterMovieClip> runningClip, flyStartClip, flyEndClip, slidingClip,
+        boostClip, landingClip, deathClip;
+
+private:
+    std::shared_ptr<IPlayerCharacterMovieClip> clipOf(int value) const;
+    void tieHat(const std::shared_ptr<IPlayerCharacterMovieClip>& clip, std::size_t firstFrame);
+    bool boostFrame(Game& game);
+    bool overlayFrame(Game& game);
+    bool move(Game& game);
+    bool thrust(Game& game);
+    bool deathSequence(Game& game);
+    void updateDistance(Game& game);
+    void onFuelLow(Game& game);
+    void onFuelEmpty(Game& game);
+    void refreshFuelState(Game& game);
+    void onDead();
+    void die(Game& game, bool spiked);
+
+    double grav = 0;
+    std::shared_ptr<BoostOverlay> currentOverlay;
+    int startBoostDistance = 0;
+    int slowSpeed = 0;
+    int bonusTimer = 0;
+    int slideCounter = 0;
+    int smokeTimer = 0;
+    int slideTimer = 0;
+    int lastDistance = 0;
+    std::vector<platform::Matrix> hatFrames_;
+    bool disposed_ = false;
+};
+
+} // namespace game

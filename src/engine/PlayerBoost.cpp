@@ -1,0 +1,219 @@
+// The pet's fuel tank, boosts and death.
+#include "Application.hpp"
+#include "GameAudio.hpp"
+#include "engine/BoostOverlay.hpp"
+#include "engine/Game.hpp"
+#include "engine/Player.hpp"
+#include "engine/TimedBoostOverlay.hpp"
+#include "engine/constants/PlayerCharacterStates.hpp"
+#include "utils/Random.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+namespace {
+using States = PlayerCharacterStates;
+constexpr double WORLD_MIDDLE = 270;
+} // namespace
+
+void Player::refreshFuelState(Game& game) {
+    isFuelEmpty = false;
+    isFuelLow = totalFuel > 0 && fuel / totalFuel <= 0.2;
+    if (game.hooks.setFuelBarValue)
+        game.hooks.setFuelBarValue(totalFuel > 0 ? fuel / totalFuel : 0);
+}
+
+void Player::giveFuel(int quarters) {
+    Game* game = Game::instance;
+    if (!game)
+        return;
+    if (game->hooks.showPopup)
+        game->hooks.showPopup(GameHooks::Popup::FuelTanksCooled, x() + 150, y());
+    fuel = std::min(totalFuel, fuel + totalFuel * quarters / 4.0);
+    refreshFuelState(*game);
+}
+
+void Player::giveBoost(const std::string& boostType, int frames, bool fromCannon) {
+    Game* game = Game::instance;
+    if (!game)
+        return;
+    boost = frames;
+    // A boost given while another overlay is still up replaces it rather than leaving
+    // the old one stranded over the world.
+    if (currentOverlay) {
+        currentOverlay->removeFromParent(true);
+        currentOverlay.reset();
+    }
+    if (game->hooks.makeBoostOverlay)
+        currentOverlay = game->hooks.makeBoostOverlay(boostType);
+    if (!currentOverlay)
+        currentOverlay = std::make_shared<TimedBoostOverlay>();
+    currentOverlay->animateIn();
+    fuel = std::min(totalFuel, fuel + totalFuel * 0.125);
+    refreshFuelState(*game);
+    currentOverlay->setPosition(-game->x(), -game->y());
+    game->addChild(currentOverlay);
+    game->addChild(shared_from_this());
+    if (fromCannon) {
+        setState(States::BOOST);
+        if (boostClip) {
+            boostClip->gotoAndStop(BOOST_PUSH_FRAME);
+            boostClip->sendFrameUpdate();
+        }
+    }
+    ++Application::boosts;
+    ++Application::boostsTotal;
+}
+
+void Player::explode() {
+    Game* game = Game::instance;
+    dead = true;
+    if (game && game->hooks.showPopup)
+        game->hooks.showPopup(GameHooks::Popup::Exploded, x() + 150, y());
+    onDead();
+}
+
+bool Player::boostFrame(Game& game) {
+    if (state != States::BOOST) {
+        startBoostDistance = static_cast<int>(std::floor(x() / game.distanceSize));
+        setState(States::BOOST);
+    }
+    --boost;
+    grav = 0;
+    setY(y() + (WORLD_MIDDLE - y()) / 5);
+    auto* scene = game.parent();
+    if (currentClip && currentClip->currentFrame() == BOOST_PUSH_FRAME) {
+        if (!GameAudio::boostChannel)
+            GameAudio::playSfxBoost();
+        const int metres = static_cast<int>(Application::distance);
+        if (game.hooks.setBoostDistanceText)
+            game.hooks.setBoostDistanceText("+" + std::to_string(metres - startBoostDistance) +
+                                                "Meters!",
+                                            "TOTAL: " + std::to_string(metres) + "m");
+        double speed = 25;
+        if (Application::coins == 0 && boost >= 5)
+            speed = 15 + 10 * Application::cannon;
+        setX(x() + speed);
+        if (scene) {
+            auto& random = Random::instance();
+            const double shakeX = random.getNumber() * 5 - random.getNumber() * 5;
+            const double shakeY = random.getNumber() * 5 - random.getNumber() * 5;
+            scene->setPosition(shakeX, shakeY);
+        }
+    }
+    if (boost == 1)
+        game.clearAhead();
+    if (boost == 0) {
+        GameAudio::stopSfxBoost();
+        if (currentOverlay)
+            currentOverlay->animateOut();
+        if (currentClip)
+            currentClip->play();
+        if (scene)
+            scene->setPosition(0, 0);
+        slowSpeed = Application::coins == 0 ? 10 + 20 * Application::cannon : 30;
+        return true;
+    }
+    return false;
+}
+
+bool Player::overlayFrame(Game& game) {
+    currentOverlay->setPosition(-game.x(), -game.y());
+    if (game.contains(currentOverlay.get())) {
+        slowSpeed = static_cast<int>(slowSpeed - slowSpeed / 10.0);
+        setX(x() + slowSpeed);
+    }
+    if (!currentOverlay->isAnimatedOut())
+        return false;
+    setState(States::FLY_END);
+    Application::boostDist +=
+        static_cast<int>(std::floor(Application::distance - startBoostDistance));
+    if (Application::boosts == 1)
+        Application::cannonBoostDist = Application::boostDist;
+    auto leaving = std::move(currentOverlay);
+    currentOverlay.reset();
+    leaving->removeFromParent(true);
+    if (!Application::tut2) {
+        if (game.hooks.showInstruction)
+            game.hooks.showInstruction(GameHooks::Instruction::Controls);
+        Application::tut2 = true;
+        return true;
+    }
+    return false;
+}
+
+void Player::onFuelLow(Game& game) {
+    isFuelLow = true;
+    const auto& hooks = game.hooks;
+    if (hooks.showFuelLowMessage)
+        hooks.showFuelLowMessage();
+    if (!game.isLastPet())
+        game.showNextPetOption();
+    if (!Application::tut8 && game.hasMultiplePets() && !game.isLastPet()) {
+        if (hooks.showInstruction)
+            hooks.showInstruction(GameHooks::Instruction::SwapPets);
+        Application::tut8 = true;
+        Application::tut1 = true;
+    } else if (!Application::tut1) {
+        if (hooks.showInstruction)
+            hooks.showInstruction(GameHooks::Instruction::Fuel);
+        Application::tut1 = true;
+    }
+}
+
+void Player::onFuelEmpty(Game& game) {
+    if (game.hooks.showFuelEmptyMessage)
+        game.hooks.showFuelEmptyMessage();
+    if (game.hooks.showExplodingMessage)
+        game.hooks.showExplodingMessage(*this);
+    isFuelEmpty = true;
+}
+
+bool Player::deathSequence(Game& game) {
+    if (state != States::DEATH) {
+        if (Application::loopJetPack) {
+            GameAudio::stopSfxJetPack();
+            Application::loopJetPack = false;
+        }
+        if (Application::loopSlide) {
+            GameAudio::stopSfxSlide();
+            Application::loopSlide = false;
+        }
+        if (game.hooks.playSound)
+            game.hooks.playSound("sfx_explosion", 0.6);
+        game.addRedFlash();
+        setState(States::DEATH);
+    }
+    if (state == States::DEATH && deathClip && deathClip->isComplete()) {
+        removeFromParent();
+        dispose();
+        game.gameOver();
+        return true;
+    }
+    return false;
+}
+
+void Player::dispose() {
+    if (disposed_)
+        return;
+    disposed_ = true;
+    GameAudio::stopSfxJetPack();
+    GameAudio::stopSfxSlide();
+    GameAudio::stopSfxBoost();
+    Application::loopJetPack = false;
+    Application::loopSlide = false;
+    // A pet swapped out during a boost takes its overlay with it.
+    if (currentOverlay) {
+        currentOverlay->removeFromParent(true);
+        currentOverlay.reset();
+    }
+    for (auto* clip : {&runningClip, &flyStartClip, &flyEndClip, &slidingClip, &boostClip,
+                       &landingClip, &deathClip})
+        if (*clip)
+            (*clip)->display()->dispose();
+    platform::DisplayObjectContainer::dispose();
+}
+
+} // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/Player.hpp"
+
+namespace game {
+
+// The pet of the word "dog".
+class DogPlayer : public Player {
+public:
+    DogPlayer();
+};
+
+} // namespace game
