@@ -166,6 +166,8 @@ void Main::onDeactivate() {
         platform_.setFrameRate(0);
     }
     setSoundMuted(true);
+    // The app may be killed in the background: whatever is unsaved goes to disk now.
+    Application::saveOnDeactivate();
     if (isContextReady) {
         call(platform_.stopRendering);
     }

@@ -99,23 +99,24 @@ constexpr int MIXER_CHANNELS = 2;
 bool toMixerWave(const std::uint8_t* bytes, std::size_t size, std::vector<std::uint8_t>& wav,
                  std::string& error) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(size));
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!stream || !SDL_LoadWAV_RW(stream, 1, &spec, &samples, &length)) {
+    if (!stream || !SDL_LoadWAV_RW(stream, 1, &wavFormat, &samples, &length)) {
         error = std::string("WAVE data cannot be read: ") + SDL_GetError();
         return false;
     }
     std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(samples, &SDL_FreeWAV);
     SDL_AudioCVT converter;
-    const int built = SDL_BuildAudioCVT(&converter, spec.format, spec.channels, spec.freq,
-                                        MIXER_FORMAT, MIXER_CHANNELS, MIXER_RATE);
+    const int built = SDL_BuildAudioCVT(&converter, wavFormat.format, wavFormat.channels,
+                                        wavFormat.freq, MIXER_FORMAT, MIXER_CHANNELS, MIXER_RATE);
     if (built < 0) {
         error = std::string("WAVE format cannot be converted: ") + SDL_GetError();
         return false;
     }
-    const std::size_t frameBytes = static_cast<std::size_t>(SDL_AUDIO_BITSIZE(spec.format) / 8) *
-                                   static_cast<std::size_t>(spec.channels);
+    const std::size_t frameBytes =
+        static_cast<std::size_t>(SDL_AUDIO_BITSIZE(wavFormat.format) / 8) *
+        static_cast<std::size_t>(wavFormat.channels);
     length -= static_cast<Uint32>(length % std::max<std::size_t>(frameBytes, 1));
     std::vector<std::uint8_t> converted;
     if (built == 0) {

@@ -59,9 +59,13 @@ Game::Game()
     hooks.playSound = [](const std::string& name, double volume) {
         GameAudio::playSfxByName(name, volume);
     };
+    hooks.playMusic = [](const std::string& track) { GameAudio::playMusic(track); };
+    timers = Application::environment().timers;
 }
 
 Game::~Game() {
+    if (respawnTimer_ && timers)
+        timers->cancelTimer(respawnTimer_);
     if (instance == this)
         instance = nullptr;
 }
@@ -95,6 +99,8 @@ void Game::init() {
     Application::goalsReachedPets.clear();
     if (hooks.setDistanceText)
         hooks.setDistanceText("0m");
+    if (hooks.resetHud)
+        hooks.resetHud();
 
     levelTarget = Application::getSubLevelDistanceTarget(planet, subLevel);
     levelMax = levelTarget;
@@ -113,13 +119,21 @@ void Game::init() {
     if (mid)
         addChild(mid);
     addChild(tiles);
+    if (auto cannon = hooks.makeCannon ? hooks.makeCannon() : nullptr) {
+        cannon->setName("cannon");
+        addChild(cannon);
+        cameraTarget = {cannon->x(), cannon->y()};
+    } else {
+        cameraTarget = {0, 0};
+    }
     addChild(effects);
     addChild(collectables);
     addChild(underlay);
     addChild(overlay);
     if (auto* scene = parent())
         scene->addChild(rockets);
-    cameraTarget = {0, 0};
+    if (hooks.setUpGoalMarkers)
+        hooks.setUpGoalMarkers();
 
     touchListener_ = addEventListener(platform::TouchEvent::TOUCH,
                                       [this](platform::Event& event) { onTouch(event); });
@@ -411,40 +425,12 @@ bool Game::hasMultiplePets() const {
     return Application::yourPetsArray.size() > 1;
 }
 
-bool Game::createPlayer(double px, double py) {
-    const std::string petType = nextPetType();
-    auto pet = petType.empty() ? nullptr : makePlayerOfType(petType);
-    if (!pet) {
-        gameOver();
-        return false;
-    }
-    ++currentPet;
-    pet->setName("player");
-    pet->setPosition(px, py);
-    const int* level = Application::intMember(petType + "_rocketFuel");
-    const auto tank = Application::getNumber("fuel_" + std::to_string(level ? *level : 0));
-    pet->totalFuel = tank.value_or(200);
-    pet->fuel = pet->totalFuel;
-    if (hooks.setFuelBarValue)
-        hooks.setFuelBarValue(1);
-    currentPlayer = pet;
-    hasPlayer_ = true;
-    bonusCoolDown = 1200;
-    setPlayerAtDepth();
-    return true;
-}
-
 void Game::setPlayerAtDepth() {
     if (!currentPlayer || !underlay)
         return;
     if (currentPlayer->parent() == this)
         removeChild(currentPlayer);
     addChildAt(currentPlayer, std::max(0, getChildIndex(underlay.get())));
-}
-
-void Game::showNextPetOption() {
-    if (hooks.showNextPetOption)
-        hooks.showNextPetOption();
 }
 
 void Game::addWhiteFlash(double strength) {
@@ -457,19 +443,15 @@ void Game::addRedFlash() {
         hooks.addRedFlash();
 }
 
-void Game::gameOver() {
-    Application::isGameActive = false;
-    if (hooks.gameOver)
-        hooks.gameOver();
-    else
-        stop();
-}
-
 void Game::dispose() {
     if (disposed_)
         return;
     disposed_ = true;
     pause();
+    // A respawn still waiting must not act on a play that has gone.
+    if (respawnTimer_ && timers)
+        timers->cancelTimer(respawnTimer_);
+    respawnTimer_ = 0;
     if (touchListener_)
         removeEventListener(touchListener_);
     if (auto stage = keyStage_.lock()) {

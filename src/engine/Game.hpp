@@ -10,6 +10,7 @@
 #include "platform/display/Clock.hpp"
 #include "platform/display/Geometry.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/runtime/TimerService.hpp"
 
 #include <array>
 #include <functional>
@@ -85,6 +86,14 @@ public:
 
     // The pet in play and its roster.
     bool createPlayer(double x, double y);
+    void swapPlayer(const std::shared_ptr<Player>& replaced);
+    void respawnPlayer();
+    void onPlayNextPet();
+    void showLastPetMessage();
+    void addExtendedGoal();
+    void showResults();
+    // Whether a dead pet's play may be continued for paw tokens.
+    bool canContinue() const;
     void setPlayerAtDepth();
     // Makes the pet kind of a pet word; none for an unknown word.
     std::shared_ptr<Player> makePlayerOfType(const std::string& petType) const;
@@ -98,10 +107,13 @@ public:
     void addRedFlash();
     void gameOver();
 
-    // The pieces built elsewhere; see GameHooks.
+    // What other parts of the game build; see GameHooks.
     GameHooks hooks;
     // Where grids come from by name; the built-in stage data unless a test replaces it.
     GridLookup gridLookup;
+    // Runs the respawn delay; the profile's timer service unless replaced.
+    platform::TimerService* timers = nullptr;
+    static constexpr int RESPAWN_DELAY_MS = 1000;
 
     // World and tiles.
     const double tileSize = 54;
@@ -194,6 +206,7 @@ private:
     std::weak_ptr<platform::DisplayObject> keyStage_;
     std::uint64_t keyDownListener_ = 0;
     std::uint64_t keyUpListener_ = 0;
+    std::uint64_t respawnTimer_ = 0;
 };
 
 } // namespace game

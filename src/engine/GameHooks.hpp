@@ -4,15 +4,19 @@
 #include <memory>
 #include <string>
 
+namespace platform {
+class DisplayObject;
+}
+
 namespace game {
 
 class BoostOverlay;
 class Player;
 
-// The pieces of a play that other parts of the game build (pickups, rockets, HUD,
+// The objects of a play that other parts of the game build (pickups, rockets, HUD,
 // messages, particles, flashes, the end of a play). The game and the pet call them at
 // the moments the play needs them; an empty hook is skipped. The defaults that make
-// sense without those pieces are filled in by the game's constructor.
+// sense without them are filled in by the game's constructor.
 struct GameHooks {
     // Spawns, in world coordinates. The game has already checked the pet.
     std::function<void(double x, double y)> placeCoin;
@@ -21,6 +25,12 @@ struct GameHooks {
     std::function<void(double x, double y)> placePawToken;
     // Screen coordinates of the non-scrolling rocket layer.
     std::function<void(bool blue, double x, double y)> placeRocket;
+
+    // Set-up of a play: the cannon (named "cannon", put above the tiles; the camera starts
+    // at its position), the HUD's first read-outs, and the markers of the distance goal.
+    std::function<std::shared_ptr<platform::DisplayObject>()> makeCannon;
+    std::function<void()> resetHud;
+    std::function<void()> setUpGoalMarkers;
 
     // Flashes on top of the game scene.
     std::function<void(double strength)> addWhiteFlash;
@@ -36,7 +46,8 @@ struct GameHooks {
     enum class Popup { Spiked, Exploded, FuelTanksCooled };
     std::function<void(Popup, double x, double y)> showPopup;
     std::function<void(double x, double y, int count)> showSlideBonus;
-    // The overlay of a boost word ("smallBoost", "megaBoost"); a timed stand-in when empty.
+    // The overlay of a boost word ("smallBoost", "megaBoost"); when empty, an
+    // overlay with nothing to show whose exit lasts 0.3 s.
     std::function<std::shared_ptr<BoostOverlay>(const std::string& word)> makeBoostOverlay;
 
     // Particles from the pool, placed at the pet's feet.
@@ -51,12 +62,26 @@ struct GameHooks {
     // The pet's bonus-distance sign during a boost push ("+12Meters!", "TOTAL: 40m").
     std::function<void(const std::string& bonus, const std::string& total)> setBoostDistanceText;
 
-    // Sound effects by name and volume.
+    // Sound effects by name and volume, and music tracks by name.
     std::function<void(const std::string& name, double volume)> playSound;
+    std::function<void(const std::string& track)> playMusic;
 
-    // The pet roster and the end of a play.
-    std::function<void()> showNextPetOption;
-    std::function<void()> gameOver;
+    // The pet roster.
+    std::function<void()> refreshPetsInfo;
+    // The next-pet button with the picture of that pet word; a tap calls onPlayNextPet.
+    std::function<void(const std::string& nextPetType)> showNextPetOption;
+    std::function<void()> showLastPetMessage;
+    // The overlay of a pet swapped in (none is asked for the cat).
+    std::function<void(const std::string& petType)> showPetOverlay;
+
+    // Distance goals: a bonus-goal marker at the bottom of the overlay layer and its
+    // label on the HUD's travel bar.
+    std::function<void(double levelTarget)> addBonusGoal;
+
+    // The end of a play: the continue offer (the game is already off the frame clock) or
+    // the tally. Without a tally hook the game just stops.
+    std::function<void()> showContinueOffer;
+    std::function<void()> showResults;
 };
 
 } // namespace game

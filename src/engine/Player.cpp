@@ -305,8 +305,8 @@ bool Player::thrust(Game& game) {
         setState(States::FLY_START);
         fuel -= 0.5;
         if (hooks.setFuelBarValue)
-            hooks.setFuelBarValue(fuel / totalFuel);
-        if (fuel / totalFuel <= 0.2 && !isFuelLow)
+            hooks.setFuelBarValue(fuelRatio());
+        if (fuelRatio() <= 0.2 && !isFuelLow)
             onFuelLow(game);
         if (fuel <= 0 && !isFuelEmpty)
             onFuelEmpty(game);

@@ -28,7 +28,7 @@ public:
 
     using Textures = std::vector<std::shared_ptr<platform::Texture>>;
     // Makes the clip of a state from its pictures; the plain frame clips when empty.
-    // The clip pieces with their flames, boost fire and explosion plug in here.
+    // The clips with their flames, boost fire and explosion plug in here.
     static inline std::function<std::shared_ptr<IPlayerCharacterMovieClip>(int state,
                                                                            Textures frames)>
         clipFactory;
@@ -96,6 +96,8 @@ private:
     void onFuelLow(Game& game);
     void onFuelEmpty(Game& game);
     void refreshFuelState(Game& game);
+    // Fuel over the tank; 0 for a pet without a tank.
+    double fuelRatio() const { return totalFuel > 0 ? fuel / totalFuel : 0; }
     void onDead();
     void die(Game& game, bool spiked);
 

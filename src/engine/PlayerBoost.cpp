@@ -20,9 +20,9 @@ constexpr double WORLD_MIDDLE = 270;
 
 void Player::refreshFuelState(Game& game) {
     isFuelEmpty = false;
-    isFuelLow = totalFuel > 0 && fuel / totalFuel <= 0.2;
+    isFuelLow = totalFuel > 0 && fuelRatio() <= 0.2;
     if (game.hooks.setFuelBarValue)
-        game.hooks.setFuelBarValue(totalFuel > 0 ? fuel / totalFuel : 0);
+        game.hooks.setFuelBarValue(fuelRatio());
 }
 
 void Player::giveFuel(int quarters) {

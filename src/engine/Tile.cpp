@@ -22,10 +22,10 @@ void Tile::setType(int value) {
     // The size stays that of the first picture.
     if (tileTextures_)
         setTexture(tileTextures_->getTexture(value - 1));
-    auto self = std::static_pointer_cast<platform::DisplayObject>(shared_from_this());
     if (isDrawn(value)) {
         canAddToDisplay = true;
-        if (auto layer = displayContainer.lock()) {
+        auto self = weak_from_this().lock();
+        if (auto layer = displayContainer.lock(); layer && self) {
             if (inBounds)
                 layer->setChildToParent(self);
             else

@@ -14,6 +14,8 @@
 #include "platform/runtime/KeyCodes.hpp"
 #include "platform/runtime/ManualTimerService.hpp"
 #include "platform/runtime/ScriptedAlertService.hpp"
+#include "platform/storage/AtomicFileWriter.hpp"
+#include "platform/storage/FixedFreeSpaceProbe.hpp"
 #include "scenes/DefaultScene.hpp"
 #include "support/FakeAssetLoader.hpp"
 #include "support/RecordingAnalytics.hpp"
@@ -22,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 namespace game {
@@ -328,6 +331,29 @@ TEST_F(MainTest, DeactivationMutesAndSavesOnlyWhenTheSoundWasOn) {
         Application::isMuted = false;
         GameAudio::setGlobalVolume(1);
     }
+}
+
+TEST_F(MainTest, DeactivationWritesAnUnsavedChangeEvenWhileMuted) {
+    const auto dir =
+        std::filesystem::temp_directory_path() /
+        ("main_deactivate_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    auto writer = std::make_shared<platform::AtomicFileWriter>();
+    Application::setEnvironment(
+        {dir, &timers, writer, std::make_shared<platform::FixedFreeSpaceProbe>()});
+    build();
+    main->onContextCreated();
+    Application::isMuted = true; // muting again on deactivation asks for no save
+    Application::total_coins += 5;
+    Application::saveAll(); // only scheduled
+    main->onDeactivate();
+    EXPECT_FALSE(Application::hasUnsavedChanges);
+    EXPECT_TRUE(std::filesystem::exists(dir / ApplicationConstants::PLAYER_FILE_NAME));
+    main.reset();
+    writer->waitIdle();
+    Application::setEnvironment({});
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(MainTest, UncaughtErrorsReachTheCrashReporterOnlyOnceItHasStarted) {
