@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/display/Animatable.hpp"
+#include "platform/display/Quad.hpp"
+
+#include <memory>
+
+namespace game {
+
+class AlphaMotion;
+
+// An 800 x 500 flash over the game scene that holds, fades out on the game's clock and
+// removes itself. RedFlash and WhiteFlash only choose colour, blend, hold and fade.
+class ScreenFlash : public platform::Quad, public platform::Animatable {
+public:
+    ScreenFlash(std::uint32_t color, double hold, double fade);
+    // Puts the flash on the game's clock; call once it is owned.
+    void start();
+    void advanceTime(double seconds) override;
+    void dispose() override;
+
+private:
+    std::shared_ptr<AlphaMotion> fadeMotion;
+    double hold_;
+    double fade_;
+};
+
+class RedFlash : public ScreenFlash {
+public:
+    RedFlash();
+};
+
+class WhiteFlash : public ScreenFlash {
+public:
+    WhiteFlash();
+};
+
+} // namespace game
