@@ -9,10 +9,10 @@
 #include "engine/Game.hpp"
 #include "engine/GoalDistanceBarMessage.hpp"
 #include "engine/PawToken.hpp"
+#include "engine/PlayFlash.hpp"
 #include "engine/Player.hpp"
 #include "engine/PlayerCharacterDeathMovieClip.hpp"
 #include "engine/Rocket.hpp"
-#include "engine/ScreenFlash.hpp"
 #include "engine/SlideBonusMessage.hpp"
 #include "engine/constants/PlayerCharacterStates.hpp"
 #include "engine/particles/CoinParticle.hpp"
@@ -78,7 +78,7 @@ struct PlayState {
     std::shared_ptr<GoalDistanceBarMessage> stageMarker;
 };
 
-void addFlash(Game& game, const std::shared_ptr<ScreenFlash>& flash) {
+void addFlash(Game& game, const std::shared_ptr<PlayFlash>& flash) {
     flash->start();
     if (auto* scene = game.parent())
         scene->addChild(flash);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Animatable.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Quad.hpp"
 
 #include <memory>
@@ -11,13 +12,16 @@ class AlphaMotion;
 
 // An 800 x 500 flash over the game scene that holds, fades out on the game's clock and
 // removes itself. RedFlash and WhiteFlash only choose colour, blend, hold and fade.
-class ScreenFlash : public platform::Quad, public platform::Animatable {
+class PlayFlash : public platform::DisplayObjectContainer, public platform::Animatable {
 public:
-    ScreenFlash(std::uint32_t color, double hold, double fade);
+    PlayFlash(std::uint32_t color, double hold, double fade);
+    ~PlayFlash() override;
     // Puts the flash on the game's clock; call once it is owned.
     void start();
     void advanceTime(double seconds) override;
     void dispose() override;
+
+    std::shared_ptr<platform::Quad> fill;
 
 private:
     std::shared_ptr<AlphaMotion> fadeMotion;
@@ -25,12 +29,12 @@ private:
     double fade_;
 };
 
-class RedFlash : public ScreenFlash {
+class RedFlash : public PlayFlash {
 public:
     RedFlash();
 };
 
-class WhiteFlash : public ScreenFlash {
+class WhiteFlash : public PlayFlash {
 public:
     WhiteFlash();
 };

@@ -1,16 +1,20 @@
-#include "engine/ScreenFlash.hpp"
+#include "engine/PlayFlash.hpp"
 
 #include "animation/motion/AlphaMotion.hpp"
 #include "engine/PlayPieceSupport.hpp"
 
 namespace game {
 
-ScreenFlash::ScreenFlash(std::uint32_t color, double hold, double fade)
-    : platform::Quad(800, 500, color), hold_(hold), fade_(fade) {
+PlayFlash::PlayFlash(std::uint32_t color, double hold, double fade)
+    : fill(std::make_shared<platform::Quad>(800, 500, color)), hold_(hold), fade_(fade) {
     setTouchable(false);
+    fill->setTouchable(false);
+    addChild(fill);
 }
 
-void ScreenFlash::start() {
+PlayFlash::~PlayFlash() = default;
+
+void PlayFlash::start() {
     fadeMotion = std::make_shared<AlphaMotion>();
     fadeMotion->setDisplayObject(shared_from_this());
     fadeMotion->setParameters(0);
@@ -19,7 +23,7 @@ void ScreenFlash::start() {
     PlayPieceSupport::joinClock(*this);
 }
 
-void ScreenFlash::advanceTime(double seconds) {
+void PlayFlash::advanceTime(double seconds) {
     if (!fadeMotion)
         return;
     fadeMotion->advanceTime(seconds);
@@ -29,7 +33,7 @@ void ScreenFlash::advanceTime(double seconds) {
     }
 }
 
-void ScreenFlash::dispose() {
+void PlayFlash::dispose() {
     if (isDisposed())
         return;
     PlayPieceSupport::leaveClock(this);
@@ -37,13 +41,13 @@ void ScreenFlash::dispose() {
         fadeMotion->destroy();
         fadeMotion.reset();
     }
-    platform::Quad::dispose();
+    platform::DisplayObjectContainer::dispose();
 }
 
-RedFlash::RedFlash() : ScreenFlash(0xFF0000, 0.3, 0.3) {
-    setBlendMode(platform::BlendMode::Screen);
+RedFlash::RedFlash() : PlayFlash(0xFF0000, 0.3, 0.3) {
+    fill->setBlendMode(platform::BlendMode::Screen);
 }
 
-WhiteFlash::WhiteFlash() : ScreenFlash(0xFFFFFF, 0.1, 0.2) {}
+WhiteFlash::WhiteFlash() : PlayFlash(0xFFFFFF, 0.1, 0.2) {}
 
 } // namespace game
