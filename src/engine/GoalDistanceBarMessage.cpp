@@ -48,7 +48,7 @@ GoalDistanceInfoContainer::GoalDistanceInfoContainer(const std::string& lineText
     addChild(distanceTextField);
 }
 
-GoalReachedMessage::GoalReachedMessage(const std::string& texture) {
+GoalMarkerBadge::GoalMarkerBadge(const std::string& texture) {
     message = imageOf(texture);
     message->alignPivot();
     message->setPosition(0, 0);
@@ -124,7 +124,7 @@ void GoalDistanceBarMessage::setState(int value) {
         info->removeFromParent(true);
         info.reset();
     }
-    badge = std::make_shared<GoalReachedMessage>(badgeTexture_);
+    badge = std::make_shared<GoalMarkerBadge>(badgeTexture_);
     badge->setPosition(107, 92);
     buildReachedMotion();
     addChild(badge);
@@ -136,7 +136,7 @@ void GoalDistanceBarMessage::buildReachedMotion() {
     slideIn->setParameters(467);
     slideIn->setDuration(0.3);
     slideIn->setEaseEquation(Quadratic::easeIn);
-    std::weak_ptr<GoalReachedMessage> weakBadge = badge;
+    std::weak_ptr<GoalMarkerBadge> weakBadge = badge;
     slideIn->setOnComplete([weakBadge] {
         auto target = weakBadge.lock();
         Game* running = PlayPieceSupport::game();

@@ -20,9 +20,9 @@ public:
 };
 
 // The badge that slides across when a goal marker is passed.
-class GoalReachedMessage : public platform::DisplayObjectContainer {
+class GoalMarkerBadge : public platform::DisplayObjectContainer {
 public:
-    explicit GoalReachedMessage(const std::string& texture);
+    explicit GoalMarkerBadge(const std::string& texture);
     std::shared_ptr<platform::Image> message;
 };
 
@@ -45,7 +45,7 @@ public:
     std::weak_ptr<platform::DisplayObjectContainer> displayContainer;
     int state = WAITING;
     bool inBounds = false;
-    std::shared_ptr<GoalReachedMessage> badge;
+    std::shared_ptr<GoalMarkerBadge> badge;
 
 protected:
     GoalDistanceBarMessage(const std::string& lineTexture, double textY, std::string badgeTexture);

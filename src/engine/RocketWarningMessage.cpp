@@ -85,7 +85,10 @@ void RocketWarningMessage::dispose() {
         scaleLoopMotion->destroy();
         scaleLoopMotion.reset();
     }
-    popMotion.reset();
+    if (popMotion) {
+        popMotion->destroy();
+        popMotion.reset();
+    }
     platform::Image::dispose();
 }
 

@@ -47,8 +47,11 @@ void SlideBonusMessage::dispose() {
     if (isDisposed())
         return;
     PlayPieceSupport::leaveClock(this);
-    // The motion holds the popup weakly, so a pop-in still on the list writes nothing.
-    popMotion.reset();
+    // A pop-in still on the game's motion list must not touch the popup any more.
+    if (popMotion) {
+        popMotion->destroy();
+        popMotion.reset();
+    }
     platform::DisplayObjectContainer::dispose();
 }
 

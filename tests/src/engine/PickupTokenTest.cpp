@@ -85,10 +85,17 @@ TEST_F(PickupTokenTest, PawTokenSparklesEveryThirdStepAndIsTakenWithinForty) {
     steps(1);
     EXPECT_TRUE(token->visible());
     EXPECT_EQ(game::Game::starParticles, 1);
-    steps(2);
-    const int sparklesAfterThree = game::Game::starParticles;
+    steps(8);
+    EXPECT_EQ(game::Game::starParticles, 3);
     steps(1);
-    EXPECT_EQ(game::Game::starParticles, sparklesAfterThree + 1);
+    EXPECT_EQ(game::Game::starParticles, 4);
+    // At the cap a due sparkle is skipped, not deferred.
+    game::Game::starParticles = 20;
+    steps(3);
+    EXPECT_EQ(game::Game::starParticles, 20);
+    steps(1);
+    EXPECT_EQ(game::Game::starParticles, 20);
+    game::Game::starParticles = 4;
 
     std::string shown;
     game::GamePieces::hooks.setPawsText = [&shown](const std::string& text) { shown = text; };
