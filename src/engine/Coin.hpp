@@ -26,6 +26,8 @@ public:
     void init();
     void advanceTime(double seconds) override;
     void dispose() override;
+    // In the pool, between being given back and the next init.
+    bool isFree() const { return free_; }
 
     int state = 1;
     int timer = 0;

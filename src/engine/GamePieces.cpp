@@ -76,6 +76,8 @@ struct PlayState {
     // A stage-target marker that has not yet come within reach is held here, since the
     // clock holds it weakly.
     std::shared_ptr<GoalDistanceBarMessage> stageMarker;
+    // Coins set up but not yet in view: their layer owns them only once they show.
+    std::vector<std::shared_ptr<Coin>> pendingCoins;
 };
 
 void addFlash(Game& game, const std::shared_ptr<PlayFlash>& flash) {
@@ -94,7 +96,7 @@ void GamePieces::install(Game& game) {
     Game* g = &game;
     auto& hooks = game.hooks;
 
-    hooks.placeCoin = [g](double x, double y) {
+    hooks.placeCoin = [g, state](double x, double y) {
         auto coin = GameObjectPool::instance().getCoin();
         if (!coin)
             return;
@@ -102,6 +104,11 @@ void GamePieces::install(Game& game) {
         coin->setPosition(x, y);
         coin->displayContainer = g->collectables;
         coin->inBounds = false;
+        auto& pending = state->pendingCoins;
+        std::erase_if(pending, [](const std::shared_ptr<Coin>& held) {
+            return held->inBounds || held->isFree();
+        });
+        pending.push_back(coin);
     };
     hooks.placeFuelToken = [g](double x, double y) {
         auto token = std::make_shared<FuelToken>();

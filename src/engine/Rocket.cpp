@@ -43,11 +43,12 @@ Rocket::Rocket(const Kind& kind) : kind_(kind) {
 }
 
 void Rocket::start() {
+    // The rocket steps before its mark: it joins the clock first.
+    PlayPieceSupport::joinClock(*this);
     message->arm();
     message->setScale(0.7);
     message->animateIn();
     addChild(message);
-    PlayPieceSupport::joinClock(*this);
 }
 
 void Rocket::setState(int value) {

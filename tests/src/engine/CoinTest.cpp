@@ -123,3 +123,18 @@ TEST_F(CoinTest, NothingMovesWhileThePlayIsPaused) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CoinTest, TheFrameLoopDrivesCoinsFromItsSpawnHook) {
+    pet->coinMagnet = 3;
+    game->addCoin(pet->x() - 12.5, pet->y() - 75);
+    ASSERT_EQ(game->collectables->numChildren(), 0); // shown once in view, on its first step
+    // Nothing but the play holds the coins until they come into view.
+    frames(1);
+    ASSERT_EQ(game->collectables->numChildren(), 2);
+    frames(39);
+    EXPECT_EQ(game::Application::coins, 2);
+}
+
+} // namespace

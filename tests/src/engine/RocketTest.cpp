@@ -158,3 +158,30 @@ TEST_F(RocketTest, StandsStillWhileThePlayIsPaused) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RocketTest, TheWarningFlashesFromWhiteToItsColourEveryThreeSteps) {
+    struct TintCase {
+        bool blue;
+        std::uint32_t third, twoThirds, full;
+    };
+    for (const auto& c : {TintCase{false, 0xFFAAAA, 0xFF5555, 0xFF0000},
+                          TintCase{true, 0xB5EEFF, 0x6CDDFF, 0x22CCFF}}) {
+        SCOPED_TRACE(c.blue ? "blue" : "red");
+        game->hooks.placeRocket(c.blue, 790, 100);
+        auto rocket = std::dynamic_pointer_cast<game::Rocket>(game->rockets->getChildAt(0));
+        auto mark = rocket->message;
+        steps(game::Rocket::COUNT_DOWN - 1);
+        EXPECT_EQ(mark->color(), 0xFFFFFFu);
+        // The mark steps after its rocket, so it flashes on the step the warning begins.
+        const std::uint32_t expected[] = {c.third, c.twoThirds, c.full, c.third, c.twoThirds};
+        for (std::uint32_t tint : expected) {
+            steps(1);
+            EXPECT_EQ(mark->color(), tint);
+        }
+        rocket->removeFromParent(true);
+    }
+}
+
+} // namespace
