@@ -27,7 +27,7 @@ TEST_F(GamePiecesTest, ABusyPlayRunsAndTearsDownCleanly) {
     }
     EXPECT_GT(rockets, 0);
     EXPECT_GT(game::Application::coins, 0);
-    // The rockets end the pet's run: its explosion plays out and the play is tallied.
+    // The pet's run ends: its explosion plays out and the play is tallied.
     EXPECT_EQ(count("results"), 1);
     EXPECT_GE(game::Game::coinParticles, 0);
     game->dispose();
