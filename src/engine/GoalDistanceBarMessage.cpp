@@ -99,8 +99,9 @@ void GoalDistanceBarMessage::advanceTime(double) {
     }
     if (running->hasPlayer() && state == WAITING && running->currentPlayer &&
         running->currentPlayer->x() > x()) {
-        onPassed();
+        // The medal sounds before a first-time instruction pauses the play.
         PlayPieceSupport::playSound("sfx_medal", 1.2);
+        onPassed();
         setState(REACHED);
     }
     if (state != REACHED || !reachedMotion)
