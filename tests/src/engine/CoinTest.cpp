@@ -138,3 +138,19 @@ TEST_F(CoinTest, TheFrameLoopDrivesCoinsFromItsSpawnHook) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CoinTest, CoinsOfASwappedOutPetMeasureAgainstThePetInPlay) {
+    auto coin = coinAt(0, -200);
+    auto next = std::make_shared<game::Player>();
+    next->setPosition(coin->x(), coin->y() + 50);
+    pet->dead = true;
+    pet->dispose();
+    game->currentPlayer = next;
+    pet.reset();
+    steps(1);
+    EXPECT_EQ(coin->state, 2);
+}
+
+} // namespace
