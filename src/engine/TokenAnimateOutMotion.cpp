@@ -9,16 +9,16 @@ namespace game {
 
 TokenAnimateOutMotion::TokenAnimateOutMotion(const std::shared_ptr<platform::DisplayObject>& token,
                                              double scaleX, double scaleY, double rise,
-                                             double duration, const IEase* riseEase) {
+                                             double seconds, const IEase* riseEase) {
     auto scale = std::make_shared<Scale2Motion>();
     scale->setDisplayObject(token);
     scale->setParameters(scaleX, scaleY);
-    scale->setDuration(duration);
+    scale->setDuration(seconds);
     scale->setEaseEquation(Back::easeIn);
     auto lift = std::make_shared<YPositionMotion>();
     lift->setDisplayObject(token);
     lift->setParameters(token->y() - rise);
-    lift->setDuration(duration);
+    lift->setDuration(seconds);
     if (riseEase)
         lift->setEaseEquation(*riseEase);
     add(scale);

@@ -16,7 +16,7 @@ namespace game {
 class TokenAnimateOutMotion : public GroupMotion {
 public:
     TokenAnimateOutMotion(const std::shared_ptr<platform::DisplayObject>& token, double scaleX,
-                          double scaleY, double rise, double duration, const IEase* riseEase);
+                          double scaleY, double rise, double seconds, const IEase* riseEase);
 };
 
 class SpeedTokenAnimateOutMotion : public TokenAnimateOutMotion {
