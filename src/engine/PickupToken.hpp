@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/display/Animatable.hpp"
+#include "platform/display/Image.hpp"
+
+#include <memory>
+
+namespace game {
+
+class GroupMotion;
+class Player;
+
+// A token lying in the world for the pet to take. It steps on the game's clock from
+// start() until it is disposed; once taken it plays its exit and removes itself.
+class PickupToken : public platform::Image, public platform::Animatable {
+public:
+    explicit PickupToken(int textureId);
+    // Puts the token on the game's clock; call once it is owned.
+    void start();
+    void dispose() override;
+
+    int state = 1;
+
+protected:
+    // Within `reach` of the point 50 above the pet's feet on both axes.
+    bool isWithin(const Player& pet, double reach) const;
+    void setState(int value);
+    // One step of the exit; removes the token when it completes.
+    void stepExit();
+    void leave();
+    virtual std::shared_ptr<GroupMotion> makeExitMotion() = 0;
+
+    std::shared_ptr<GroupMotion> animateOutMotion;
+};
+
+} // namespace game

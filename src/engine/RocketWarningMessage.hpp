@@ -1,0 +1,39 @@
+#pragma once
+
+#include "animation/interfaces/IMotion.hpp"
+#include "platform/display/Animatable.hpp"
+#include "platform/display/Image.hpp"
+
+#include <cstdint>
+#include <memory>
+
+namespace game {
+
+// The mark at the right edge that announces an enemy rocket: pops in, bounces ever faster
+// and, once the warning plays, flashes between white and its warning colour.
+class RocketWarningMessage : public platform::Image, public platform::Animatable {
+public:
+    RocketWarningMessage(int textureId, std::uint32_t warningColor);
+    // Builds the bounce and the parent hooks; call once the mark is owned.
+    void arm();
+    void animateIn();
+    void setPlayWarning();
+    void advanceTime(double seconds) override;
+    void dispose() override;
+
+    bool isWarningPlaying = false;
+    bool isAnimatedIn = false;
+    double bounceSpeed = 1;
+
+private:
+    std::uint32_t warningColor_;
+    MotionPtr scaleLoopMotion;
+    MotionPtr popMotion;
+    // Steps into the current half of the colour pulse.
+    int pulseStep_ = 0;
+    bool onClock_ = false;
+    std::uint64_t addedListener_ = 0;
+    std::uint64_t removedListener_ = 0;
+};
+
+} // namespace game

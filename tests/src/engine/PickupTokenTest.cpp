@@ -1,0 +1,150 @@
+#include "PiecesFixture.hpp"
+#include "engine/BoostToken.hpp"
+#include "engine/FuelToken.hpp"
+#include "engine/PawToken.hpp"
+#include "engine/PlayFlash.hpp"
+
+namespace {
+
+class PickupTokenTest : public PiecesFixture {
+protected:
+    void SetUp() override {
+        PiecesFixture::SetUp();
+        makePiecesGame();
+        pet = launch(400, 300);
+    }
+
+    template <class Token> std::shared_ptr<Token> placed(double dx, double dy) {
+        auto token = std::make_shared<Token>();
+        token->setPosition(pet->x() + dx, pet->y() - 50 + dy);
+        token->start();
+        game->overlay->addChild(token);
+        return token;
+    }
+
+    int flashes() const {
+        int n = 0;
+        for (const auto& child : game->children())
+            n += dynamic_cast<game::WhiteFlash*>(child.get()) != nullptr;
+        return n;
+    }
+
+    std::shared_ptr<game::Player> pet;
+};
+
+TEST_F(PickupTokenTest, FuelTokenRefillsAQuarterAndCounts) {
+    pet->fuel = pet->totalFuel / 2;
+    auto token = placed<game::FuelToken>(29, -29);
+    steps(1);
+    EXPECT_EQ(token->state, 2);
+    EXPECT_DOUBLE_EQ(pet->fuel, pet->totalFuel * 0.75);
+    EXPECT_EQ(game::Application::fuels, 1);
+    EXPECT_EQ(game::Application::fuelsTotal, 1);
+    EXPECT_EQ(soundCount("sfx_fuelToken"), 1);
+    EXPECT_EQ(soundCount("sfx_fuelPickup"), 1);
+    // The exit lasts 0.2 s of fixed steps, then the token is gone.
+    steps(11);
+    EXPECT_NE(token->parent(), nullptr);
+    steps(2);
+    EXPECT_EQ(token->parent(), nullptr);
+    EXPECT_TRUE(token->isDisposed());
+}
+
+TEST_F(PickupTokenTest, FuelTokenWithAFullTankStaysFullAndStillCounts) {
+    placed<game::FuelToken>(0, 0);
+    steps(1);
+    EXPECT_DOUBLE_EQ(pet->fuel, pet->totalFuel);
+    EXPECT_EQ(game::Application::fuels, 1);
+}
+
+TEST_F(PickupTokenTest, BoostTokenReplacesTheBoostCountAndFlashes) {
+    pet->boost = 30;
+    placed<game::BoostToken>(0, 0);
+    const int boostsBefore = game::Application::boosts;
+    steps(1);
+    EXPECT_EQ(pet->boost, game::BoostToken::BOOST_FRAMES);
+    EXPECT_EQ(game::Application::boosts, boostsBefore + 1);
+    EXPECT_EQ(flashes(), 1);
+}
+
+TEST_F(PickupTokenTest, TokensOutsideTheBoxStayAndLeaveOnTheLeft) {
+    auto fuel = placed<game::FuelToken>(30, 0);
+    auto boost = placed<game::BoostToken>(0, 30);
+    steps(1);
+    EXPECT_EQ(fuel->state, 1);
+    EXPECT_EQ(boost->state, 1);
+    fuel->setX(-game->x() - 1);
+    steps(1);
+    EXPECT_EQ(fuel->parent(), nullptr);
+    EXPECT_NE(boost->parent(), nullptr);
+}
+
+TEST_F(PickupTokenTest, PawTokenSparklesEveryThirdStepAndIsTakenWithinForty) {
+    auto token = placed<game::PawToken>(-300, 0);
+    token->setY(250);
+    steps(1);
+    EXPECT_TRUE(token->visible());
+    EXPECT_EQ(game::Game::starParticles, 1);
+    steps(8);
+    EXPECT_EQ(game::Game::starParticles, 3);
+    steps(1);
+    EXPECT_EQ(game::Game::starParticles, 4);
+    // At the cap a due sparkle is skipped, not deferred.
+    game::Game::starParticles = 20;
+    steps(3);
+    EXPECT_EQ(game::Game::starParticles, 20);
+    steps(1);
+    EXPECT_EQ(game::Game::starParticles, 20);
+    game::Game::starParticles = 4;
+
+    std::string shown;
+    game::GamePieces::hooks.setPawsText = [&shown](const std::string& text) { shown = text; };
+    token->setPosition(pet->x() + 38, pet->y() - 50); // 39 after its step
+    steps(1);
+    EXPECT_EQ(token->state, 2);
+    EXPECT_EQ(game::Application::paws, 1);
+    EXPECT_EQ(shown, "1");
+    EXPECT_EQ(flashes(), 1);
+    EXPECT_EQ(soundCount("sfx_pawToken"), 1);
+}
+
+TEST_F(PickupTokenTest, PawTokenIsNotTakenOnATurningStep) {
+    auto token = placed<game::PawToken>(0, 0);
+    token->setY(400);
+    pet->setY(token->y() + 50);
+    steps(1); // moves to 401.5 and turns
+    EXPECT_EQ(token->state, 1);
+    EXPECT_EQ(token->ySpd, -3);
+    steps(1);
+    EXPECT_EQ(token->state, 2);
+}
+
+TEST_F(PickupTokenTest, PawTokenShowsTheHelpOnceAndStaysHiddenMeanwhile) {
+    game::Application::tut3 = false;
+    game::Application::total_coins = 10;
+    int shown = 0;
+    game::GamePieces::hooks.showPawTokensInstruction = [&shown] { ++shown; };
+    auto token = placed<game::PawToken>(-300, 0);
+    steps(1);
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(token->visible());
+    EXPECT_TRUE(game::Application::tut3);
+    EXPECT_EQ(game::Game::starParticles, 0);
+    steps(1);
+    EXPECT_TRUE(token->visible());
+    EXPECT_EQ(shown, 1);
+    game::Application::total_coins = 0;
+}
+
+TEST_F(PickupTokenTest, PawTokenAndSparklesStandStillWhileNotInPlay) {
+    auto token = placed<game::PawToken>(-300, 0);
+    steps(1);
+    game::Application::inPlay = false;
+    const double x = token->x(), y = token->y();
+    steps(10);
+    EXPECT_EQ(token->x(), x);
+    EXPECT_EQ(token->y(), y);
+    EXPECT_EQ(game::Game::starParticles, 1);
+}
+
+} // namespace

@@ -1,0 +1,84 @@
+#include "engine/PlayerCharacterDeathMovieClip.hpp"
+#include "PiecesFixture.hpp"
+#include "engine/constants/PlayerCharacterStates.hpp"
+
+namespace {
+
+class DeathClipTest : public PiecesFixture {
+protected:
+    void SetUp() override {
+        PiecesFixture::SetUp();
+        makePiecesGame();
+    }
+
+    std::shared_ptr<game::PlayerCharacterDeathMovieClip> clip() {
+        auto made = std::make_shared<game::PlayerCharacterDeathMovieClip>(
+            std::vector<std::shared_ptr<platform::Texture>>{});
+        made->build();
+        return made;
+    }
+};
+
+TEST_F(DeathClipTest, CompletesOnTheHundredAndFiftiethAdvanceWhateverTheTime) {
+    for (double seconds : {0.0, FRAME, 1.0}) {
+        auto death = clip();
+        EXPECT_EQ(death->explosionChildren(), 38);
+        death->gotoAndPlay(0);
+        for (int i = 0; i < 149; ++i)
+            death->advanceTime(seconds);
+        EXPECT_FALSE(death->isComplete());
+        EXPECT_EQ(death->currentFrame(), 149);
+        death->advanceTime(seconds);
+        EXPECT_TRUE(death->isComplete());
+        death->dispose();
+    }
+}
+
+TEST_F(DeathClipTest, StoppedClipStandsStillAndReplayCountsAgain) {
+    auto death = clip();
+    for (int i = 0; i < 20; ++i)
+        death->advanceTime(FRAME);
+    const int children = death->explosionChildren();
+    death->gotoAndStop(20);
+    death->advanceTime(FRAME);
+    EXPECT_EQ(death->currentFrame(), 20);
+    EXPECT_EQ(death->explosionChildren(), children);
+    death->gotoAndPlay(0);
+    for (int i = 0; i < 150; ++i)
+        death->advanceTime(FRAME);
+    EXPECT_TRUE(death->isComplete());
+    death->dispose();
+}
+
+TEST_F(DeathClipTest, RingsGoAfterThirteenStepsAndPiecesTrailSmoke) {
+    auto death = clip();
+    for (int i = 0; i < 13; ++i)
+        death->advanceTime(FRAME);
+    // Rings gone, six trail puffs of step 10 in: at most 38 - 2 + 6.
+    EXPECT_LE(death->explosionChildren(), 42);
+    const int before = death->explosionChildren();
+    for (int i = 13; i < 19; ++i)
+        death->advanceTime(FRAME);
+    EXPECT_EQ(death->explosionChildren(), before);
+    death->advanceTime(FRAME);
+    EXPECT_EQ(death->explosionChildren(), before + 6);
+    death->dispose();
+}
+
+TEST_F(DeathClipTest, DeadPetExplodesForOneHundredAndFiftyFramesThenLeaves) {
+    auto pet = launch(400, 300);
+    std::weak_ptr<game::Player> watched = pet;
+    pet->dead = true;
+    pet.reset();
+    frames(1);
+    ASSERT_EQ(game->currentPlayer->state, game::PlayerCharacterStates::DEATH);
+    EXPECT_EQ(count("redFlash"), 0); // the real flash is on the game now
+    frames(149);
+    EXPECT_NE(game->currentPlayer->parent(), nullptr);
+    frames(1);
+    EXPECT_EQ(game->currentPlayer->parent(), nullptr);
+    EXPECT_TRUE(game->currentPlayer->isDisposed());
+    EXPECT_EQ(count("results") + count("continue"), 1);
+}
+
+} // namespace
