@@ -32,6 +32,8 @@ std::vector<DirectoryLoad> StartupLoader::startupDirectories(int scale, int plan
         {"assets/textures/levels/" + p + "/" + s, T::UncompressedBgra, false, false},
         {"assets/textures/game/" + s, T::CompressedWithAlpha, false, false},
         {"assets/audio", T::UncompressedBgra, false, false},
+        // The timeline animations of the cannons and the pet, made in the art tool.
+        {"assets/timelines", T::UncompressedBgra, false, false},
         {"assets/textures/levels_background/" + p + "/" + s, T::UncompressedBgra, false, true},
     };
 }

@@ -2,12 +2,14 @@
 
 #include "Application.hpp"
 #include "constants/TrackingNames.hpp"
+#include "engine/GamePieces.hpp"
 #include "engine/PlayFlowWiring.hpp"
 #include "global/Broadcaster.hpp"
 #include "global/ExitApplication.hpp"
 #include "global/FrameClock.hpp"
 #include "menu/PauseMenu.hpp"
 #include "scenes/MainScene.hpp"
+#include "scenes/PlayPiecesHud.hpp"
 #include "scenes/PostPlayScreens.hpp"
 #include "utils/NavigationStack.hpp"
 #include "utils/Tracker.hpp"
@@ -60,6 +62,9 @@ void GameScene::init() {
     const platform::Rectangle& bounds = getScreenBounds();
     game_->setY(gameY(bounds.y, bounds.height));
     PlayFlowWiring::installPlay(*game_);
+    // After the play flow: the pieces chain onto the goal hooks it set.
+    GamePieces::install(*game_);
+    connectPlayPiecesToHud();
     installPostPlayScreens();
     game_->init();
     game_->start();

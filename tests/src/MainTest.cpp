@@ -188,7 +188,7 @@ TEST_F(MainTest, StartsUpThroughTheSplashToTheMainMenu) {
     EXPECT_EQ(mainStore.loads, 0);
     timers.advance(1);
     EXPECT_EQ(mainStore.loads, 1);
-    EXPECT_EQ(mainStore.lastLoad.size(), 7u);
+    EXPECT_EQ(mainStore.lastLoad.size(), 8u);
 
     mainStore.report(1);
     EXPECT_TRUE(main->isStarted());

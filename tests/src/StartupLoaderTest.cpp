@@ -48,6 +48,7 @@ TEST_F(StartupLoaderTest, QueuesTheSevenDirectoriesForTheScaleAndPlanet) {
         {"assets/textures/levels/3/2x", T::UncompressedBgra, false, false},
         {"assets/textures/game/2x", T::CompressedWithAlpha, false, false},
         {"assets/audio", T::UncompressedBgra, false, false},
+        {"assets/timelines", T::UncompressedBgra, false, false},
         {"assets/textures/levels_background/3/2x", T::UncompressedBgra, false, true},
     };
     EXPECT_EQ(store.lastLoad, expected);
