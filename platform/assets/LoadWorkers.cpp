@@ -1,6 +1,7 @@
 #include "platform/assets/LoadWorkers.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -12,6 +13,7 @@ namespace platform {
 struct LoadWorkers::Shared {
     std::mutex mutex;
     std::condition_variable wake;
+    std::condition_variable jobDone;
     std::deque<std::function<void()>> jobs;
     int running = 0;
     bool stopping = false;
@@ -29,10 +31,13 @@ LoadWorkers::~LoadWorkers() {
     std::deque<std::function<void()>> dropped;
     bool busy = false;
     {
-        std::lock_guard lock(shared_->mutex);
+        std::unique_lock lock(shared_->mutex);
         shared_->stopping = true;
         dropped.swap(shared_->jobs);
-        busy = shared_->running > 0;
+        // A job that has delivered its result is only moments from done; a real decode
+        // still under way is let go rather than waited for.
+        busy = !shared_->jobDone.wait_for(lock, std::chrono::milliseconds(50),
+                                          [&] { return shared_->running == 0; });
     }
     shared_->wake.notify_all();
     for (std::thread& thread : threads_) {
@@ -81,8 +86,11 @@ void LoadWorkers::run(const std::shared_ptr<Shared>& shared) {
         }
         job();
         job = nullptr;
-        std::lock_guard lock(shared->mutex);
-        --shared->running;
+        {
+            std::lock_guard lock(shared->mutex);
+            --shared->running;
+        }
+        shared->jobDone.notify_all();
     }
 }
 

@@ -35,6 +35,13 @@ InstructionsSwapPetsMessage::InstructionsSwapPetsMessage()
     }
 }
 
+// The HUD's button outlives the message: it must not keep the message's handler.
+InstructionsSwapPetsMessage::~InstructionsSwapPetsMessage() {
+    if (nextPetButton) {
+        nextPetButton->setOnTapped(playNextPet);
+    }
+}
+
 void InstructionsSwapPetsMessage::animateIn() {
     PausingInstructionsMessageContainer::animateIn();
     if (animateInMotion) {

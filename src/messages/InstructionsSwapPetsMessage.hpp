@@ -14,6 +14,7 @@ namespace game {
 class InstructionsSwapPetsMessage : public PausingInstructionsMessageContainer {
 public:
     InstructionsSwapPetsMessage();
+    ~InstructionsSwapPetsMessage() override;
 
     void animateIn() override;
     void animateOut() override;

@@ -4,6 +4,8 @@
 #include "constants/TrackingNames.hpp"
 #include "global/Broadcaster.hpp"
 #include "global/ExitApplication.hpp"
+#include "global/FrameClock.hpp"
+#include "menu/PauseMenu.hpp"
 #include "scenes/MainScene.hpp"
 #include "utils/NavigationStack.hpp"
 #include "utils/Tracker.hpp"
@@ -44,6 +46,12 @@ void GameScene::init() {
     hud_ = std::make_shared<TapArea>(800, 500, 0x204020, [this] { leave(); });
     hud_->setVisible(Application::isHudVisible);
     addChild(hud_);
+    pauseButton_ = PauseButton::create();
+    const platform::Rectangle& bounds = getScreenBounds();
+    pauseButton_->setScale(std::min(1.0, bounds.width / 800));
+    pauseButton_->setPosition(bounds.x + bounds.width - 10 - pauseButton_->width() / 2,
+                              bounds.y + 10 + pauseButton_->height() / 2);
+    addChild(pauseButton_);
 }
 
 void GameScene::pushPauseHandler() {
@@ -65,10 +73,7 @@ void GameScene::pushPauseHandler() {
 }
 
 void GameScene::onPause() {
-    if (!Application::inPlay) {
-        return;
-    }
-    Application::togglePause();
+    PauseMenu::open();
 }
 
 void GameScene::onResume() {
@@ -79,7 +84,6 @@ void GameScene::onResume() {
 void GameScene::restart() {
     removeChildren(0, -1, true);
     init();
-    pushPauseHandler();
 }
 
 void GameScene::leave() {
@@ -97,6 +101,7 @@ void GameScene::destroy() {
     }
     DefaultScene::destroy();
     hud_.reset();
+    pauseButton_.reset();
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "global/BroadcastDispatcher.hpp"
+#include "menu/PauseButton.hpp"
 #include "scenes/DefaultScene.hpp"
 #include "scenes/TapArea.hpp"
 
@@ -19,6 +20,8 @@ public:
     void onResume();
     void restart();
     void destroy() override;
+    // Puts onPause on the navigation stack (the scene's start and every resume).
+    void pushPauseHandler();
 
     // The game lies 540 units high with its bottom on the visible bottom edge.
     static double gameY(double screenTop, double screenHeight);
@@ -27,10 +30,10 @@ public:
 
 private:
     void init();
-    void pushPauseHandler();
     void leave();
 
     std::shared_ptr<TapArea> hud_;
+    std::shared_ptr<PauseButton> pauseButton_;
     BroadcastDispatcher::ListenerId deactivateListener_ = 0;
 };
 

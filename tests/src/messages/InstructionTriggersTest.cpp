@@ -246,4 +246,13 @@ TEST_F(HudInstructionTest, SwapPetsClosedOtherwiseRunsThePlayLaterAndTheButtonSw
     EXPECT_EQ(nextPets, 1);
 }
 
+TEST_F(HudInstructionTest, ASwapPetsHelpDroppedWithoutDisposalGivesTheButtonBack) {
+    {
+        auto message = std::make_shared<game::InstructionsSwapPetsMessage>();
+        hud->addChild(nextPetButton);
+    }
+    tapOn(*nextPetButton);
+    EXPECT_EQ(nextPets, 1);
+}
+
 } // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/HudCounterLabel.hpp"
+
+namespace game {
+
+class HudCoinLabel : public HudCounterLabel {
+public:
+    HudCoinLabel() : HudCounterLabel("coinIcon") {}
+};
+
+} // namespace game

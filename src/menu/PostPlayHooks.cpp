@@ -1,0 +1,11 @@
+#include "menu/PostPlayHooks.hpp"
+
+namespace game {
+
+void PostPlayHooks::reset() {
+    createShopMenu = nullptr;
+    createObjectivesCompleteMedal = nullptr;
+    createBestScoreStars = nullptr;
+}
+
+} // namespace game

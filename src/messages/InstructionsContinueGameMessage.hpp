@@ -1,0 +1,70 @@
+#pragma once
+
+#include "display/ImageButton.hpp"
+#include "global/BroadcastDispatcher.hpp"
+#include "messages/ContinueGameCountDownMessage.hpp"
+#include "messages/PausingInstructionsMessageContainer.hpp"
+#include "platform/display/Animatable.hpp"
+
+#include <functional>
+#include <memory>
+
+namespace game {
+
+// The offer to continue a play for 2 paw tokens after the pet died, with a countdown of
+// 10 s. Without the tokens its button opens the rewards screen, and the countdown holds
+// until that screen closes. Its navigation entry is its decline, which tallies the play.
+// It counts on the app's frame clock while it is on the stage.
+class InstructionsContinueGameMessage : public PausingInstructionsMessageContainer,
+                                        public platform::Animatable {
+public:
+    static constexpr int CONTINUE_COST = 2;
+    static constexpr double COUNT_SECONDS = 10;
+
+    // What the offer needs of the play and of the rewards screen; unset hooks fall back to
+    // the running game and to no rewards screen.
+    struct Hooks {
+        std::function<void()> showResults;
+        std::function<void()> respawnPlayer;
+        // A new rewards screen with no row targeted; an IMenuScreen display object.
+        std::function<std::shared_ptr<platform::DisplayObject>()> makeRewardsScreen;
+    };
+    static inline Hooks hooks;
+
+    InstructionsContinueGameMessage();
+    ~InstructionsContinueGameMessage() override;
+
+    void advanceTime(double seconds) override;
+    void dispose() override;
+
+    double getRemainTime() const { return remainTime; }
+    bool getIsPaused() const { return isPaused; }
+    bool hasContinueButton() const { return continueButton; }
+    const std::shared_ptr<ImageButton>& getBuyButton() const { return buyButton; }
+    const std::shared_ptr<ContinueGameCountDownMessage>& getCountDown() const { return message; }
+
+protected:
+    void onNavigationBack() override;
+    void onAnimateOutComplete() override;
+    bool playsPauseSound() const override { return false; }
+
+private:
+    void makeButton();
+    void decline();
+    void onContinue();
+    void onGetStuff();
+    void leaveFrameClock();
+
+    std::shared_ptr<ImageButton> buyButton;
+    std::shared_ptr<ContinueGameCountDownMessage> message;
+    double remainTime = COUNT_SECONDS;
+    bool isPaused = false;
+    bool continueButton = false;
+    bool continued = false;
+    bool ended = false;
+    BroadcastDispatcher::ListenerId pawsListener = 0;
+    platform::ListenerId addedListener = 0;
+    platform::ListenerId removedListener = 0;
+};
+
+} // namespace game

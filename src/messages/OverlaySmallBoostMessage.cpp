@@ -1,0 +1,9 @@
+#include "messages/OverlaySmallBoostMessage.hpp"
+
+namespace game {
+
+OverlaySmallBoostMessage::OverlaySmallBoostMessage() {
+    addStreaks();
+}
+
+} // namespace game

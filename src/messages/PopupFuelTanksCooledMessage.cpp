@@ -1,0 +1,10 @@
+#include "messages/PopupFuelTanksCooledMessage.hpp"
+
+#include "global/TextureLookup.hpp"
+
+namespace game {
+
+PopupFuelTanksCooledMessage::PopupFuelTanksCooledMessage()
+    : GameMessage(getTexture("fuelTanksCooledMessage")) {}
+
+} // namespace game
