@@ -20,6 +20,7 @@
 #include "global/TextureLookup.hpp"
 #include "global/ToNumber.hpp"
 #include "menu/MenuHooks.hpp"
+#include "menu/PanelServices.hpp"
 #include "menu/ScreenFlash.hpp"
 #include "messages/InstructionsDistanceGoalUnlockHatsMessage.hpp"
 #include "messages/InstructionsGetStuffMessage.hpp"
@@ -168,7 +169,8 @@ void ShopMenu::init() {
     container->addChild(cannonMenu);
     addChild(container);
 
-    if (const auto videos = rewardedVideos.lock()) {
+    // A video is fetched ahead so that the rewards screen can show one soon.
+    if (const auto videos = PanelServices::mediation) {
         try {
             if (videos->isSupported()) {
                 videos->fetch("");

@@ -11,7 +11,6 @@
 #include "menu/PlayerInventoryInfoContainer.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Image.hpp"
-#include "platform/services/RewardedVideoMediation.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -32,9 +31,6 @@ public:
     static constexpr double SMALL_PANEL_HEIGHT = 340;
     static constexpr double FLASH_ALPHA = 0.8;
     static constexpr double FLASH_DELAY = 0.2;
-
-    // The rewarded-video service, when the app has one; the shop asks it to fetch a video.
-    static inline std::weak_ptr<platform::RewardedVideoMediation> rewardedVideos;
 
     static std::shared_ptr<ShopMenu> create();
     // A new shop as an overlay for the hosts that lay screens over themselves.

@@ -265,3 +265,68 @@ TEST_F(ShopScreenTest, ThePopupHoldsTheShopOverADimmerAndRegistersItself) {
 }
 
 } // namespace
+
+#include "PanelFixture.hpp"
+
+namespace {
+
+class ThrowingMediation : public ScriptedMediation {
+public:
+    void fetch(const std::string&) override { throw std::runtime_error("no network"); }
+};
+
+class ShopPrefetchTest : public ShopFixture {
+protected:
+    void TearDown() override {
+        game::PanelServices::reset();
+        ShopFixture::TearDown();
+    }
+};
+
+TEST_F(ShopPrefetchTest, AShopFetchesARewardedVideoWhereSupported) {
+    auto mediation = std::make_shared<ScriptedMediation>();
+    game::PanelServices::mediation = mediation;
+    openShop();
+    EXPECT_EQ(mediation->calls, (std::vector<std::string>{"fetch "}));
+    shop->dispose();
+    mediation->supported = false;
+    openShop();
+    EXPECT_EQ(mediation->calls.size(), 1u);
+}
+
+TEST_F(ShopPrefetchTest, AFailingFetchStillOpensTheShop) {
+    game::PanelServices::mediation = std::make_shared<ThrowingMediation>();
+    openShop();
+    EXPECT_EQ(shop->currentPet, "cat");
+    EXPECT_EQ(shop->petsMenu->currentMenu, shop->petsMenu->upgrades);
+}
+
+} // namespace
+
+#include "menu/BuyStuffMenu.hpp"
+
+namespace {
+
+TEST_F(ShopPrefetchTest, TheRealRewardsScreenOpensOverTheShopAndGivesItBack) {
+    game::PanelServices::install();
+    Application::tut7 = true;
+    openShop();
+    shop->onBuyCoinsTap();
+    std::shared_ptr<game::BuyStuffMenu> rewards;
+    for (const auto& child : scene->children()) {
+        if (auto screen = std::dynamic_pointer_cast<game::BuyStuffMenu>(child)) {
+            rewards = screen;
+        }
+    }
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(shop->parent(), nullptr);
+    run(0.5);
+    Application::applyProductToInventory("zv_earn_paws");
+    game::NavigationStack::triggerLast();
+    run(0.5);
+    EXPECT_TRUE(rewards->isDisposed());
+    EXPECT_EQ(shop->parent(), scene.get());
+    EXPECT_EQ(shop->inventoryInfo->pawsTextField->text(), "2");
+}
+
+} // namespace
