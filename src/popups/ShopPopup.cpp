@@ -1,7 +1,5 @@
 #include "popups/ShopPopup.hpp"
 
-#include "menu/MenuHooks.hpp"
-
 namespace game {
 
 std::shared_ptr<ShopPopup> ShopPopup::create() {
@@ -32,10 +30,6 @@ MenuOverlay ShopPopup::makeOverlay() {
         }
     };
     return overlay;
-}
-
-void ShopPopup::registerMenuHook() {
-    MenuHooks::createShopPopup = [] { return makeOverlay(); };
 }
 
 void ShopPopup::animateIn(IMenuScreen::Completion onComplete) {

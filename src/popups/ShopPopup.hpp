@@ -16,8 +16,6 @@ public:
     static std::shared_ptr<ShopPopup> create();
     // A new popup as an overlay for the pre-play screens' shop button.
     static MenuOverlay makeOverlay();
-    // Lets the pre-play screens open this popup.
-    static void registerMenuHook();
 
     void animateIn(IMenuScreen::Completion onComplete = {});
     void animateOut(IMenuScreen::Completion onComplete = {});

@@ -2,6 +2,7 @@
 
 #include "MenuFixture.hpp"
 
+#include "menu/PostPlayHooks.hpp"
 #include "menu/ScreenFlash.hpp"
 #include "menu/ShopMenu.hpp"
 #include "messages/InstructionsGetStuffMessage.hpp"
@@ -60,6 +61,7 @@ protected:
         }
         stage->removeChildren(0, -1, true);
         holder.reset();
+        game::PostPlayHooks::reset();
         MenuFixture::TearDown();
     }
 

@@ -1,6 +1,8 @@
 #include "ShopFixture.hpp"
 
 #include "Application.hpp"
+#include "menu/PostPlayHooks.hpp"
+#include "menu/ShopHooks.hpp"
 #include "messages/InstructionsShopMessage.hpp"
 #include "popups/ShopPopup.hpp"
 
@@ -243,25 +245,6 @@ TEST_F(ShopScreenTest, DisposingStopsEveryMotionAndListener) {
     shop.reset();
     Application::applyProductToInventory("zv_earn_coins");
     EXPECT_TRUE(weak.expired());
-}
-
-TEST_F(ShopScreenTest, ThePopupHoldsTheShopOverADimmerAndRegistersItself) {
-    game::ShopPopup::registerMenuHook();
-    ASSERT_TRUE(game::MenuHooks::createShopPopup);
-    const game::MenuOverlay overlay = game::MenuHooks::createShopPopup();
-    auto popup = std::dynamic_pointer_cast<game::ShopPopup>(overlay.view);
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getChildAt(0), popup->background);
-    EXPECT_EQ(popup->getChildAt(1), popup->shop);
-    EXPECT_DOUBLE_EQ(popup->shop->x(), 400);
-    EXPECT_DOUBLE_EQ(popup->shop->y(), 250);
-    EXPECT_DOUBLE_EQ(popup->background->alpha(), 0.75);
-    overlay.playIn();
-    scene->addChild(popup);
-    // The help goes above the shop inside the popup.
-    EXPECT_EQ(popup->numChildren(), 3);
-    popup->removeFromParent(true);
-    run(3);
 }
 
 } // namespace
