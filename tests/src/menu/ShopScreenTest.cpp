@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using game::Application;
@@ -310,6 +312,60 @@ TEST_F(ShopPrefetchTest, TheRealRewardsScreenOpensOverTheShopAndGivesItBack) {
     EXPECT_TRUE(rewards->isDisposed());
     EXPECT_EQ(shop->parent(), scene.get());
     EXPECT_EQ(shop->inventoryInfo->pawsTextField->text(), "2");
+}
+
+} // namespace
+
+namespace {
+
+class ShopTapTest : public ShopFixture {
+protected:
+    void tapOn(const platform::DisplayObject& object) {
+        const platform::Rectangle bounds = object.getBounds(stage.get());
+        const double x = bounds.x + bounds.width / 2;
+        const double y = bounds.y + bounds.height / 2;
+        stage->processTouch(3, platform::TouchPhase::Began, x, y);
+        stage->processTouch(3, platform::TouchPhase::Ended, x, y);
+    }
+};
+
+TEST_F(ShopTapTest, TappingAHatBuysItEvenThoughTheRefreshRebuildsTheButtons) {
+    Application::tut7 = true;
+    Application::total_paws = 5;
+    openShop();
+    shop->onBuyHatsTap();
+    run(1);
+    const auto tapped = shop->petsMenu->hats->getOption(1);
+    tapOn(*tapped);
+    EXPECT_EQ(Application::total_paws, 0);
+    EXPECT_EQ(Application::cat_hat, 48);
+    EXPECT_TRUE(tapped->isDisposed());
+    EXPECT_TRUE(shop->petsMenu->hats->getOption(1)->isSelected());
+}
+
+TEST_F(ShopTapTest, TappingAPetForSaleBuysIt) {
+    Application::tut7 = true;
+    Application::total_coins = 1000;
+    openShop();
+    tapOn(*shop->petsMenu->getOption("bunny"));
+    EXPECT_TRUE(Application::bunny_ul);
+    tapOn(*shop->petsMenu->getOption("bunny"));
+    EXPECT_EQ(shop->currentPet, "bunny");
+}
+
+TEST_F(ShopTapTest, TheSelectedMarksStepOncePerFrameOnlyWhileSelected) {
+    Application::bunny_ul = true;
+    Application::yourPetsArray = {"cat", "bunny"};
+    openShop();
+    const auto cat = shop->petsMenu->getOption("cat");
+    clock->advanceTime(1.0 / 60);
+    clock->advanceTime(0.5); // a long frame is still one step
+    EXPECT_DOUBLE_EQ(cat->arrow->y(), cat->arrow->centerY + std::abs(std::cos(0.16)) * 3);
+    EXPECT_DOUBLE_EQ(cat->effect->scaleX(), 0.8 + std::abs(std::cos(0.02)) * 0.2);
+    shop->onPetTap(shop->petsMenu->getOption("bunny"));
+    const double y = cat->arrow->y();
+    clock->advanceTime(1.0 / 60);
+    EXPECT_DOUBLE_EQ(cat->arrow->y(), y);
 }
 
 } // namespace
