@@ -5,8 +5,11 @@
 #include "GameAudio.hpp"
 #include "constants/ApplicationConstants.hpp"
 #include "constants/FontNames.hpp"
+#include "display/UiKitServices.hpp"
 #include "global/ExitApplication.hpp"
 #include "global/GlobalServices.hpp"
+#include "global/TextureLookup.hpp"
+#include "menu/PanelServices.hpp"
 #include "platform/display/BitmapFont.hpp"
 #include "platform/display/FontRegistry.hpp"
 #include "platform/runtime/StageFitViewport.hpp"
@@ -42,6 +45,8 @@ AppShell::AppShell(Host host)
     GlobalServices::assets = mainAssets_;
     GlobalServices::renderer = host_.renderer;
     GlobalServices::nativeStage = stage_;
+    UiKitServices::getTexture = [](const std::string& name) { return getTexture(name); };
+    UiKitServices::stage = [this] { return stage_; };
 
     const auto storage = dirs.storageDirectory();
     const auto settings =
@@ -82,6 +87,10 @@ AppShell::AppShell(Host host)
     p.services.video = std::make_shared<platform::LocalVideoAdNetwork>();
     p.services.adSdk = std::make_shared<platform::LocalAdNetworkSdk>();
     p.services.mediation = std::make_shared<platform::LocalRewardedVideoMediation>(host_.timers);
+    PanelServices::mediation = p.services.mediation;
+    PanelServices::alerts = host_.alerts;
+    PanelServices::timers = host_.timers;
+    PanelServices::install();
     p.services.makeCrashReporter = [storage](const std::string& key, const std::string& version) {
         return std::make_shared<platform::LocalCrashReporter>(storage, key, version);
     };
@@ -110,6 +119,9 @@ AppShell::~AppShell() {
     }
     Application::setEnvironment({});
     GameAudio::configure({});
+    PanelServices::reset();
+    UiKitServices::getTexture = nullptr;
+    UiKitServices::stage = nullptr;
     Tracker::configure(nullptr, std::nullopt);
     GlobalServices::reset();
     platform::FontRegistry::clear();

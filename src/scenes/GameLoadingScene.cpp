@@ -11,8 +11,8 @@ namespace game {
 
 GameLoadingScene::GameLoadingScene(Store store, platform::TimerService& timers)
     : store_(std::move(store)), timers_(timers) {
-    // The pre-play screens stand in as one Launch area until the menus serve them.
-    prepareGame_ = std::make_shared<TapArea>(800, 500, 0x101830, [this] { onStart(); });
+    prepareGame_ = PrepareGameScreen::create();
+    prepareGame_->setStartCallback([this] { onStart(); });
     loadingMessage_ = std::make_shared<LoadingOverlay>();
     addChild(prepareGame_);
 }
@@ -41,9 +41,17 @@ platform::TimerId GameLoadingScene::schedule(std::int64_t delayMs,
     });
 }
 
-void GameLoadingScene::showLevelMenu() {}
+void GameLoadingScene::showLevelMenu() {
+    if (prepareGame_ && !destroyed_) {
+        prepareGame_->showLevelMenu();
+    }
+}
 
-void GameLoadingScene::showSubLevelMenu() {}
+void GameLoadingScene::showSubLevelMenu() {
+    if (prepareGame_ && !destroyed_) {
+        prepareGame_->showSubLevelMenu();
+    }
+}
 
 void GameLoadingScene::onStart() {
     Application::currentLevel = Application::selectedLevel;

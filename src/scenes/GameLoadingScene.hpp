@@ -1,10 +1,10 @@
 #pragma once
 
 #include "interfaces/IAssetLoader.hpp"
+#include "menu/PrepareGameScreen.hpp"
 #include "platform/runtime/TimerService.hpp"
 #include "scenes/DefaultScene.hpp"
 #include "scenes/LoadingOverlay.hpp"
-#include "scenes/TapArea.hpp"
 
 #include <functional>
 #include <memory>
@@ -46,6 +46,7 @@ public:
 
     bool isLoading() const { return isLoading_; }
     bool isGameStarted() const { return isGameStarted_; }
+    const std::shared_ptr<PrepareGameScreen>& prepareGameScreen() const { return prepareGame_; }
     const std::shared_ptr<LoadingOverlay>& loadingMessage() const { return loadingMessage_; }
 
 private:
@@ -61,7 +62,7 @@ private:
 
     Store store_;
     platform::TimerService& timers_;
-    std::shared_ptr<TapArea> prepareGame_;
+    std::shared_ptr<PrepareGameScreen> prepareGame_;
     std::shared_ptr<LoadingOverlay> loadingMessage_;
     bool isLoading_ = false;
     bool isGameStarted_ = false;

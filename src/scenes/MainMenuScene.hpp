@@ -1,15 +1,13 @@
 #pragma once
 
+#include "menu/MainMenu.hpp"
 #include "scenes/DefaultScene.hpp"
-#include "scenes/TapArea.hpp"
 
-#include <functional>
 #include <memory>
 
 namespace game {
 
-// The main-menu scene. Until the menus serve the real main menu, its menu is one
-// Play area that takes the road to a play.
+// The main-menu scene: the main menu as its only child, animating while it is shown.
 class MainMenuScene : public DefaultScene {
 public:
     MainMenuScene();
@@ -18,13 +16,10 @@ public:
     void removeFromDisplay() override;
     void destroy() override;
 
-    // Play: the loading scene, straight to loading on the very first play.
-    static void onPlay();
-
-    const std::shared_ptr<TapArea>& mainMenu() const { return mainMenu_; }
+    const std::shared_ptr<MainMenu>& mainMenu() const { return mainMenu_; }
 
 private:
-    std::shared_ptr<TapArea> mainMenu_;
+    std::shared_ptr<MainMenu> mainMenu_;
 };
 
 } // namespace game

@@ -89,7 +89,7 @@ TEST_F(AppShellTest, RunsTheRoadFromTheSplashToAPlayAndBack) {
     ASSERT_NE(audio->music(), nullptr);
     EXPECT_EQ(audio->music()->soundName(), "menuMusic");
 
-    current<MainMenuScene>()->mainMenu()->tap();
+    current<MainMenuScene>()->mainMenu()->onPlay();
     EXPECT_NE(current<GameLoadingScene>(), nullptr);
     ASSERT_TRUE(runUntil([&] { return current<GameScene>() != nullptr; }));
     EXPECT_EQ(NavigationStack::getLength(), 1); // the game scene's pause handler
