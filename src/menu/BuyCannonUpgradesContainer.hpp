@@ -37,8 +37,8 @@ public:
     std::shared_ptr<ShopCannonContainer> cannon;
 
 private:
-    static constexpr double CANNON_X = 560;
-    static constexpr double CANNON_Y = 20;
+    static constexpr double CANNON_X = 480;
+    static constexpr double CANNON_Y = -10;
 };
 
 } // namespace game

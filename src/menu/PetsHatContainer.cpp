@@ -55,6 +55,7 @@ PetsHatContainer::PetsHatContainer()
     nextButton->setScale(0.6);
     addChild(previousButton);
     addChild(nextButton);
+    upgradesButton->setScale(0.6);
     upgradesButton->setPosition(PANEL_WIDTH - 20, 18);
     addChild(upgradesButton);
     setPivot(PANEL_WIDTH / 2, PANEL_HEIGHT / 2);

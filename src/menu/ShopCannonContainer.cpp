@@ -43,7 +43,7 @@ ShopCannonContainer::ShopCannonContainer()
     animation.addObject("armPin", armPin);
     animation.addObject("doorFront", doorFront);
     auto frame = std::make_shared<platform::Quad>(MASK_WIDTH, MASK_HEIGHT);
-    frame->setPosition(-MASK_WIDTH / 2, MASK_TOP);
+    frame->setPosition(0, MASK_TOP);
     setMask(frame);
     addEventListener(platform::Event::ADDED_TO_STAGE,
                      [this](platform::Event&) { addAnimatable(sharedAs<platform::Animatable>()); });

@@ -54,6 +54,7 @@ void ShopPetButton::setState(int value) {
     case STATE_CAN_BUY:
         character->setColor(FOR_SALE_TINT);
         character->setScale(PORTRAIT_SCALE);
+        character->setY(0);
         lock->setVisible(true);
         addChild(character);
         addChild(cost);
@@ -63,6 +64,7 @@ void ShopPetButton::setState(int value) {
     case STATE_OWNED:
         character->setColor(NO_TINT);
         character->setScale(PORTRAIT_SCALE);
+        character->setY(0);
         lock->setVisible(false);
         addChild(character);
         addChild(upgrades);
@@ -72,6 +74,7 @@ void ShopPetButton::setState(int value) {
     case STATE_SELECTED:
         character->setColor(NO_TINT);
         character->setScale(SELECTED_PORTRAIT_SCALE);
+        character->setY(0);
         addChild(effect);
         addChild(selectedTab);
         addChild(character);

@@ -23,7 +23,8 @@ ShopPetUpgradeMenuContainer::ShopPetUpgradeMenuContainer()
     magnet->setX(BAR_X);
     rocket->setPosition(BAR_X, LINE_HEIGHT);
     maxedOutMessage->setScale(0.8);
-    maxedOutMessage->setX(-maxedOutMessage->width() - 4);
+    // Over the bars, so it stays on its own pet's button.
+    maxedOutMessage->setPosition(0, -maxedOutMessage->height() - 2);
     maxedOutMessage->setVisible(false);
     addChild(magnetIcon);
     addChild(magnet);
