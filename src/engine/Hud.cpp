@@ -1,5 +1,7 @@
 #include "engine/Hud.hpp"
 
+#include "menu/PauseButton.hpp"
+
 #include "Application.hpp"
 #include "constants/FontNames.hpp"
 #include "display/ImageButton.hpp"
@@ -22,17 +24,14 @@ Hud::Hud() {
     const platform::Rectangle bounds = getScreenBounds();
     const double s = layoutScale(bounds);
 
-    pauseButton = std::make_shared<ImageButton>(getTexture("hudPauseButton"));
+    // The pause button opens the pause panel itself, by a tap or by P and Escape.
+    pauseButton = PauseButton::create();
     pauseButton->setScale(s);
     pauseButton->setX(bounds.x + bounds.width - pauseButton->width() / 2 - 10);
     pauseButton->setY(bounds.y + pauseButton->height() / 2 + 10);
     pauseButton->setOnTapped([] {
-        if (PlayFlowHooks::pausePlay) {
+        if (PlayFlowHooks::pausePlay)
             PlayFlowHooks::pausePlay();
-            return;
-        }
-        if (auto scene = std::dynamic_pointer_cast<GameScene>(MainScene::currentScene()))
-            scene->onPause();
     });
 
     travelBar = std::make_shared<HudTravelBar>();

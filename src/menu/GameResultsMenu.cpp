@@ -20,6 +20,7 @@
 #include "menu/PostPlayHooks.hpp"
 #include "menu/ScreenBrightness.hpp"
 #include "messages/InstructionsVisitShopMessage.hpp"
+#include "messages/ShowInstructionsMessage.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/display/Stage.hpp"
 #include "scenes/MainScene.hpp"
@@ -165,8 +166,9 @@ void GameResultsMenu::build() {
     addChild(levelSelect);
     layout();
 
-    if (MainScene* holder = MainScene::instance()) {
-        InstructionsVisitShopMessage::showIfDue(
+    if (MainScene* holder = MainScene::instance();
+        holder && InstructionsVisitShopMessage::isDue()) {
+        visitShopHint = showInstructionsMessage<InstructionsVisitShopMessage>(
             std::static_pointer_cast<platform::DisplayObjectContainer>(holder->shared_from_this()));
     }
 
@@ -279,6 +281,7 @@ void GameResultsMenu::animateBestBadge() {
     turn->setDuration(0.12);
     turn->setEaseEquation(Quadratic::easeOut);
     group->add(turn);
+    group->setDuration(0.4);
     group->setEndDelay(0.6);
     const std::weak_ptr<platform::DisplayObjectContainer> badge = bestBadge;
     group->setOnComplete([badge] {
@@ -453,6 +456,11 @@ void GameResultsMenu::dispose() {
     retryCallback = nullptr;
     shopCallback = nullptr;
     retryButton->stopPulse();
+    // A hint still open (space retried under it) goes with the screen: the retry has
+    // cleared the navigation stack, so nothing would be left to close it.
+    if (const auto hint = visitShopHint.lock(); hint && !hint->isDisposed() && hint->parent()) {
+        hint->removeFromParent(true);
+    }
     DisplayObjectContainer::dispose();
 }
 

@@ -83,6 +83,7 @@ private:
     void onPawsChanged();
 
     std::shared_ptr<platform::DisplayObjectContainer> infoPanel;
+    std::weak_ptr<platform::DisplayObject> visitShopHint;
     std::function<void()> shopCallback;
     std::function<void()> retryCallback;
     platform::ListenerId keyListener = 0;

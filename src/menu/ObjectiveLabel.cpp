@@ -5,11 +5,13 @@
 #include "animation/easing/Bounce.hpp"
 #include "animation/easing/Quadratic.hpp"
 #include "animation/motion/AlphaMotion.hpp"
+#include "animation/motion/DelayMotion.hpp"
 #include "animation/motion/GroupMotion.hpp"
 #include "callbacks/MotionRemoveFromDisplayDelegate.hpp"
 #include "constants/FontNames.hpp"
 #include "global/FrameClock.hpp"
 #include "global/TextureLookup.hpp"
+#include "platform/display/ColorMatrixFilter.hpp"
 #include "platform/display/Quad.hpp"
 #include "utils/MotionUtil.hpp"
 
@@ -123,12 +125,32 @@ void ObjectiveLabel::playCompletedAnimation(std::function<void()> onComplete) {
     addChild(coinsLabel);
 
     const auto self = sharedAs<ObjectiveLabel>();
+    // Each award its own key: the follower's award starts from the completion of the one
+    // before, which must not replace it.
+    auto awardKey = std::make_shared<int>(0);
     auto group = std::make_shared<GroupMotion>();
-    group->setObject(self);
+    group->setObject(awardKey);
 
     auto coinsIn = MotionUtil::getScaleFadeIn(coinsLabel, 0.3);
     coinsIn->setStartDelay(0.6);
     group->add(coinsIn);
+    // The coins flicker between full and normal brightness once they have grown in.
+    auto flicker = std::make_shared<DelayMotion>();
+    flicker->setStartDelay(0.9);
+    flicker->setDuration(0.2);
+    auto flickerFilter = std::make_shared<platform::ColorMatrixFilter>();
+    flicker->setOnStart([label = coinsLabel, flickerFilter] { label->setFilter(flickerFilter); });
+    const DelayMotion* flickerRaw = flicker.get();
+    flicker->setOnUpdate([flickerRaw, flickerFilter] {
+        const int step = flickerRaw->getCurrentFrame();
+        flickerFilter->setBrightness((step / 4) % 2 == 0 ? 1 : 0);
+    });
+    flicker->setOnComplete([label = coinsLabel, flickerFilter] {
+        if (label->filter() == flickerFilter) {
+            label->setFilter(nullptr);
+        }
+    });
+    group->add(flicker);
     auto coinsOut = MotionUtil::getFadeTo(coinsLabel, 0, 0.3);
     coinsOut->setStartDelay(1.3);
     coinsOut->setDelegate(std::make_shared<MotionRemoveFromDisplayDelegate>(coinsLabel));
@@ -152,7 +174,7 @@ void ObjectiveLabel::playCompletedAnimation(std::function<void()> onComplete) {
     group->add(slide);
 
     // The group holds the slot: the award runs to its end even after the screen is gone.
-    group->setOnComplete([self, done = std::move(onComplete)] {
+    group->setOnComplete([self, awardKey, done = std::move(onComplete)] {
         if (done) {
             done();
         }

@@ -15,6 +15,7 @@
 #include "menu/GameWinMessage.hpp"
 #include "menu/PlanetRow.hpp"
 #include "menu/ScreenBrightness.hpp"
+#include "messages/ObjectivesCompleteMessage.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/display/Stage.hpp"
 #include "utils/MotionUtil.hpp"
@@ -30,7 +31,7 @@ constexpr double TITLE_Y = -50;
 constexpr double BUTTON_GAP = 10;
 
 bool listHas(const std::vector<std::shared_ptr<ObjectiveChallengeData>>& list,
-              const std::shared_ptr<ObjectiveChallengeData>& challenge) {
+             const std::shared_ptr<ObjectiveChallengeData>& challenge) {
     return std::find(list.begin(), list.end(), challenge) != list.end();
 }
 
@@ -94,6 +95,14 @@ ObjectivesMenu::ObjectivesMenu() {
 
     if (PostPlayHooks::createObjectivesCompleteMedal) {
         completeMessage = PostPlayHooks::createObjectivesCompleteMedal(planet, subLevel);
+    } else {
+        auto medal = std::make_shared<ObjectivesCompleteMessage>(planet, subLevel);
+        const std::weak_ptr<ObjectivesCompleteMessage> weakMedal = medal;
+        completeMessage.view = medal;
+        completeMessage.animateIn = [weakMedal](double startDelay) -> MotionPtr {
+            const auto target = weakMedal.lock();
+            return target ? target->animateIn(startDelay) : nullptr;
+        };
     }
 
     continueButton = std::make_shared<ImageButton>(getTexture("nextButton"));
@@ -224,7 +233,7 @@ void ObjectivesMenu::animateIn(Completion onComplete) {
     const auto self = sharedAs<ObjectivesMenu>();
     // Not keyed by the screen: the exit leaves the entrance and the awards running.
     auto group = std::make_shared<GroupMotion>();
-    group->add(ScreenBrightness::fade(self, 1, 0, 0.4, 0.2, Quadratic::easeOut, true));
+    group->add(ScreenBrightness::fade(self, 1, 0, 0.4, 0.2, Quadratic::easeOut, true, true));
 
     auto awards = std::make_shared<DelayMotion>();
     awards->setStartDelay(1.0);

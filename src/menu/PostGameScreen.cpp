@@ -50,6 +50,16 @@ std::shared_ptr<PostGameScreen> PostGameScreen::create() {
     return screen;
 }
 
+std::shared_ptr<PostGameScreen> PostGameScreen::showInCurrentScene() {
+    const auto scene = MainScene::currentScene();
+    if (!scene) {
+        return nullptr;
+    }
+    auto screen = create();
+    scene->addChild(screen);
+    return screen;
+}
+
 PostGameScreen::PostGameScreen(Token) {
     // Dims the stopped play and takes the touches meant for it.
     background = std::make_shared<platform::Quad>(800, 500, 0x000000);
@@ -169,7 +179,8 @@ void PostGameScreen::showGameResults() {
 }
 
 void PostGameScreen::onShop() {
-    if (state != State::Results) {
+    // Without a shop to show, the results stay.
+    if (state != State::Results || !PostPlayHooks::createShopMenu) {
         return;
     }
     exitCurrentThen(&PostGameScreen::showShop);

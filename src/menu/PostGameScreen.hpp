@@ -17,6 +17,9 @@ public:
     enum class State { Awards, Results, Shop, Gone };
 
     static std::shared_ptr<PostGameScreen> create();
+    // What the tally does once the play is saved: a new controller on top of the current
+    // scene (the game scene). None when there is no scene.
+    static std::shared_ptr<PostGameScreen> showInCurrentScene();
     class Token {
         friend class PostGameScreen;
         Token() = default;

@@ -21,7 +21,7 @@ struct ObjectivesCompleteMedal {
 struct PostPlayHooks {
     // The shop in the post-play flow; it leaves through the controller's back step only.
     static inline std::function<MenuOverlay()> createShopMenu;
-    // The medal of a planet and sub-level.
+    // The medal of a planet and sub-level; the award screen's own medal when unset.
     static inline std::function<ObjectivesCompleteMedal(int planet, int subLevel)>
         createObjectivesCompleteMedal;
     // The burst of stars over the new-best badge; it removes itself when done.

@@ -12,10 +12,12 @@ namespace game {
 // whose brightness follows a number motion, taken off the object at the end when asked.
 class ScreenBrightness {
 public:
-    // Puts the filter on at `from` at once; unstarted, to be added to a group or engine.
+    // Puts the filter on at `from` at once, or when the motion starts when asked; unstarted,
+    // to be added to a group or engine.
     static std::shared_ptr<NumberMotion>
     fade(const std::shared_ptr<platform::DisplayObject>& object, double from, double to,
-         double duration, double startDelay, const IEase& ease, bool removeAtEnd);
+         double duration, double startDelay, const IEase& ease, bool removeAtEnd,
+         bool attachAtStart = false);
 };
 
 } // namespace game

@@ -18,17 +18,16 @@ void removeFromGameClock(const platform::Animatable* object) {
 }
 
 std::shared_ptr<platform::DisplayObjectContainer> gameSceneLayer() {
-    if (auto scene = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
-            MainScene::currentScene())) {
-        return scene;
-    }
+    // The play's own scene first: a play starts while the loading scene is still current.
     if (Game::instance) {
         if (auto* parent = Game::instance->parent()) {
-            return std::static_pointer_cast<platform::DisplayObjectContainer>(
-                parent->shared_from_this());
+            if (auto owned = std::static_pointer_cast<platform::DisplayObjectContainer>(
+                    parent->weak_from_this().lock())) {
+                return owned;
+            }
         }
     }
-    return nullptr;
+    return std::dynamic_pointer_cast<platform::DisplayObjectContainer>(MainScene::currentScene());
 }
 
 std::shared_ptr<platform::DisplayObjectContainer> sceneHolderLayer() {

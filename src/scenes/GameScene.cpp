@@ -2,11 +2,13 @@
 
 #include "Application.hpp"
 #include "constants/TrackingNames.hpp"
+#include "engine/PlayFlowWiring.hpp"
 #include "global/Broadcaster.hpp"
 #include "global/ExitApplication.hpp"
 #include "global/FrameClock.hpp"
 #include "menu/PauseMenu.hpp"
 #include "scenes/MainScene.hpp"
+#include "scenes/PostPlayScreens.hpp"
 #include "utils/NavigationStack.hpp"
 #include "utils/Tracker.hpp"
 
@@ -20,7 +22,13 @@ constexpr double TILE_SIZE = 54;
 
 } // namespace
 
-GameScene::GameScene() {
+std::shared_ptr<GameScene> GameScene::create() {
+    auto scene = std::make_shared<GameScene>();
+    scene->build();
+    return scene;
+}
+
+void GameScene::build() {
     init();
     pushPauseHandler();
     Tracker::sendEvent(TrackingNames::EVENT_CATEGORY_GAME, TrackingNames::EVENT_LABEL_START);
@@ -43,15 +51,27 @@ double GameScene::gameY(double screenTop, double screenHeight) {
 }
 
 void GameScene::init() {
-    hud_ = std::make_shared<TapArea>(800, 500, 0x204020, [this] { leave(); });
+    // The HUD first: the game reads it while it is built.
+    hud_ = std::make_shared<Hud>();
+    game_ = std::make_shared<Game>();
     hud_->setVisible(Application::isHudVisible);
+    addChild(game_);
     addChild(hud_);
-    pauseButton_ = PauseButton::create();
     const platform::Rectangle& bounds = getScreenBounds();
-    pauseButton_->setScale(std::min(1.0, bounds.width / 800));
-    pauseButton_->setPosition(bounds.x + bounds.width - 10 - pauseButton_->width() / 2,
-                              bounds.y + 10 + pauseButton_->height() / 2);
-    addChild(pauseButton_);
+    game_->setY(gameY(bounds.y, bounds.height));
+    PlayFlowWiring::installPlay(*game_);
+    installPostPlayScreens();
+    game_->init();
+    game_->start();
+    game_->listenForKeys(getNativeStage());
+}
+
+void GameScene::disposePlay() {
+    if (game_) {
+        game_->dispose();
+    }
+    game_.reset();
+    hud_.reset();
 }
 
 void GameScene::pushPauseHandler() {
@@ -82,16 +102,9 @@ void GameScene::onResume() {
 }
 
 void GameScene::restart() {
+    disposePlay();
     removeChildren(0, -1, true);
     init();
-}
-
-void GameScene::leave() {
-    NavigationStack::clear();
-    NavigationStack::addEvent(exitApplication);
-    if (auto* holder = MainScene::instance()) {
-        holder->showMainMenuScene();
-    }
 }
 
 void GameScene::destroy() {
@@ -99,9 +112,8 @@ void GameScene::destroy() {
         broadcaster().removeEventListener(ApplicationEvent::DEACTIVATE, deactivateListener_);
         deactivateListener_ = 0;
     }
+    disposePlay();
     DefaultScene::destroy();
-    hud_.reset();
-    pauseButton_.reset();
 }
 
 } // namespace game

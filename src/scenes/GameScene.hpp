@@ -1,19 +1,20 @@
 #pragma once
 
+#include "engine/Game.hpp"
+#include "engine/Hud.hpp"
 #include "global/BroadcastDispatcher.hpp"
-#include "menu/PauseButton.hpp"
 #include "scenes/DefaultScene.hpp"
-#include "scenes/TapArea.hpp"
 
 #include <memory>
 
 namespace game {
 
-// The scene of a play. Until the gameplay engine serves the play and its HUD, it
-// shows a HUD layer and leaves for the main menu on a tap.
+// The scene of a play: the game with its HUD above it.
 class GameScene : public DefaultScene {
 public:
-    GameScene();
+    // Builds the HUD and the play and starts it; the scene must be owned for that.
+    static std::shared_ptr<GameScene> create();
+    GameScene() = default;
     ~GameScene() override;
 
     void onPause();
@@ -26,14 +27,17 @@ public:
     // The game lies 540 units high with its bottom on the visible bottom edge.
     static double gameY(double screenTop, double screenHeight);
 
-    const std::shared_ptr<TapArea>& hud() const { return hud_; }
+    const std::shared_ptr<Hud>& hud() const { return hud_; }
+    const std::shared_ptr<Game>& game() const { return game_; }
 
 private:
+    void build();
     void init();
-    void leave();
 
-    std::shared_ptr<TapArea> hud_;
-    std::shared_ptr<PauseButton> pauseButton_;
+    void disposePlay();
+
+    std::shared_ptr<Hud> hud_;
+    std::shared_ptr<Game> game_;
     BroadcastDispatcher::ListenerId deactivateListener_ = 0;
 };
 

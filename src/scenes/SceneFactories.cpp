@@ -15,7 +15,7 @@ MainScene::Factories makeSceneFactories(std::shared_ptr<platform::Renderer> rend
                                         platform::TimerService& timers) {
     MainScene::Factories factories;
     factories.mainMenu = [] { return std::make_shared<MainMenuScene>(); };
-    factories.game = [] { return std::make_shared<GameScene>(); };
+    factories.game = [] { return GameScene::create(); };
     factories.loading = [renderer, applicationDirectory, &timers] {
         auto store = std::make_shared<platform::AssetManager>(renderer, applicationDirectory);
         auto loader = std::make_shared<AssetManagerLoader>(store);

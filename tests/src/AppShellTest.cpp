@@ -2,9 +2,12 @@
 
 #include "Application.hpp"
 #include "constants/FontNames.hpp"
+#include "engine/Game.hpp"
+#include "engine/Hud.hpp"
 #include "engine/constants/SoundNames.hpp"
 #include "global/FrameClock.hpp"
 #include "global/GlobalServices.hpp"
+#include "menu/PauseMenu.hpp"
 #include "platform/audio/RecordingAudioOutput.hpp"
 #include "platform/render/NullRenderer.hpp"
 #include "platform/runtime/KeyCodes.hpp"
@@ -94,8 +97,18 @@ TEST_F(AppShellTest, RunsTheRoadFromTheSplashToAPlayAndBack) {
     ASSERT_TRUE(runUntil([&] { return current<GameScene>() != nullptr; }));
     EXPECT_EQ(NavigationStack::getLength(), 1); // the game scene's pause handler
 
-    current<GameScene>()->hud()->tap();
-    EXPECT_NE(current<MainMenuScene>(), nullptr);
+    ASSERT_NE(Game::instance, nullptr);
+    EXPECT_NE(Hud::instance, nullptr);
+    EXPECT_TRUE(runUntil([&] { return Game::instance->getChildByName("cannon") != nullptr; }, 60));
+    // Quit from the pause panel.
+    current<GameScene>()->onPause();
+    auto panel = std::dynamic_pointer_cast<PauseMenu>(
+        MainScene::instance()->getChildAt(MainScene::instance()->numChildren() - 1));
+    ASSERT_NE(panel, nullptr);
+    panel->onQuit();
+    ASSERT_TRUE(runUntil([&] { return current<MainMenuScene>() != nullptr; }, 120));
+    EXPECT_EQ(Game::instance, nullptr);
+    EXPECT_EQ(Hud::instance, nullptr);
     shell->onKeyDown(platform::KeyCodes::BACK);
     EXPECT_EQ(quits, 1);
 

@@ -87,7 +87,7 @@ protected:
                                            return std::make_shared<game::DefaultScene>();
                                        },
                                        [] { return std::make_shared<game::DefaultScene>(); },
-                                       [] { return std::make_shared<game::GameScene>(); }});
+                                       [] { return game::GameScene::create(); }});
         stage->addChild(holder);
     }
 

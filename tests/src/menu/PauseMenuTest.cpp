@@ -1,5 +1,6 @@
 #include "PanelFixture.hpp"
 
+#include "engine/Hud.hpp"
 #include "menu/PauseButton.hpp"
 #include "menu/PauseMenu.hpp"
 #include "utils/NavigationStack.hpp"
@@ -33,6 +34,9 @@ protected:
     }
     std::shared_ptr<game::PauseButton> pauseButton() const {
         auto found = childrenOf<game::PauseButton>(*scene);
+        if (found.empty() && game::Hud::instance) {
+            found = childrenOf<game::PauseButton>(*game::Hud::instance);
+        }
         return found.empty() ? nullptr : found.back();
     }
 

@@ -28,7 +28,7 @@ protected:
             },
             [this] {
                 ++gamesMade;
-                return std::make_shared<GameScene>();
+                return GameScene::create();
             }});
         holder->showLoadGameScene();
     }
