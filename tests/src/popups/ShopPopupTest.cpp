@@ -1,12 +1,15 @@
 #include "src/menu/ShopFixture.hpp"
 
 #include "menu/PostPlayHooks.hpp"
+#include "menu/PrepareGameScreen.hpp"
 #include "menu/ShopHooks.hpp"
 #include "popups/ShopPopup.hpp"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using game::Application;
 
 using ShopPopupTest = ShopFixture;
 
@@ -40,6 +43,33 @@ TEST_F(ShopPopupTest, HoldsTheShopOverADimmerAndBothHostsGetTheirShops) {
     run(0.45);
     EXPECT_EQ(left, 1);
     menu->removeFromParent(true);
+}
+
+TEST_F(ShopPopupTest, ABackKeyDuringTheEntranceOverThePrePlayFrameEndsEverythingOfTheShop) {
+    game::ShopHooks::install();
+    Application::tut7 = true;
+    auto frame = game::PrepareGameScreen::create();
+    scene->addChild(frame);
+    frame->openShop();
+    std::shared_ptr<game::ShopPopup> popup;
+    for (const auto& child : scene->children()) {
+        if (auto found = std::dynamic_pointer_cast<game::ShopPopup>(child)) {
+            popup = found;
+        }
+    }
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(frame->parent(), nullptr);
+    run(0.5);
+    const auto cannon = popup->shop->cannonMenu->cannon;
+    game::NavigationStack::triggerLast();
+    EXPECT_TRUE(popup->isDisposed());
+    EXPECT_TRUE(popup->shop->isDisposed());
+    EXPECT_EQ(frame->parent(), scene.get());
+    // What remained of the entrance, the cannon's arrival included, never happens.
+    run(3);
+    EXPECT_FALSE(cannon->visible());
+    EXPECT_EQ(engine->getObjects().getLength(), 0);
+    frame->dispose();
 }
 
 } // namespace
