@@ -1,0 +1,82 @@
+#include "menu/BuyCannonUpgradesContainer.hpp"
+
+#include "Application.hpp"
+#include "constants/FontNames.hpp"
+#include "global/TextureLookup.hpp"
+#include "menu/ShopText.hpp"
+
+#include <string>
+
+namespace game {
+
+BuyCannonUpgradesContainer::BuyCannonUpgradesContainer()
+    : buyButton(std::make_shared<ImageButton>(getTexture("upgradeButton"))),
+      cannonCost(std::make_shared<CannonCoinLabel>()),
+      options(std::make_shared<CannonUpgradeBarContainer>()),
+      maxedOutMessage(std::make_shared<platform::Image>(getTexture("maxOutUpgradeLabel"))),
+      cannon(std::make_shared<ShopCannonContainer>()) {
+    auto title = makeShopText(220, 24, "Upgrade Cannon", FontNames::DARORIZU_EFFECTS, 19, 0xFFFFFF);
+    addChild(title);
+    auto description = makeShopText(260, 16, "Increases the distance of the initial cannon launch",
+                                    FontNames::DARORIZU, 11, 0x000000);
+    description->setY(24);
+    addChild(description);
+    buyButton->setPosition(55, 64);
+    addChild(buyButton);
+    options->setPosition(buyButton->x() + buyButton->width() / 2 + 3, 54);
+    addChild(options);
+    maxedOutMessage->setScale(0.8);
+    maxedOutMessage->setPosition(options->x() + options->width() + 5, 50);
+    addChild(maxedOutMessage);
+    cannonCost->setPosition(230, 52);
+    addChild(cannonCost);
+    cannon->setScale(FIRST_SCALE);
+    cannon->setPosition(CANNON_X, CANNON_Y);
+    cannon->setVisible(false);
+    addChild(cannon);
+}
+
+void BuyCannonUpgradesContainer::animateIn() {
+    cannon->setVisible(true);
+    cannon->animateIn();
+}
+
+void BuyCannonUpgradesContainer::animateOut(std::function<void()> onComplete) {
+    cannon->animateOut(std::move(onComplete));
+}
+
+void BuyCannonUpgradesContainer::refreshCannon() {
+    if (isDisposed()) {
+        return;
+    }
+    const int index = getChildIndex(cannon.get());
+    const auto old = cannon;
+    cannon = std::make_shared<ShopCannonContainer>();
+    cannon->setScale(REPLACEMENT_SCALE);
+    cannon->setPosition(CANNON_X, CANNON_Y);
+    if (index >= 0) {
+        addChildAt(cannon, index);
+    } else {
+        addChild(cannon);
+    }
+    old->removeFromParent(true);
+    cannon->animateIn();
+}
+
+void BuyCannonUpgradesContainer::invalidate() {
+    const int level = Application::cannon;
+    options->setValue(level - 1);
+    if (level >= MAX_LEVEL) {
+        cannonCost->setVisible(false);
+        buyButton->setEnabled(false);
+        maxedOutMessage->setVisible(true);
+        return;
+    }
+    const int* price = Application::intMember("cannonPrice_" + std::to_string(level));
+    cannonCost->setValueText(std::to_string(price ? *price : 0));
+    cannonCost->setVisible(true);
+    maxedOutMessage->setVisible(false);
+    buyButton->setEnabled(true);
+}
+
+} // namespace game

@@ -1,0 +1,71 @@
+#include "menu/BuyPawsTokenContainer.hpp"
+
+#include "animation/motion/GroupMotion.hpp"
+#include "animation/motion/SequenceMotion.hpp"
+#include "constants/FontNames.hpp"
+#include "global/FrameClock.hpp"
+#include "global/TextureLookup.hpp"
+#include "menu/PawsBoughtMessageContainer.hpp"
+#include "menu/ShopText.hpp"
+#include "utils/MotionUtil.hpp"
+
+namespace game {
+
+namespace {
+constexpr double ICON_X = 30;
+constexpr double ICON_Y = 30;
+
+// Shrinks and fades the object away, then brings it back 0.8 s later.
+void playMakeWay(const std::shared_ptr<platform::DisplayObject>& object) {
+    auto sequence = std::make_shared<SequenceMotion>();
+    sequence->add(MotionUtil::getScaleFadeOut(object, 0.4, 0.3));
+    auto back = MotionUtil::getScaleFadeIn(object, 0.3);
+    back->setStartDelay(0.8);
+    sequence->add(back);
+    sequence->setObject(object);
+    addMotion(sequence);
+}
+} // namespace
+
+BuyPawsTokenContainer::BuyPawsTokenContainer()
+    : pawIcon(std::make_shared<platform::Image>(getTexture("pawTokenIcon"))),
+      buyButton(std::make_shared<ImageButton>(getTexture("exchangeButton"))),
+      costTxt(makeShopText(74.5, 22, "0", FontNames::DARORIZU_EFFECTS, 16, 0xFFFFFF,
+                           platform::HAlign::Right)) {
+    auto title = makeShopText(150, 22, "+1 Paw Token", FontNames::DARORIZU_EFFECTS, 17, 0xFFFFFF);
+    title->setPosition(60, 0);
+    addChild(title);
+    buyButton->setPosition(ICON_X + 6, ICON_Y + 30);
+    addChild(buyButton);
+    if (pawIcon->texture()) {
+        pawIcon->setPivot(pawIcon->texture()->width() / 2, pawIcon->texture()->height() / 2);
+    }
+    pawIcon->setPosition(ICON_X, ICON_Y);
+    pawIcon->setTouchable(false);
+    // Above the exchange button.
+    addChild(pawIcon);
+    costTxt->setPosition(60, 24);
+    addChild(costTxt);
+    auto coinIcon = std::make_shared<platform::Image>(getTexture("coinIcon"));
+    if (coinIcon->width() > 0) {
+        coinIcon->setScale(30 / coinIcon->width());
+    }
+    coinIcon->setPosition(costTxt->x() + 74.5 + 3, 22);
+    coinIcon->setTouchable(false);
+    addChild(coinIcon);
+    auto line =
+        makeShopText(180, 14, "Convert coins for paw tokens", FontNames::DARORIZU, 11, 0x000000);
+    line->setPosition(60, 52);
+    addChild(line);
+}
+
+void BuyPawsTokenContainer::showBoughtMessage() {
+    auto message = std::make_shared<PawsBoughtMessageContainer>();
+    message->setPosition(pawIcon->x(), pawIcon->y());
+    addChild(message);
+    message->animateIn();
+    playMakeWay(buyButton);
+    playMakeWay(pawIcon);
+}
+
+} // namespace game

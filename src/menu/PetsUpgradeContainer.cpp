@@ -1,0 +1,79 @@
+#include "menu/PetsUpgradeContainer.hpp"
+
+#include "constants/FontNames.hpp"
+#include "global/TextureLookup.hpp"
+#include "menu/ShopBrightnessIn.hpp"
+#include "menu/ShopText.hpp"
+
+namespace game {
+
+namespace {
+constexpr double HALF_WIDTH = 250;
+
+struct UpgradeHalf {
+    std::shared_ptr<ImageButton> button;
+    std::shared_ptr<PetUpgradeBarContainer> bar;
+    std::shared_ptr<UpgradeCostLabel> cost;
+    std::shared_ptr<UpgradeCompleteMessage> complete;
+};
+
+UpgradeHalf buildHalf(platform::DisplayObjectContainer& panel, double left, const char* iconName,
+                      const char* title, const char* description) {
+    auto icon = std::make_shared<platform::Image>(getTexture(iconName));
+    icon->setScale(0.9);
+    icon->setPosition(left, 10);
+    icon->setTouchable(false);
+    panel.addChild(icon);
+    auto titleText = makeShopText(170, 22, title, FontNames::DARORIZU_EFFECTS, 16, 0xFFFFFF);
+    titleText->setPosition(left + 62, 10);
+    panel.addChild(titleText);
+    auto descriptionText = makeShopText(170, 16, description, FontNames::DARORIZU, 10, 0x000000);
+    descriptionText->setPosition(left + 62, 32);
+    panel.addChild(descriptionText);
+
+    UpgradeHalf half{std::make_shared<ImageButton>(getTexture("upgradeButton")),
+                     std::make_shared<PetUpgradeBarContainer>(),
+                     std::make_shared<UpgradeCostLabel>(),
+                     std::make_shared<UpgradeCompleteMessage>()};
+    half.button->setPosition(left + 55, 85);
+    panel.addChild(half.button);
+    const double barX = half.button->x() + half.button->width() / 2 + 5;
+    half.bar->setPosition(barX, 76);
+    panel.addChild(half.bar);
+    half.cost->setPosition(left + 62, 50);
+    panel.addChild(half.cost);
+    half.complete->setPosition(barX + half.bar->width() + 10 + half.complete->width() / 2, 85);
+    half.complete->setVisible(false);
+    panel.addChild(half.complete);
+    return half;
+}
+} // namespace
+
+PetsUpgradeContainer::PetsUpgradeContainer()
+    : background(std::make_shared<SubPanelImage>()),
+      hatsButton(std::make_shared<ShopHatsButton>()) {
+    background->setWidth(PANEL_WIDTH);
+    background->setHeight(PANEL_HEIGHT);
+    addChild(background);
+    const UpgradeHalf rocketHalf =
+        buildHalf(*this, 10, "upgradeRocketIcon", "Rocketpack", "Increase the fuel tank");
+    const UpgradeHalf magnetHalf = buildHalf(*this, 10 + HALF_WIDTH, "upgradeMagnetIcon",
+                                             "Coin Magnet", "Attract coins to your pet");
+    buyRocketButton = rocketHalf.button;
+    rocket = rocketHalf.bar;
+    rocketCost = rocketHalf.cost;
+    upgradeCompleteRocket = rocketHalf.complete;
+    buyMagnetButton = magnetHalf.button;
+    magnet = magnetHalf.bar;
+    magnetCost = magnetHalf.cost;
+    upgradeCompleteMagnet = magnetHalf.complete;
+    hatsButton->setPosition(PANEL_WIDTH - 20 - hatsButton->width() / 2, PANEL_HEIGHT / 2);
+    addChild(hatsButton);
+    setPivot(PANEL_WIDTH / 2, PANEL_HEIGHT / 2);
+}
+
+void PetsUpgradeContainer::animateIn() {
+    playShopBrightnessIn(shared_from_this(), 0.4);
+}
+
+} // namespace game

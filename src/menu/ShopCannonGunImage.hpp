@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/display/Image.hpp"
+
+namespace game {
+
+// The cannon's gun as the cannon level stands when it is made.
+class ShopCannonGunImage : public platform::Image {
+public:
+    ShopCannonGunImage();
+
+    int getLevel() const { return level; }
+
+private:
+    int level;
+};
+
+} // namespace game

@@ -1,0 +1,75 @@
+#include "src/menu/ShopFixture.hpp"
+
+#include "menu/PostPlayHooks.hpp"
+#include "menu/PrepareGameScreen.hpp"
+#include "menu/ShopHooks.hpp"
+#include "popups/ShopPopup.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using game::Application;
+
+using ShopPopupTest = ShopFixture;
+
+TEST_F(ShopPopupTest, HoldsTheShopOverADimmerAndBothHostsGetTheirShops) {
+    game::ShopHooks::install();
+    ASSERT_TRUE(game::PostPlayHooks::createShopMenu);
+    ASSERT_TRUE(game::MenuHooks::createShopPopup);
+    const game::MenuOverlay overlay = game::MenuHooks::createShopPopup();
+    auto popup = std::dynamic_pointer_cast<game::ShopPopup>(overlay.view);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getChildAt(0), popup->background);
+    EXPECT_EQ(popup->getChildAt(1), popup->shop);
+    EXPECT_DOUBLE_EQ(popup->shop->x(), 400);
+    EXPECT_DOUBLE_EQ(popup->shop->y(), 250);
+    EXPECT_DOUBLE_EQ(popup->background->alpha(), 0.75);
+    overlay.playIn();
+    scene->addChild(popup);
+    // The help goes above the shop inside the popup.
+    EXPECT_EQ(popup->numChildren(), 3);
+    popup->removeFromParent(true);
+    run(3);
+
+    // The post-play flow's shop leaves with its exit, then its host disposes it.
+    const game::MenuOverlay postPlay = game::PostPlayHooks::createShopMenu();
+    auto menu = std::dynamic_pointer_cast<game::ShopMenu>(postPlay.view);
+    ASSERT_NE(menu, nullptr);
+    scene->addChild(menu);
+    postPlay.playIn();
+    int left = 0;
+    postPlay.playOut([&left] { ++left; });
+    run(0.45);
+    EXPECT_EQ(left, 1);
+    menu->removeFromParent(true);
+}
+
+TEST_F(ShopPopupTest, ABackKeyDuringTheEntranceOverThePrePlayFrameEndsEverythingOfTheShop) {
+    game::ShopHooks::install();
+    Application::tut7 = true;
+    auto frame = game::PrepareGameScreen::create();
+    scene->addChild(frame);
+    frame->openShop();
+    std::shared_ptr<game::ShopPopup> popup;
+    for (const auto& child : scene->children()) {
+        if (auto found = std::dynamic_pointer_cast<game::ShopPopup>(child)) {
+            popup = found;
+        }
+    }
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(frame->parent(), nullptr);
+    run(0.5);
+    const auto cannon = popup->shop->cannonMenu->cannon;
+    game::NavigationStack::triggerLast();
+    EXPECT_TRUE(popup->isDisposed());
+    EXPECT_TRUE(popup->shop->isDisposed());
+    EXPECT_EQ(frame->parent(), scene.get());
+    // What remained of the entrance, the cannon's arrival included, never happens.
+    run(3);
+    EXPECT_FALSE(cannon->visible());
+    EXPECT_EQ(engine->getObjects().getLength(), 0);
+    frame->dispose();
+}
+
+} // namespace
