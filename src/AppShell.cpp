@@ -10,6 +10,7 @@
 #include "global/GlobalServices.hpp"
 #include "global/TextureLookup.hpp"
 #include "menu/PanelServices.hpp"
+#include "menu/ShopHooks.hpp"
 #include "platform/display/BitmapFont.hpp"
 #include "platform/display/FontRegistry.hpp"
 #include "platform/runtime/StageFitViewport.hpp"
@@ -91,6 +92,7 @@ AppShell::AppShell(Host host)
     PanelServices::alerts = host_.alerts;
     PanelServices::timers = host_.timers;
     PanelServices::install();
+    ShopHooks::install();
     p.services.makeCrashReporter = [storage](const std::string& key, const std::string& version) {
         return std::make_shared<platform::LocalCrashReporter>(storage, key, version);
     };
