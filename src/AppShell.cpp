@@ -9,6 +9,8 @@
 #include "global/ExitApplication.hpp"
 #include "global/GlobalServices.hpp"
 #include "global/TextureLookup.hpp"
+#include "menu/MenuHooks.hpp"
+#include "menu/MenuMessageHooks.hpp"
 #include "menu/PanelServices.hpp"
 #include "menu/ShopHooks.hpp"
 #include "platform/display/BitmapFont.hpp"
@@ -93,6 +95,7 @@ AppShell::AppShell(Host host)
     PanelServices::timers = host_.timers;
     PanelServices::install();
     ShopHooks::install();
+    installMenuMessageHooks();
     p.services.makeCrashReporter = [storage](const std::string& key, const std::string& version) {
         return std::make_shared<platform::LocalCrashReporter>(storage, key, version);
     };
@@ -122,6 +125,7 @@ AppShell::~AppShell() {
     Application::setEnvironment({});
     GameAudio::configure({});
     PanelServices::reset();
+    MenuHooks::reset();
     UiKitServices::getTexture = nullptr;
     UiKitServices::stage = nullptr;
     Tracker::configure(nullptr, std::nullopt);
