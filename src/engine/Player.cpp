@@ -52,11 +52,11 @@ void Player::setTextures(const Textures& frames) {
     pictures.resize(std::max<std::size_t>(pictures.size(), SEQUENCE_LENGTH));
     hatFrames_ = Game::instance ? Game::instance->characterHatTransformFrames
                                 : std::vector<platform::Matrix>{};
-    auto make = [](int state, Textures part) -> std::shared_ptr<IPlayerCharacterMovieClip> {
+    auto make = [](int clipState, Textures part) -> std::shared_ptr<IPlayerCharacterMovieClip> {
         if (clipFactory)
-            if (auto clip = clipFactory(state, part))
+            if (auto clip = clipFactory(clipState, part))
                 return clip;
-        switch (state) {
+        switch (clipState) {
         case States::RUNNING:
         case States::SLIDING:
             return std::make_shared<PlayerCharacterMovieClip>(std::move(part), true);

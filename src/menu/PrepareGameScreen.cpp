@@ -185,10 +185,10 @@ void PrepareGameScreen::openShop() {
     const std::weak_ptr<IGameScene> weakScene = scene;
     NavigationStack::addEvent([shop, weakScene, self] {
         shop.view->removeFromParent(true);
-        if (const auto scene = weakScene.lock()) {
-            scene->unfreeze();
+        if (const auto frozen = weakScene.lock()) {
+            frozen->unfreeze();
             if (!self->isDisposed()) {
-                scene->addChild(self);
+                frozen->addChild(self);
             }
         }
     });

@@ -32,7 +32,7 @@ namespace {
 
 class NamedScene : public DefaultScene {
 public:
-    explicit NamedScene(std::string sceneName) : sceneName(std::move(sceneName)) {}
+    explicit NamedScene(std::string name) : sceneName(std::move(name)) {}
     std::string sceneName;
 };
 

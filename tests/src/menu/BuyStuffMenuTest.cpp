@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, BuyStuffRewards,
                                                       100,
                                                       1,
                                                       0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(BuyStuffMenuTest, TheLabelsFollowTheWalletAndKeepTheirGap) {
     openScreen();

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportCase{"CompletedTwice", {"shown", "completed", "completed"}, 1},
                       ReportCase{"ClosedEarly", {"shown", "hidden", "completed"}, 0},
                       ReportCase{"ClickedThenClosed", {"shown", "clicked", "hidden"}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(EarnCoinsContainerTest, ClickedAndShownKeepItOpen) {
     mediation->report("shown");

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, SettingsAlertAnswers,
                          ::testing::Values(AlertAnswer{"Confirm", 1, true},
                                            AlertAnswer{"Cancel", 0, false},
                                            AlertAnswer{"Dismissed", -1, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(SettingsMenuTest, WithoutAlertsOneTapResets) {
     alerts.setAvailable(false);

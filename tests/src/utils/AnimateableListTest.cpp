@@ -9,7 +9,7 @@ namespace game {
 namespace {
 
 struct Step : platform::Animatable {
-    Step(std::string n, std::vector<std::string>& log) : name(std::move(n)), log(log) {}
+    Step(std::string n, std::vector<std::string>& sink) : name(std::move(n)), log(sink) {}
     void advanceTime(double) override {
         log.push_back(name);
         if (onAdvance) {
