@@ -17,7 +17,7 @@ BuyCannonUpgradesContainer::BuyCannonUpgradesContainer()
       cannon(std::make_shared<ShopCannonContainer>()) {
     auto title = makeShopText(220, 24, "Upgrade Cannon", FontNames::DARORIZU_EFFECTS, 19, 0xFFFFFF);
     addChild(title);
-    auto description = makeShopText(260, 16, "Increases the distance of the initial cannon launch",
+    auto description = makeShopText(300, 16, "Increases the distance of the initial cannon launch",
                                     FontNames::DARORIZU, 11, 0x000000);
     description->setY(24);
     addChild(description);

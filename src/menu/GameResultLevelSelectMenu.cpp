@@ -28,7 +28,8 @@ namespace {
 
 constexpr double LINE_ALPHA = 0.6;
 constexpr double ROW_X = 70;
-constexpr double ROW_Y = 60;
+// Low enough that the labels above the planets clear the title.
+constexpr double ROW_Y = 85;
 constexpr double PLANET_CENTRE = 38;
 
 } // namespace

@@ -137,7 +137,8 @@ void GameResultsMenu::build() {
     slideTxt->setPosition(300, 5);
     detailsInfo->addChild(slideTxt);
     detailsInfo->addChild([] {
-        auto caption = text(60, 14, FontNames::DARORIZU, platform::HAlign::Left, "Boosted:");
+        // Wide enough for the caption on one line; the figure beside it is right-aligned.
+        auto caption = text(75, 14, FontNames::DARORIZU, platform::HAlign::Left, "Boosted:");
         caption->setPosition(245, 30);
         return caption;
     }());

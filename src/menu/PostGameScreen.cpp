@@ -210,8 +210,10 @@ void PostGameScreen::showShop() {
             }
         },
         weak);
+    // The shop centres itself at the stage centre; its holder stays at the origin so the
+    // shop's help, which it adds to its holder, covers the stage like it does elsewhere.
     auto screen = std::make_shared<OverlayScreen>(shop);
-    place(*screen);
+    place(*shop.view);
     screen->animateIn();
     addChild(screen);
     currentView = screen;

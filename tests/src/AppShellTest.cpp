@@ -5,9 +5,16 @@
 #include "engine/Game.hpp"
 #include "engine/Hud.hpp"
 #include "engine/constants/SoundNames.hpp"
+#include "engine/data/GameSessionResultData.hpp"
 #include "global/FrameClock.hpp"
 #include "global/GlobalServices.hpp"
+#include "menu/GameResultsMenu.hpp"
+#include "menu/MainMenu.hpp"
 #include "menu/PauseMenu.hpp"
+#include "menu/PostGameScreen.hpp"
+#include "menu/PrepareGameScreen.hpp"
+#include "menu/PrepareGameSubLevelSelectMenu.hpp"
+#include "messages/InstructionsMessageContainer.hpp"
 #include "platform/audio/RecordingAudioOutput.hpp"
 #include "platform/render/NullRenderer.hpp"
 #include "platform/runtime/KeyCodes.hpp"
@@ -20,6 +27,7 @@
 #include "scenes/MainScene.hpp"
 #include "support/TempDirectory.hpp"
 #include "utils/NavigationStack.hpp"
+#include "utils/Random.hpp"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +75,52 @@ protected:
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
         return done();
+    }
+    // Frames of a play until `done`; an instruction that paused it is closed with the back
+    // key once it has been up for a second, as a player would.
+    template <typename Done> bool runPlayUntil(Done done, int maxFrames) {
+        std::shared_ptr<platform::DisplayObject> shown;
+        int shownFrames = 0;
+        return runUntil(
+            [&] {
+                const auto instruction = topInstruction();
+                shownFrames = instruction && instruction == shown ? shownFrames + 1 : 0;
+                shown = instruction;
+                if (instruction && shownFrames == 60) {
+                    shell->onKeyDown(platform::KeyCodes::BACK);
+                }
+                return done();
+            },
+            maxFrames);
+    }
+    std::shared_ptr<platform::DisplayObject> topInstruction() {
+        auto scene = current<GameScene>();
+        if (!scene || scene->numChildren() == 0) {
+            return nullptr;
+        }
+        auto top = std::dynamic_pointer_cast<InstructionsMessageContainer>(
+            scene->getChildAt(scene->numChildren() - 1));
+        return top && !top->isAnimatingOut() ? top : nullptr;
+    }
+    void runFrames(int count) {
+        runUntil([] { return false; }, count);
+    }
+    // The post-play flow laid on the game scene, if any.
+    std::shared_ptr<PostGameScreen> postPlay() {
+        auto scene = current<GameScene>();
+        if (!scene) {
+            return nullptr;
+        }
+        for (int i = scene->numChildren() - 1; i >= 0; --i) {
+            if (auto flow = std::dynamic_pointer_cast<PostGameScreen>(scene->getChildAt(i))) {
+                return flow;
+            }
+        }
+        return nullptr;
+    }
+    void pressSpace() {
+        shell->onKeyDown(platform::KeyCodes::SPACE);
+        shell->onKeyUp(platform::KeyCodes::SPACE);
     }
     template <typename Scene> std::shared_ptr<Scene> current() {
         return std::dynamic_pointer_cast<Scene>(MainScene::currentScene());
@@ -118,6 +172,90 @@ TEST_F(AppShellTest, RunsTheRoadFromTheSplashToAPlayAndBack) {
     EXPECT_TRUE(std::filesystem::exists(storage.path() / "crash_reports"));
     EXPECT_TRUE(std::filesystem::exists(storage.path() / "analytics.jsonl"));
     EXPECT_EQ(getNativeStage(), shell->stage());
+}
+
+// One seeded play from the menu's Play to the pet's end, through the post-play screens to
+// the retry's sub-level selection, with the profile saved on the way.
+TEST_F(AppShellTest, PlaysOneRunToTheResultsAndRetriesToTheSubLevelSelection) {
+    ASSERT_TRUE(runUntil([&] { return current<MainMenuScene>() != nullptr; }));
+    const int playsBefore = Application::gamePlays;
+    const auto profile = Application::profilePath();
+    const auto writtenBefore = std::filesystem::exists(profile)
+                                   ? std::filesystem::last_write_time(profile)
+                                   : std::filesystem::file_time_type::min();
+
+    // A finger on the play button once the menu has come in.
+    runFrames(90);
+    const auto play = current<MainMenuScene>()->mainMenu()->playButton;
+    ASSERT_NE(play, nullptr);
+    const platform::Rectangle box = play->getBounds(shell->stage().get());
+    for (const auto phase : {platform::TouchPhase::Began, platform::TouchPhase::Ended}) {
+        shell->onTouch({1, phase, box.x + box.width / 2, box.y + box.height / 2});
+    }
+    ASSERT_TRUE(runUntil([&] { return current<GameScene>() != nullptr; }));
+    Random::instance().seed(20261225);
+    ASSERT_TRUE(runUntil([&] { return Game::instance->getChildByName("cannon") != nullptr; }, 60));
+
+    // The power is fixed once the cannon is ready; it fires the pet a moment later.
+    ASSERT_TRUE(runUntil(
+        [&] {
+            pressSpace();
+            return Game::instance->currentPlayer != nullptr;
+        },
+        600))
+        << "the cannon never fired the pet";
+
+    // Hold to fly for two seconds of play, then let go and let the pet come down.
+    runPlayUntil([] { return Application::inPlay; }, 300);
+    shell->onKeyDown(platform::KeyCodes::SPACE);
+    int held = 0;
+    runPlayUntil([&] { return Application::inPlay && ++held >= 120; }, 600);
+    EXPECT_GE(held, 120);
+    shell->onKeyUp(platform::KeyCodes::SPACE);
+    ASSERT_TRUE(runPlayUntil([&] { return postPlay() != nullptr; }, 60 * 180))
+        << "no post-play screen within three minutes of play";
+    EXPECT_TRUE(alerts.shown().empty());
+
+    ASSERT_NE(Application::sessionResults, nullptr);
+    EXPECT_GT(Application::sessionResults->distance, 0) << "the pet never left the cannon";
+
+    auto flow = postPlay();
+    ASSERT_TRUE(runUntil(
+        [&] {
+            if (flow->getState() == PostGameScreen::State::Awards) {
+                pressSpace();
+            }
+            return flow->getState() == PostGameScreen::State::Results &&
+                   std::dynamic_pointer_cast<GameResultsMenu>(flow->getCurrentView()) != nullptr;
+        },
+        600))
+        << "the awards never gave way to the results";
+    runFrames(60);
+
+    std::dynamic_pointer_cast<GameResultsMenu>(flow->getCurrentView())->onRetry();
+    ASSERT_TRUE(runUntil(
+        [&] {
+            auto loading = current<GameLoadingScene>();
+            return loading && loading->prepareGameScreen() &&
+                   loading->prepareGameScreen()->subLevelSelectMenu() &&
+                   loading->prepareGameScreen()->currentMenu() ==
+                       loading->prepareGameScreen()->subLevelSelectMenu();
+        },
+        600))
+        << "the retry did not reach the sub-level selection";
+    EXPECT_EQ(Game::instance, nullptr);
+    EXPECT_EQ(Hud::instance, nullptr);
+
+    EXPECT_GT(Application::gamePlays, playsBefore);
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return std::filesystem::exists(profile) &&
+                   std::filesystem::last_write_time(profile) != writtenBefore;
+        },
+        120))
+        << "the profile was not written";
+    EXPECT_GT(std::filesystem::file_size(profile), 0u);
+    EXPECT_TRUE(alerts.shown().empty());
 }
 
 TEST_F(AppShellTest, EveryNameTheShellLooksUpIsInTheGeneratedSets) {

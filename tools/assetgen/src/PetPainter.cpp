@@ -430,9 +430,10 @@ bool PetPainter::draw(const DrawContext& c) {
         head(cr, c.entry.text, PetRig::HEAD_RADIUS);
         cairo_restore(cr);
     } else if (style == "portrait") {
-        // bust with the top of the head at (37, 61.5), where the shop puts the hat
+        // bust with the top of the head at (37, 61.5), where the shop puts the hat; sized so
+        // the head centres on the portrait's pivot and the bust fits the shop's pet window
         const std::string word = PORTRAIT_ORDER[c.frame % 7];
-        const double k = 1.6;
+        const double k = 1.2;
         cairo_save(cr);
         PetPose stand = PetRig::pose(66 + 13);
         double hatX, hatY;
