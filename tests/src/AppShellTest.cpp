@@ -50,6 +50,10 @@ protected:
         NavigationStack::clear();
         std::ofstream(storage.path() / "services.cfg")
             << "analytics.tracking_id = UA-00000000-1\ncrash_reporter.api_key = a2V5\n";
+        launch();
+    }
+    // A new start of the app on the same storage folder.
+    void launch() {
         AppShell::Host host;
         host.timers = &timers;
         host.alerts = &alerts;
@@ -256,6 +260,15 @@ TEST_F(AppShellTest, PlaysOneRunToTheResultsAndRetriesToTheSubLevelSelection) {
         << "the profile was not written";
     EXPECT_GT(std::filesystem::file_size(profile), 0u);
     EXPECT_TRUE(alerts.shown().empty());
+
+    // The next start reads the count back from the file.
+    const int playsAfter = Application::gamePlays;
+    shell.reset();
+    NavigationStack::clear();
+    Application::gamePlays = 0;
+    launch();
+    ASSERT_TRUE(runUntil([&] { return current<MainMenuScene>() != nullptr; }));
+    EXPECT_EQ(Application::gamePlays, playsAfter);
 }
 
 TEST_F(AppShellTest, EveryNameTheShellLooksUpIsInTheGeneratedSets) {
