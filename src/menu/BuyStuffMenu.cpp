@@ -180,23 +180,7 @@ void BuyStuffMenu::dispose() {
 }
 
 MenuOverlay BuyStuffMenu::makeOverlay() {
-    auto menu = create();
-    MenuOverlay overlay;
-    overlay.view = menu;
-    std::weak_ptr<BuyStuffMenu> weak = menu;
-    overlay.animateIn = [weak] {
-        if (auto self = weak.lock()) {
-            self->animateIn();
-        }
-    };
-    overlay.animateOut = [weak](std::function<void()> done) {
-        if (auto self = weak.lock(); self && !self->isDisposed()) {
-            self->animateOut(std::move(done));
-        } else if (done) {
-            done();
-        }
-    };
-    return overlay;
+    return MenuOverlay::forScreen(create());
 }
 
 std::function<void()> BuyStuffMenu::open(const std::shared_ptr<platform::DisplayObject>& content) {

@@ -13,6 +13,7 @@
 #include "global/TextureLookup.hpp"
 #include "interfaces/IGameScene.hpp"
 #include "menu/CanNotAffordMessage.hpp"
+#include "menu/GetStuffOffer.hpp"
 #include "menu/MenuHooks.hpp"
 #include "menu/NewPlanetMessage.hpp"
 #include "menu/PlanetButton.hpp"
@@ -198,73 +199,34 @@ void GameResultLevelSelectMenu::onPlanetTapped(int id) {
 }
 
 void GameResultLevelSelectMenu::onUnlockRefused() {
-    ++Application::sessionCanNotAffordCount;
+    GetStuffOffer::countRefusal();
     if (auto scene = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
             MainScene::currentScene())) {
         affordBuyMessage->setDisplayContainer(scene);
         affordBuyMessage->animateIn();
     }
-    if (!Application::tutGetStuff || Application::sessionCanNotAffordCount % 3 == 0) {
+    if (GetStuffOffer::hintDue()) {
         showGetStuffHint();
     }
 }
 
 void GameResultLevelSelectMenu::showGetStuffHint() {
-    if (!MenuHooks::createGetStuffHint) {
-        return;
-    }
     const std::weak_ptr<GameResultLevelSelectMenu> weak =
         std::static_pointer_cast<GameResultLevelSelectMenu>(shared_from_this());
-    const auto hintDepth = std::make_shared<int>(0);
-    const MenuOverlay hint = MenuHooks::createGetStuffHint([weak, hintDepth] {
-        if (const auto menu = weak.lock()) {
-            menu->openBuyStuffMenu(*hintDepth);
-        }
-    });
-    if (!hint) {
-        return;
-    }
-    *hintDepth = NavigationStack::getLength();
-    hint.playIn();
-    if (auto scene = MainScene::currentScene()) {
-        scene->addChild(hint.view);
-    }
-    Application::tutGetStuff = true;
+    GetStuffOffer::showHint(
+        [weak](int hintDepth) {
+            if (const auto menu = weak.lock()) {
+                menu->openBuyStuffMenu(hintDepth);
+            }
+        },
+        nullptr);
 }
 
 void GameResultLevelSelectMenu::openBuyStuffMenu(int hintDepth) {
-    if (!MenuHooks::createBuyStuffMenu || isDisposed()) {
+    if (isDisposed()) {
         return;
     }
-    // The results screen stays live under the snapshot.
-    const std::shared_ptr<IGameScene> scene = MainScene::currentScene();
-    if (scene) {
-        scene->freeze();
-    }
-    const MenuOverlay rewards = MenuHooks::createBuyStuffMenu();
-    if (!rewards) {
-        if (scene) {
-            scene->unfreeze();
-        }
-        return;
-    }
-    const std::weak_ptr<IGameScene> weakScene = scene;
-    NavigationStack::addEvent([rewards, weakScene, hintDepth] {
-        rewards.playOut([rewards, weakScene, hintDepth] {
-            rewards.view->removeFromParent(true);
-            if (const auto scene = weakScene.lock()) {
-                scene->unfreeze();
-            }
-            // The hint closes with the rewards screen, unless the back key closed it.
-            if (hintDepth > 0 && NavigationStack::getLength() == hintDepth) {
-                NavigationStack::triggerLast();
-            }
-        });
-    });
-    rewards.playIn();
-    if (scene) {
-        scene->addChild(rewards.view);
-    }
+    GetStuffOffer::openRewards(hintDepth, nullptr);
 }
 
 void GameResultLevelSelectMenu::dispose() {

@@ -28,6 +28,28 @@ struct MenuOverlay {
             onComplete();
         }
     }
+
+    // The overlay of a screen with animateIn() and animateOut(done), held weakly so the
+    // overlay never keeps a closed screen alive; a screen already gone or disposed runs
+    // the completion at once.
+    template <class Screen> static MenuOverlay forScreen(const std::shared_ptr<Screen>& screen) {
+        const std::weak_ptr<Screen> weak = screen;
+        MenuOverlay overlay;
+        overlay.view = screen;
+        overlay.animateIn = [weak] {
+            if (auto live = weak.lock()) {
+                live->animateIn();
+            }
+        };
+        overlay.animateOut = [weak](std::function<void()> done) {
+            if (auto live = weak.lock(); live && !live->isDisposed()) {
+                live->animateOut(std::move(done));
+            } else if (done) {
+                done();
+            }
+        };
+        return overlay;
+    }
 };
 
 } // namespace game

@@ -10,6 +10,7 @@
 #include "interfaces/IGameScene.hpp"
 #include "menu/CanNotAffordMessage.hpp"
 #include "menu/EntranceMotion.hpp"
+#include "menu/GetStuffOffer.hpp"
 #include "menu/MenuHooks.hpp"
 #include "menu/NewPlanetMessage.hpp"
 #include "menu/PlanetButton.hpp"
@@ -197,7 +198,7 @@ void PrepareGameLevelSelectMenu::onPlanetTapped(int id) {
 }
 
 void PrepareGameLevelSelectMenu::onUnlockRefused() {
-    ++Application::sessionCanNotAffordCount;
+    GetStuffOffer::countRefusal();
     if (auto scene = sceneContainer()) {
         affordBuyMessage->setDisplayContainer(scene);
     } else if (auto* frame = parent()) {
@@ -205,34 +206,21 @@ void PrepareGameLevelSelectMenu::onUnlockRefused() {
             std::static_pointer_cast<platform::DisplayObjectContainer>(frame->shared_from_this()));
     }
     affordBuyMessage->animateIn();
-    if (!Application::tutGetStuff || Application::sessionCanNotAffordCount % 3 == 0) {
+    if (GetStuffOffer::hintDue()) {
         showGetStuffHint();
     }
 }
 
 void PrepareGameLevelSelectMenu::showGetStuffHint() {
-    if (!MenuHooks::createGetStuffHint) {
-        return;
-    }
     const std::weak_ptr<PrepareGameLevelSelectMenu> weak =
         std::static_pointer_cast<PrepareGameLevelSelectMenu>(shared_from_this());
-    const auto hintDepth = std::make_shared<int>(0);
-    const MenuOverlay hint = MenuHooks::createGetStuffHint([weak, hintDepth] {
-        if (const auto menu = weak.lock()) {
-            menu->openBuyStuffMenu(*hintDepth);
-        }
-    });
-    if (!hint) {
-        return;
-    }
-    *hintDepth = NavigationStack::getLength();
-    hint.playIn();
-    if (auto scene = MainScene::currentScene()) {
-        scene->addChild(hint.view);
-    } else {
-        addChild(hint.view);
-    }
-    Application::tutGetStuff = true;
+    GetStuffOffer::showHint(
+        [weak](int hintDepth) {
+            if (const auto menu = weak.lock()) {
+                menu->openBuyStuffMenu(hintDepth);
+            }
+        },
+        this);
 }
 
 void PrepareGameLevelSelectMenu::openBuyStuffMenu() {
@@ -240,45 +228,11 @@ void PrepareGameLevelSelectMenu::openBuyStuffMenu() {
 }
 
 void PrepareGameLevelSelectMenu::openBuyStuffMenu(int hintDepth) {
-    if (!MenuHooks::createBuyStuffMenu || isDisposed()) {
+    if (isDisposed()) {
         return;
     }
-    const std::shared_ptr<IGameScene> scene = MainScene::currentScene();
-    if (scene) {
-        scene->freeze();
-    }
-    const MenuOverlay rewards = MenuHooks::createBuyStuffMenu();
-    if (!rewards) {
-        if (scene) {
-            scene->unfreeze();
-        }
-        return;
-    }
-    std::shared_ptr<platform::DisplayObject> frame =
-        parent() ? parent()->shared_from_this() : nullptr;
-    const std::weak_ptr<IGameScene> weakScene = scene;
-    NavigationStack::addEvent([rewards, weakScene, frame, hintDepth] {
-        rewards.playOut([rewards, weakScene, frame, hintDepth] {
-            rewards.view->removeFromParent(true);
-            if (const auto scene = weakScene.lock()) {
-                scene->unfreeze();
-                if (frame && !frame->isDisposed()) {
-                    scene->addChild(frame);
-                }
-            }
-            // The hint closes with the rewards screen, unless the back key closed it.
-            if (hintDepth > 0 && NavigationStack::getLength() == hintDepth) {
-                NavigationStack::triggerLast();
-            }
-        });
-    });
-    rewards.playIn();
-    if (scene) {
-        scene->addChild(rewards.view);
-    }
-    if (frame) {
-        frame->removeFromParent();
-    }
+    // The pre-play frame steps out of the scene while the rewards screen is up.
+    GetStuffOffer::openRewards(hintDepth, parent() ? parent()->shared_from_this() : nullptr);
 }
 
 void PrepareGameLevelSelectMenu::animateIn() {

@@ -111,23 +111,7 @@ std::shared_ptr<ShopMenu> ShopMenu::create() {
 }
 
 MenuOverlay ShopMenu::makeOverlay() {
-    auto shop = create();
-    const std::weak_ptr<ShopMenu> weak = shop;
-    MenuOverlay overlay;
-    overlay.view = shop;
-    overlay.animateIn = [weak] {
-        if (auto live = weak.lock()) {
-            live->animateIn();
-        }
-    };
-    overlay.animateOut = [weak](std::function<void()> done) {
-        if (auto live = weak.lock(); live && !live->isDisposed()) {
-            live->animateOut(std::move(done));
-        } else if (done) {
-            done();
-        }
-    };
-    return overlay;
+    return MenuOverlay::forScreen(create());
 }
 
 ShopMenu::ShopMenu()

@@ -13,23 +13,7 @@ std::shared_ptr<ShopPopup> ShopPopup::create() {
 }
 
 MenuOverlay ShopPopup::makeOverlay() {
-    auto popup = create();
-    const std::weak_ptr<ShopPopup> weak = popup;
-    MenuOverlay overlay;
-    overlay.view = popup;
-    overlay.animateIn = [weak] {
-        if (auto live = weak.lock()) {
-            live->animateIn();
-        }
-    };
-    overlay.animateOut = [weak](std::function<void()> done) {
-        if (auto live = weak.lock(); live && !live->isDisposed()) {
-            live->animateOut(std::move(done));
-        } else if (done) {
-            done();
-        }
-    };
-    return overlay;
+    return MenuOverlay::forScreen(create());
 }
 
 void ShopPopup::animateIn(IMenuScreen::Completion onComplete) {

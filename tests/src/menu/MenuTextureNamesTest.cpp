@@ -1,20 +1,19 @@
 #include "MenuFixture.hpp"
 
-#include "global/TextureLookup.hpp"
 #include "menu/MainMenu.hpp"
 #include "menu/MuteButton.hpp"
 #include "menu/PlanetButton.hpp"
 #include "menu/PrepareGameLevelSelectMenu.hpp"
 #include "menu/PrepareGameScreen.hpp"
 #include "menu/PrepareGameSubLevelSelectMenu.hpp"
-#include "platform/display/Image.hpp"
 
-#include <fstream>
-#include <sstream>
+#include "support/GeneratedTextureNames.hpp"
 
 using game::Application;
 
 namespace {
+
+using testsupport::expectEveryImageTextured;
 
 // Every texture the generated sets hold, as tiny textures in the main store: a screen
 // whose image finds nothing asks for a name the game does not have.
@@ -22,42 +21,9 @@ class MenuTextureNamesTest : public MenuFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
-        std::ifstream table(std::string(FLUXPAWS_SOURCE_DIR) + "/tools/assetgen/texture_names.txt");
-        std::string line;
-        while (std::getline(table, line)) {
-            if (line.empty() || line[0] == '#') {
-                continue;
-            }
-            std::istringstream fields(line);
-            std::string set, name;
-            int frames = 0;
-            if (!(fields >> set >> name >> frames)) {
-                continue;
-            }
-            if (frames == 0) {
-                addTexture(name, 8, 8);
-            }
-            for (int frame = 0; frame < frames; ++frame) {
-                addTexture(game::textureFrameName(name, frame), 8, 8);
-            }
+        for (const auto& name : testsupport::generatedTextureNames()) {
+            addTexture(name, 8, 8);
         }
-    }
-    // Images without a texture anywhere under the object, by their parent chain.
-    static void collectBlank(platform::DisplayObject& object, std::vector<std::string>& blank,
-                             const std::string& path) {
-        if (auto* image = dynamic_cast<platform::Image*>(&object); image && !image->texture()) {
-            blank.push_back(path);
-        }
-        if (auto* container = dynamic_cast<platform::DisplayObjectContainer*>(&object)) {
-            for (int i = 0; i < container->numChildren(); ++i) {
-                collectBlank(*container->getChildAt(i), blank, path + "/" + std::to_string(i));
-            }
-        }
-    }
-    void expectEveryImageTextured(platform::DisplayObject& screen, const std::string& what) {
-        std::vector<std::string> blank;
-        collectBlank(screen, blank, what);
-        EXPECT_TRUE(blank.empty()) << what << ": " << testing::PrintToString(blank);
     }
 };
 

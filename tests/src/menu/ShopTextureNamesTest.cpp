@@ -1,16 +1,14 @@
 #include "ShopFixture.hpp"
 
 #include "Application.hpp"
-#include "global/TextureLookup.hpp"
-#include "platform/display/Image.hpp"
 #include "popups/ShopPopup.hpp"
 
-#include <fstream>
-#include <sstream>
+#include "support/GeneratedTextureNames.hpp"
 
 namespace {
 
 using game::Application;
+using testsupport::expectEveryImageTextured;
 
 // Every texture of the generated sets as a tiny texture in the main store: an image of
 // the shop that finds nothing asks for a name the game does not have.
@@ -18,40 +16,9 @@ class ShopTextureNamesTest : public ShopFixture {
 protected:
     void SetUp() override {
         ShopFixture::SetUp();
-        std::ifstream table(std::string(FLUXPAWS_SOURCE_DIR) + "/tools/assetgen/texture_names.txt");
-        std::string line;
-        while (std::getline(table, line)) {
-            std::istringstream fields(line);
-            std::string set, name;
-            int frames = 0;
-            if (line.empty() || line[0] == '#' || !(fields >> set >> name >> frames)) {
-                continue;
-            }
-            if (frames == 0) {
-                addTexture(name, 8, 8);
-            }
-            for (int frame = 0; frame < frames; ++frame) {
-                addTexture(game::textureFrameName(name, frame), 8, 8);
-            }
+        for (const auto& name : testsupport::generatedTextureNames()) {
+            addTexture(name, 8, 8);
         }
-    }
-
-    static void collectBlank(platform::DisplayObject& object, std::vector<std::string>& blank,
-                             const std::string& path) {
-        if (auto* image = dynamic_cast<platform::Image*>(&object); image && !image->texture()) {
-            blank.push_back(path);
-        }
-        if (auto* container = dynamic_cast<platform::DisplayObjectContainer*>(&object)) {
-            for (int i = 0; i < container->numChildren(); ++i) {
-                collectBlank(*container->getChildAt(i), blank, path + "/" + std::to_string(i));
-            }
-        }
-    }
-
-    void expectEveryImageTextured(platform::DisplayObject& object, const std::string& what) {
-        std::vector<std::string> blank;
-        collectBlank(object, blank, what);
-        EXPECT_TRUE(blank.empty()) << what << ": " << testing::PrintToString(blank);
     }
 };
 
