@@ -60,10 +60,10 @@ void GetStuffOffer::openRewards(int hintDepth, std::shared_ptr<platform::Display
     NavigationStack::addEvent([rewards, weakScene, frame, hintDepth] {
         rewards.playOut([rewards, weakScene, frame, hintDepth] {
             rewards.view->removeFromParent(true);
-            if (const auto scene = weakScene.lock()) {
-                scene->unfreeze();
+            if (const auto frozen = weakScene.lock()) {
+                frozen->unfreeze();
                 if (frame && !frame->isDisposed()) {
-                    scene->addChild(frame);
+                    frozen->addChild(frame);
                 }
             }
             // The hint closes with the rewards screen, unless the back key closed it.
