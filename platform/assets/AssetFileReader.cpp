@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string_view>
 
 namespace platform {
@@ -96,8 +97,20 @@ constexpr int MIXER_RATE = 44100;
 constexpr SDL_AudioFormat MIXER_FORMAT = AUDIO_S16LSB;
 constexpr int MIXER_CHANNELS = 2;
 
+// SDL picks its sample converters the first time a conversion is built, without a lock:
+// two workers doing that at once can see a half-made choice and refuse a format. Making
+// the first choice under a once-flag orders it before every worker's conversion.
+void chooseSdlConvertersOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        SDL_AudioCVT probe;
+        SDL_BuildAudioCVT(&probe, AUDIO_S16LSB, 1, 22050, MIXER_FORMAT, MIXER_CHANNELS, MIXER_RATE);
+    });
+}
+
 bool toMixerWave(const std::uint8_t* bytes, std::size_t size, std::vector<std::uint8_t>& wav,
                  std::string& error) {
+    chooseSdlConvertersOnce();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(size));
     SDL_AudioSpec wavFormat{};
     Uint8* samples = nullptr;

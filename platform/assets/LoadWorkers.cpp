@@ -1,5 +1,7 @@
 #include "platform/assets/LoadWorkers.hpp"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -72,6 +74,11 @@ bool LoadWorkers::idle() const {
 }
 
 void LoadWorkers::run(const std::shared_ptr<Shared>& shared) {
+    // SDL keeps per-thread data (its error text, set by the WAV reader) that only it frees,
+    // and only for threads it made: free it before this thread ends.
+    struct ReleaseSdlThreadData {
+        ~ReleaseSdlThreadData() { SDL_TLSCleanup(); }
+    } releaseSdlThreadData;
     while (true) {
         std::function<void()> job;
         {

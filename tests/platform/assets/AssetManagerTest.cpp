@@ -329,10 +329,13 @@ TEST_F(AssetManagerTest, SoundsAreDecodedByTheAudioOutput) {
     assets.setAudioOutput(audio);
     assets.enqueueDirectory("audio");
     load(assets);
-    ASSERT_TRUE(assets.getSound("sfx_btnPress"));
+    ASSERT_TRUE(assets.getSound("sfx_btnPress"))
+        << (ioErrors.empty() ? "" : ioErrors.front().path + ": " + ioErrors.front().message);
     EXPECT_EQ(assets.getSound("sfx_btnPress")->name(), "sfx_btnPress");
     EXPECT_FALSE(assets.getSoundData("sfx_btnPress")) << "the bytes are not kept twice";
-    EXPECT_TRUE(ioErrors.empty());
+    EXPECT_TRUE(ioErrors.empty()) << (ioErrors.empty() ? ""
+                                                       : ioErrors.front().path + ": " +
+                                                             ioErrors.front().message);
 
     AssetManager other(renderer, root.path());
     listen(other);
