@@ -55,7 +55,8 @@ BuyPawsTokenContainer::BuyPawsTokenContainer()
     addChild(coinIcon);
     auto line =
         makeShopText(180, 14, "Convert coins for paw tokens", FontNames::DARORIZU, 11, 0x000000);
-    line->setPosition(60, 52);
+    // Clear of the exchange button's right edge.
+    line->setPosition(ICON_X + 6 + buyButton->width() / 2 + 4, 52);
     addChild(line);
 }
 

@@ -32,7 +32,8 @@ ShopPetButton::ShopPetButton(std::shared_ptr<ShopCharacter> portrait)
         character->init();
     }
     lock->setY(-20);
-    cost->setPosition(-45, 8);
+    // Between the lock and the buy picture, which would otherwise cover the price.
+    cost->setPosition(-45, -4);
     upgrades->setPosition(-20, 2);
     buyImage->setY(BUTTON_IMAGE_Y);
     upgradeImage->setY(BUTTON_IMAGE_Y);
