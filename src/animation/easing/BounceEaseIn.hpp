@@ -9,9 +9,6 @@ public:
     constexpr BounceEaseIn() = default;
     double update(double t, double b, double c, double d, double a = 0,
                   double p = 0) const override;
-
-private:
-    static double bounceOut(double t, double b, double c, double d);
 };
 
 } // namespace game

@@ -10,9 +10,6 @@ public:
     double update(double t, double b, double c, double d, double a = 0,
                   double p = 0) const override;
     static double easeIn(double t, double b, double c, double d);
-
-private:
-    static double bounceOut(double t, double b, double c, double d);
 };
 
 } // namespace game

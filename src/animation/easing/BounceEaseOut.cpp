@@ -3,6 +3,10 @@
 namespace game {
 
 double BounceEaseOut::update(double t, double b, double c, double d, double, double) const {
+    return curve(t, b, c, d);
+}
+
+double BounceEaseOut::curve(double t, double b, double c, double d) {
     t /= d;
     if (t < 1 / 2.75) {
         return c * (7.5625 * t * t) + b;

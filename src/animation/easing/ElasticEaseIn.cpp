@@ -1,5 +1,7 @@
 #include "animation/easing/ElasticEaseIn.hpp"
 
+#include "animation/easing/ElasticWave.hpp"
+
 #include <cmath>
 #include <numbers>
 
@@ -16,13 +18,9 @@ double ElasticEaseIn::update(double t, double b, double c, double d, double a, d
     if (p == 0) {
         p = d * 0.3;
     }
-    double s = 0;
-    if (a == 0 || a < std::abs(c)) {
-        a = c;
-        s = p / 4;
-    } else {
-        s = p / (2 * std::numbers::pi) * std::asin(c / a);
-    }
+    const ElasticWave wave = ElasticWave::of(c, a, p);
+    a = wave.amplitude;
+    const double s = wave.shift;
     t -= 1;
     return -(a * std::pow(2.0, 10 * t) * std::sin((t * d - s) * (2 * std::numbers::pi) / p)) + b;
 }

@@ -1,5 +1,7 @@
 #include "animation/easing/ElasticEaseInOut.hpp"
 
+#include "animation/easing/ElasticWave.hpp"
+
 #include <cmath>
 #include <numbers>
 
@@ -16,19 +18,15 @@ double ElasticEaseInOut::update(double t, double b, double c, double d, double a
     if (p == 0) {
         p = d * (0.3 * 1.5);
     }
-    double s = 0;
-    if (a == 0 || a < std::abs(c)) {
-        a = c;
-        s = p / 4;
-    } else {
-        s = p / (2 * std::numbers::pi) * std::asin(c / a);
-    }
+    const ElasticWave wave = ElasticWave::of(c, a, p);
+    a = wave.amplitude;
+    const double s = wave.shift;
     t -= 1;
-    const double wave = std::sin((t * d - s) * (2 * std::numbers::pi) / p);
+    const double swing = std::sin((t * d - s) * (2 * std::numbers::pi) / p);
     if (t < 0) {
-        return -0.5 * (a * std::pow(2.0, 10 * t) * wave) + b;
+        return -0.5 * (a * std::pow(2.0, 10 * t) * swing) + b;
     }
-    return a * std::pow(2.0, -10 * t) * wave * 0.5 + c + b;
+    return a * std::pow(2.0, -10 * t) * swing * 0.5 + c + b;
 }
 
 } // namespace game
