@@ -428,8 +428,13 @@ bool Game::hasMultiplePets() const {
 void Game::setPlayerAtDepth() {
     if (!currentPlayer || !underlay)
         return;
-    if (currentPlayer->parent() == this)
-        removeChild(currentPlayer);
+    // Moved in place, so the pet and its clips never leave the stage on the way.
+    if (currentPlayer->parent() == this) {
+        const int below = getChildIndex(underlay.get());
+        const int from = getChildIndex(currentPlayer.get());
+        setChildIndex(currentPlayer, std::max(0, from < below ? below - 1 : below));
+        return;
+    }
     addChildAt(currentPlayer, std::max(0, getChildIndex(underlay.get())));
 }
 

@@ -59,8 +59,6 @@ struct GameHooks {
     std::function<void(const std::string& text)> setDistanceText;
     std::function<void()> updateTravelBar;
     std::function<void()> bounceFuelEmptyMessage;
-    // The pet's bonus-distance sign during a boost push ("+12Meters!", "TOTAL: 40m").
-    std::function<void(const std::string& bonus, const std::string& total)> setBoostDistanceText;
 
     // Sound effects by name and volume, and music tracks by name.
     std::function<void(const std::string& name, double volume)> playSound;

@@ -1,6 +1,7 @@
 // The roster of the player's pets during a play, the distance goals after the target,
 // and the end of a play.
 #include "Application.hpp"
+#include "engine/BoostOverlay.hpp"
 #include "engine/Game.hpp"
 #include "engine/Player.hpp"
 
@@ -41,15 +42,22 @@ bool Game::createPlayer(double px, double py) {
 
 void Game::swapPlayer(const std::shared_ptr<Player>& replaced) {
     double px = 0;
+    std::vector<std::shared_ptr<BoostOverlay>> overlays;
     if (replaced) {
         replaced->dead = true;
         px = replaced->x();
+        overlays = replaced->releaseOverlays();
         replaced->removeFromParent();
         replaced->dispose();
     }
     ++Application::petsUsed;
-    if (!createPlayer(px, 0))
+    if (!createPlayer(px, 0)) {
+        for (auto& overlay : overlays)
+            overlay->removeFromParent(true);
         return;
+    }
+    // The old boost's overlay plays its exit once the new pet is at its depth.
+    currentPlayer->takeOverOverlays(std::move(overlays));
     currentPlayer->giveBoost("smallBoost", 45, false);
     const std::string petType = currentPetType();
     if (petType != "cat" && hooks.showPetOverlay)

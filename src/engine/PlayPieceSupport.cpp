@@ -28,6 +28,13 @@ std::shared_ptr<platform::Texture> PlayPieceSupport::texture(int id) {
     return running && running->textures ? running->textures->getTexture(id) : nullptr;
 }
 
+std::vector<std::shared_ptr<platform::Texture>> PlayPieceSupport::textures(int listId) {
+    Game* running = Game::instance;
+    const auto* frames =
+        running && running->texturesList ? running->texturesList->getTexture(listId) : nullptr;
+    return frames ? *frames : std::vector<std::shared_ptr<platform::Texture>>{};
+}
+
 void PlayPieceSupport::playSound(const std::string& name, double volume) {
     Game* running = Game::instance;
     if (running && running->hooks.playSound)

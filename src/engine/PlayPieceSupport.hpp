@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -21,6 +22,8 @@ public:
     static void joinClock(platform::DisplayObject& self);
     static void leaveClock(const platform::Animatable* self);
     static std::shared_ptr<platform::Texture> texture(int id);
+    // A frame list of the play's table; empty when there is none.
+    static std::vector<std::shared_ptr<platform::Texture>> textures(int listId);
     static void playSound(const std::string& name, double volume);
     // The pet in play, when there is one.
     static Player* pet();

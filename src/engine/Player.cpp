@@ -4,6 +4,8 @@
 #include "GameAudio.hpp"
 #include "engine/BoostOverlay.hpp"
 #include "engine/Game.hpp"
+#include "engine/PlayerCharacterBoostMovieClip.hpp"
+#include "engine/PlayerCharacterFlyStartMovieClip.hpp"
 #include "engine/PlayerCharacterMovieClip.hpp"
 #include "engine/Tile.hpp"
 #include "engine/constants/PlayerCharacterStates.hpp"
@@ -60,9 +62,10 @@ void Player::setTextures(const Textures& frames) {
         case States::RUNNING:
         case States::SLIDING:
             return std::make_shared<PlayerCharacterMovieClip>(std::move(part), true);
+        case States::FLY_START:
+            return std::make_shared<PlayerCharacterFlyStartMovieClip>(std::move(part));
         case States::BOOST:
-            return std::make_shared<PlayerCharacterMovieClip>(std::move(part), false,
-                                                              BOOST_PUSH_FRAME);
+            return std::make_shared<PlayerCharacterBoostMovieClip>(std::move(part));
         case States::DEATH:
             return std::make_shared<PlayerCountingClip>(part.empty() ? nullptr : part.front());
         default:
@@ -83,6 +86,11 @@ void Player::setTextures(const Textures& frames) {
         first += length;
     }
     deathClip = make(States::DEATH, Textures{pictures[first]});
+}
+
+void Player::setFlamesPosition(double x, double y) {
+    if (auto* takeOff = dynamic_cast<PlayerCharacterFlyStartMovieClip*>(flyStartClip.get()))
+        takeOff->setFlamesPosition(x, y);
 }
 
 void Player::tieHat(const std::shared_ptr<IPlayerCharacterMovieClip>& clip,
@@ -185,6 +193,7 @@ void Player::advanceTime(double seconds) {
     }
     if (!Application::inPlay)
         return;
+    followLeavingOverlays(*game);
     if (currentClip)
         currentClip->advanceTime(seconds);
     if (!dead && boost > 0 && boostFrame(*game))

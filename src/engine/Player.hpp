@@ -23,7 +23,6 @@ public:
     // Frames of the clips, cut in this order from the pet's 80-picture sequence.
     static constexpr std::array<int, 6> CLIP_FRAMES{15, 8, 10, 8, 24, 14};
     static constexpr int SEQUENCE_LENGTH = 80;
-    static constexpr int BOOST_PUSH_FRAME = 10;
     static constexpr int SPACE_KEY = 32;
 
     using Textures = std::vector<std::shared_ptr<platform::Texture>>;
@@ -44,6 +43,10 @@ public:
     void giveFuel(int quarters);
     void giveBoost(const std::string& boostType, int frames, bool fromCannon);
     void explode();
+    // The overlays of a pet leaving play, still shown or on their way out: the pet taking
+    // over ends them and removes each once its exit has played.
+    std::vector<std::shared_ptr<BoostOverlay>> releaseOverlays();
+    void takeOverOverlays(std::vector<std::shared_ptr<BoostOverlay>> overlays);
 
     void dispose() override;
 
@@ -73,13 +76,16 @@ public:
     // Vertical speed, positive downwards; read by tests and the camera's users.
     double verticalSpeed() const { return grav; }
     const std::shared_ptr<BoostOverlay>& overlay() const { return currentOverlay; }
-    // Where the take-off clip shows the rocket flames.
-    platform::Point flamesPosition{29, 50};
+    const std::vector<std::shared_ptr<BoostOverlay>>& leavingOverlays() const {
+        return leavingOverlays_;
+    }
 
 protected:
     // The common set-up of a kind, in the kind's constructor.
     // `hatValue` is the stored value, the hat number + 1.
     void configureKind(int magnetLevel, int hatValue, int textureListId);
+    // Moves the take-off clip's jetpack flames, in the pet's coordinates.
+    void setFlamesPosition(double x, double y);
 
     std::shared_ptr<IPlayerCharacterMovieClip> runningClip, flyStartClip, flyEndClip, slidingClip,
         boostClip, landingClip, deathClip;
@@ -99,10 +105,14 @@ private:
     // Fuel over the tank; 0 for a pet without a tank.
     double fuelRatio() const { return totalFuel > 0 ? fuel / totalFuel : 0; }
     void onDead();
+    // Starts the exit of an overlay the pet no longer boosts under; it goes once out.
+    void retireOverlay(std::shared_ptr<BoostOverlay> overlay);
+    void followLeavingOverlays(Game& game);
     void die(Game& game, bool spiked);
 
     double grav = 0;
     std::shared_ptr<BoostOverlay> currentOverlay;
+    std::vector<std::shared_ptr<BoostOverlay>> leavingOverlays_;
     int startBoostDistance = 0;
     int slowSpeed = 0;
     int bonusTimer = 0;

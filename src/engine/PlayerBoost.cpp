@@ -4,6 +4,8 @@
 #include "engine/BoostOverlay.hpp"
 #include "engine/Game.hpp"
 #include "engine/Player.hpp"
+#include "engine/PlayerBonusDisplayContainer.hpp"
+#include "engine/PlayerCharacterBoostMovieClip.hpp"
 #include "engine/TimedBoostOverlay.hpp"
 #include "engine/constants/PlayerCharacterStates.hpp"
 #include "utils/Random.hpp"
@@ -37,15 +39,12 @@ void Player::giveFuel(int quarters) {
 
 void Player::giveBoost(const std::string& boostType, int frames, bool fromCannon) {
     Game* game = Game::instance;
-    if (!game)
+    // A dead pet plays out its explosion: no boost, no overlay over it.
+    if (!game || dead)
         return;
     boost = frames;
-    // A boost given while another overlay is still up replaces it rather than leaving
-    // the old one stranded over the world.
-    if (currentOverlay) {
-        currentOverlay->removeFromParent(true);
-        currentOverlay.reset();
-    }
+    if (currentOverlay)
+        retireOverlay(std::move(currentOverlay));
     if (game->hooks.makeBoostOverlay)
         currentOverlay = game->hooks.makeBoostOverlay(boostType);
     if (!currentOverlay)
@@ -59,12 +58,50 @@ void Player::giveBoost(const std::string& boostType, int frames, bool fromCannon
     if (fromCannon) {
         setState(States::BOOST);
         if (boostClip) {
-            boostClip->gotoAndStop(BOOST_PUSH_FRAME);
+            boostClip->gotoAndStop(PlayerCharacterBoostMovieClip::BOOSTING_FRAME);
             boostClip->sendFrameUpdate();
         }
     }
     ++Application::boosts;
     ++Application::boostsTotal;
+}
+
+void Player::retireOverlay(std::shared_ptr<BoostOverlay> overlay) {
+    if (!overlay)
+        return;
+    overlay->animateOut();
+    leavingOverlays_.push_back(std::move(overlay));
+    // The push shook the scene; nothing shakes it once that boost's overlay goes.
+    if (Game* game = Game::instance; game && game->parent())
+        game->parent()->setPosition(0, 0);
+}
+
+std::vector<std::shared_ptr<BoostOverlay>> Player::releaseOverlays() {
+    auto overlays = std::move(leavingOverlays_);
+    leavingOverlays_.clear();
+    if (currentOverlay)
+        overlays.push_back(std::move(currentOverlay));
+    currentOverlay.reset();
+    return overlays;
+}
+
+void Player::takeOverOverlays(std::vector<std::shared_ptr<BoostOverlay>> overlays) {
+    for (auto& overlay : overlays)
+        retireOverlay(std::move(overlay));
+}
+
+void Player::followLeavingOverlays(Game& game) {
+    if (leavingOverlays_.empty())
+        return;
+    auto out = std::stable_partition(leavingOverlays_.begin(), leavingOverlays_.end(),
+                                     [](const auto& overlay) { return !overlay->isAnimatedOut(); });
+    std::vector<std::shared_ptr<BoostOverlay>> done(
+        std::make_move_iterator(out), std::make_move_iterator(leavingOverlays_.end()));
+    leavingOverlays_.erase(out, leavingOverlays_.end());
+    for (auto& overlay : done)
+        overlay->removeFromParent(true);
+    for (auto& overlay : leavingOverlays_)
+        overlay->setPosition(-game.x(), -game.y());
 }
 
 void Player::explode() {
@@ -84,14 +121,17 @@ bool Player::boostFrame(Game& game) {
     grav = 0;
     setY(y() + (WORLD_MIDDLE - y()) / 5);
     auto* scene = game.parent();
-    if (currentClip && currentClip->currentFrame() == BOOST_PUSH_FRAME) {
+    if (currentClip &&
+        currentClip->currentFrame() == PlayerCharacterBoostMovieClip::BOOSTING_FRAME) {
         if (!GameAudio::boostChannel)
             GameAudio::playSfxBoost();
-        const int metres = static_cast<int>(Application::distance);
-        if (game.hooks.setBoostDistanceText)
-            game.hooks.setBoostDistanceText("+" + std::to_string(metres - startBoostDistance) +
-                                                "Meters!",
-                                            "TOTAL: " + std::to_string(metres) + "m");
+        if (auto sign = std::dynamic_pointer_cast<PlayerBonusDisplayContainer>(
+                getChildByName(PlayerCharacterBoostMovieClip::BONUS_DISTANCE_NAME))) {
+            const auto metres = static_cast<long long>(Application::distance);
+            sign->bonusDistanceText->setText("+" + std::to_string(metres - startBoostDistance) +
+                                             "Meters!");
+            sign->totalDistanceText->setText("TOTAL: " + std::to_string(metres) + "m");
+        }
         double speed = 25;
         if (Application::coins == 0 && boost >= 5)
             speed = 15 + 10 * Application::cannon;
@@ -204,11 +244,9 @@ void Player::dispose() {
     GameAudio::stopSfxBoost();
     Application::loopJetPack = false;
     Application::loopSlide = false;
-    // A pet swapped out during a boost takes its overlay with it.
-    if (currentOverlay) {
-        currentOverlay->removeFromParent(true);
-        currentOverlay.reset();
-    }
+    // Overlays not handed to a pet taking over go with this one.
+    for (auto& overlay : releaseOverlays())
+        overlay->removeFromParent(true);
     for (auto* clip : {&runningClip, &flyStartClip, &flyEndClip, &slidingClip, &boostClip,
                        &landingClip, &deathClip})
         if (*clip)

@@ -6,11 +6,9 @@
 namespace game {
 
 PlayerCharacterMovieClip::PlayerCharacterMovieClip(
-    std::vector<std::shared_ptr<platform::Texture>> frames, bool looping, int holdFrame)
+    std::vector<std::shared_ptr<platform::Texture>> frames, bool looping)
     : platform::MovieClip(std::move(frames), FPS) {
     setLoop(looping);
-    if (holdFrame >= 0 && holdFrame < numFrames())
-        setFrameAction(holdFrame, [this] { pause(); });
 }
 
 void PlayerCharacterMovieClip::advanceTime(double seconds) {

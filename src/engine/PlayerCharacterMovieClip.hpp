@@ -6,15 +6,12 @@
 namespace game {
 
 // A frame clip of a pet state at 30 frames per second. After every advance in which it
-// was playing it sends "frame_update". A clip made with a hold frame pauses when it
-// plays into that frame and goes on with play() (the boost pose holds there).
+// was playing it sends "frame_update".
 class PlayerCharacterMovieClip : public platform::MovieClip, public IPlayerCharacterMovieClip {
 public:
     static constexpr double FPS = 30;
-    static constexpr int NO_HOLD = -1;
 
-    PlayerCharacterMovieClip(std::vector<std::shared_ptr<platform::Texture>> frames, bool looping,
-                             int holdFrame = NO_HOLD);
+    PlayerCharacterMovieClip(std::vector<std::shared_ptr<platform::Texture>> frames, bool looping);
 
     int currentFrame() const override { return platform::MovieClip::currentFrame(); }
     bool isComplete() const override { return platform::MovieClip::isComplete(); }

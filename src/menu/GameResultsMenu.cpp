@@ -21,6 +21,7 @@
 #include "menu/ScreenBrightness.hpp"
 #include "messages/InstructionsVisitShopMessage.hpp"
 #include "messages/ShowInstructionsMessage.hpp"
+#include "platform/display/ColorMatrixFilter.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/display/Stage.hpp"
 #include "scenes/MainScene.hpp"
@@ -354,6 +355,28 @@ void GameResultsMenu::onShop() {
     }
 }
 
+namespace {
+
+// The block flashes between full and normal brightness for 0.1 s under a filter of its
+// own, taken off at the end.
+MotionPtr flickerIn(const std::shared_ptr<platform::DisplayObject>& block, double delay) {
+    auto filter = std::make_shared<platform::ColorMatrixFilter>();
+    auto flicker = MotionUtil::getBrightnessFlicker(filter, 0.2);
+    flicker->setStartDelay(delay);
+    std::weak_ptr<platform::DisplayObject> weakBlock = block;
+    flicker->setOnStart([weakBlock, filter] {
+        if (auto shown = weakBlock.lock())
+            shown->setFilter(filter);
+    });
+    flicker->setOnComplete([weakBlock] {
+        if (auto shown = weakBlock.lock())
+            shown->setFilter(nullptr);
+    });
+    return flicker;
+}
+
+} // namespace
+
 void GameResultsMenu::animateIn(Completion onComplete) {
     retryButton->startPulse();
     const auto self = sharedAs<GameResultsMenu>();
@@ -380,6 +403,7 @@ void GameResultsMenu::animateIn(Completion onComplete) {
     auto details = MotionUtil::getSlideYFadeIn(detailsInfo, detailsY, 0.2);
     details->setStartDelay(0.7);
     group->add(details);
+    group->add(flickerIn(detailsInfo, 0.9));
 
     inventoryInfo->setAlpha(0);
     auto wallet = MotionUtil::getFadeTo(inventoryInfo, 1, 0.2);

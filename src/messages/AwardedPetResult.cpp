@@ -108,7 +108,8 @@ MotionPtr AwardedPetResult::animateOut(std::function<void()> onComplete) {
     });
     group->add(leave);
     group->add(rotateTo(container, 10 * WorldConstants::DEGREE_RADIANS, 0.2, &Quadratic::easeIn));
-    group->setEndDelay(0.2);
+    // A group's end delay counts from its start: the pet's 0.3 s leave plus 0.5 s.
+    group->setEndDelay(0.8);
     addMotion(group);
     return group;
 }

@@ -3,8 +3,8 @@
 #include "animation/motion/DelayMotion.hpp"
 #include "animation/motion/GroupMotion.hpp"
 #include "engine/Game.hpp"
+#include "engine/particles/BoostParticle.hpp"
 #include "global/FrameClock.hpp"
-#include "messages/BoostStreak.hpp"
 #include "messages/InPlayLayers.hpp"
 #include "utils/MotionUtil.hpp"
 #include "utils/Random.hpp"
@@ -42,7 +42,7 @@ void OverlayBoostMessage::addStreaks() {
     double row = 10;
     while (row < 800) {
         row += random.getNumberRange(15, 25);
-        auto streak = std::make_shared<BoostStreak>();
+        auto streak = std::make_shared<BoostParticle>();
         streak->setPosition(random.getNumberRange(100, 950), row);
         streak->onStart();
         juggler->add(streak);

@@ -2,12 +2,23 @@
 
 #include "engine/PlayPieceSupport.hpp"
 #include "engine/constants/GameTextureIds.hpp"
+#include "global/TextureLookup.hpp"
 #include "utils/Random.hpp"
 
 namespace game {
 
-BoostParticle::BoostParticle()
-    : platform::Image(PlayPieceSupport::texture(GameTextureIds::BOOST_PARTICLE)) {
+namespace {
+
+// The play's picture; the same one from the asset store when an overlay is built on its own.
+std::shared_ptr<platform::Texture> streakPicture() {
+    if (auto picture = PlayPieceSupport::texture(GameTextureIds::BOOST_PARTICLE))
+        return picture;
+    return getTexture("boostParticle");
+}
+
+} // namespace
+
+BoostParticle::BoostParticle() : platform::Image(streakPicture()) {
     setTouchable(false);
     alignPivot();
 }

@@ -7,9 +7,9 @@
 namespace game {
 
 BunnyPlayer::BunnyPlayer() {
-    flamesPosition = {113 / ApplicationConstants::SCALE_FACTOR,
-                      247 / ApplicationConstants::SCALE_FACTOR};
     configureKind(Application::bunny_coinMagnet, Application::bunny_hat, GameTextureListIds::BUNNY);
+    setFlamesPosition(113 / ApplicationConstants::SCALE_FACTOR,
+                      247 / ApplicationConstants::SCALE_FACTOR);
 }
 
 } // namespace game

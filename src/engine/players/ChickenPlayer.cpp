@@ -7,10 +7,10 @@
 namespace game {
 
 ChickenPlayer::ChickenPlayer() {
-    flamesPosition = {113 / ApplicationConstants::SCALE_FACTOR,
-                      211 / ApplicationConstants::SCALE_FACTOR};
     configureKind(Application::chicken_coinMagnet, Application::chicken_hat,
                   GameTextureListIds::CHICKEN);
+    setFlamesPosition(113 / ApplicationConstants::SCALE_FACTOR,
+                      211 / ApplicationConstants::SCALE_FACTOR);
 }
 
 } // namespace game

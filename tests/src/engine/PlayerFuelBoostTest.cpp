@@ -198,13 +198,31 @@ TEST_F(PlayerFuelBoostTest, ADeadPetNeitherMovesNorBoosts) {
     EXPECT_EQ(pet->boost, 30);
 }
 
-TEST_F(PlayerFuelBoostTest, ABoostOverAnotherReplacesItsOverlay) {
+TEST_F(PlayerFuelBoostTest, ABoostOverAnotherLetsTheOldOverlayLeaveThenRemovesIt) {
     pet->giveBoost("smallBoost", 100, false);
     auto first = pet->overlay();
     pet->giveBoost("smallBoost", 45, false);
     EXPECT_NE(pet->overlay(), first);
-    EXPECT_EQ(first->parent(), nullptr);
     EXPECT_EQ(pet->boost, 45);
+    EXPECT_EQ(first->parent(), game.get()) << "it plays its exit first";
+    frames(game::TimedBoostOverlay::EXIT_FRAMES);
+    EXPECT_TRUE(first->isAnimatedOut());
+    frames(1);
+    EXPECT_EQ(first->parent(), nullptr) << "not stranded in the world";
+    EXPECT_TRUE(pet->leavingOverlays().empty());
+    EXPECT_EQ(pet->overlay()->parent(), game.get());
+}
+
+TEST_F(PlayerFuelBoostTest, ADeadPetTakesNoBoost) {
+    const int boosts = Application::boosts, total = Application::boostsTotal;
+    const int children = game->numChildren();
+    pet->dead = true;
+    pet->giveBoost("smallBoost", 100, false);
+    EXPECT_EQ(pet->boost, 0);
+    EXPECT_EQ(pet->overlay(), nullptr);
+    EXPECT_EQ(game->numChildren(), children) << "no overlay over the explosion";
+    EXPECT_EQ(Application::boosts, boosts);
+    EXPECT_EQ(Application::boostsTotal, total);
 }
 
 TEST_F(PlayerFuelBoostTest, TheFirstBoostEverEndedShowsTheControlsHintAndEndsThatFrame) {

@@ -10,6 +10,7 @@
 #include "engine/constants/CurrencyType.hpp"
 
 #include <cmath>
+#include <vector>
 
 using game::Application;
 using game::GameResultLevelSelectMenu;
@@ -43,6 +44,22 @@ protected:
     }
     std::shared_ptr<GameResultsMenu> menu;
 };
+
+TEST_F(GameResultsMenuTest, TheCollectedBlockFlickersForATenthOfASecondFromNinetyHundredths) {
+    show();
+    // Brightness of the block's own filter on each 1/60 s frame; -1 while it has none.
+    std::vector<double> seen;
+    for (int frame = 1; frame <= 66; ++frame) {
+        run(1.0 / 60);
+        const auto& filter = menu->detailsInfo->filter();
+        seen.push_back(filter ? filter->brightness() : -1);
+    }
+    for (int frame = 1; frame <= 53; ++frame)
+        EXPECT_EQ(seen[static_cast<std::size_t>(frame - 1)], -1) << "frame " << frame;
+    const std::vector<double> flicker(seen.begin() + 54, seen.begin() + 60);
+    EXPECT_EQ(flicker, (std::vector<double>{1, 1, 1, 0, 0, 0})) << "full, then normal";
+    EXPECT_EQ(seen.back(), -1) << "taken off at the end";
+}
 
 TEST_F(GameResultsMenuTest, TheWalletCountsUpByAGrowingShareOfTheGapFromThePreviousTotal) {
     struct Case {

@@ -1,6 +1,7 @@
 #include "../PlayFixture.hpp"
 
 #include "constants/ApplicationConstants.hpp"
+#include "engine/RocketFlamesMovieClip.hpp"
 #include "engine/constants/PlayerCharacterStates.hpp"
 #include "engine/players/BunnyPlayer.hpp"
 #include "engine/players/CatPlayer.hpp"
@@ -9,6 +10,7 @@
 #include "platform/render/NullRenderer.hpp"
 
 #include <cstdio>
+#include <functional>
 
 using game::Application;
 using game::GlobalServices;
@@ -64,13 +66,34 @@ TEST_F(PetKindsTest, TheHatFollowsTheHeadOfEachClipsFrame) {
     EXPECT_FALSE(cat->hat->visible());
 }
 
-TEST_F(PetKindsTest, FlamesSitWhereTheKindPutsThem) {
+TEST_F(PetKindsTest, TheTakeOffShowsTheFlamesBehindThePetWhereTheKindPutsThem) {
     const double s = game::ApplicationConstants::SCALE_FACTOR;
-    EXPECT_DOUBLE_EQ(std::make_shared<game::CatPlayer>()->flamesPosition.y, 50);
-    auto bunny = std::make_shared<game::BunnyPlayer>();
-    EXPECT_DOUBLE_EQ(bunny->flamesPosition.x, 113 / s);
-    EXPECT_DOUBLE_EQ(bunny->flamesPosition.y, 247 / s);
-    EXPECT_DOUBLE_EQ(std::make_shared<game::ChickenPlayer>()->flamesPosition.y, 211 / s);
+    struct Case {
+        const char* kind;
+        std::function<std::shared_ptr<game::Player>()> make;
+        double x, y;
+    };
+    const Case cases[] = {
+        {"cat", [] { return std::make_shared<game::CatPlayer>(); }, 29, 50},
+        {"bunny", [] { return std::make_shared<game::BunnyPlayer>(); }, 113 / s, 247 / s},
+        {"chicken", [] { return std::make_shared<game::ChickenPlayer>(); }, 113 / s, 211 / s},
+    };
+    for (const auto& c : cases) {
+        auto pet = c.make();
+        pet->setState(game::PlayerCharacterStates::FLY_START);
+        const int children = pet->numChildren();
+        for (int i = 0; i < 6; ++i)
+            pet->currentClip->advanceTime(1.0 / 30);
+        EXPECT_EQ(pet->numChildren(), children) << c.kind << ": none before the last frame";
+        pet->currentClip->advanceTime(1.0 / 30);
+        auto flames = std::dynamic_pointer_cast<game::RocketFlamesMovieClip>(pet->getChildAt(0));
+        ASSERT_NE(flames, nullptr) << c.kind;
+        EXPECT_DOUBLE_EQ(flames->x(), c.x) << c.kind;
+        EXPECT_DOUBLE_EQ(flames->y(), c.y) << c.kind;
+        EXPECT_TRUE(flames->isPlaying()) << c.kind;
+        pet->setState(game::PlayerCharacterStates::FLY_END);
+        EXPECT_EQ(flames->parent(), nullptr) << c.kind << ": they leave with the take-off";
+    }
 }
 
 TEST_F(PetKindsTest, CreatePlayerFillsTheTankByRocketFuelLevelAndEndsWhenNoPetIsLeft) {
