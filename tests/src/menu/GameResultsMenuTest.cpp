@@ -6,6 +6,7 @@
 #include "menu/NewPlanetMessage.hpp"
 #include "menu/PlanetButton.hpp"
 #include "menu/ShopButton.hpp"
+#include "platform/display/ColorMatrixFilter.hpp"
 
 #include "engine/constants/CurrencyType.hpp"
 
@@ -56,9 +57,11 @@ TEST_F(GameResultsMenuTest, TheCollectedBlockFlickersForATenthOfASecondFromNinet
     }
     for (int frame = 1; frame <= 53; ++frame)
         EXPECT_EQ(seen[static_cast<std::size_t>(frame - 1)], -1) << "frame " << frame;
-    const std::vector<double> flicker(seen.begin() + 54, seen.begin() + 60);
+    // Frames 54 to 59: 0.9 s to 1.0 s.
+    const std::vector<double> flicker(seen.begin() + 53, seen.begin() + 59);
     EXPECT_EQ(flicker, (std::vector<double>{1, 1, 1, 0, 0, 0})) << "full, then normal";
-    EXPECT_EQ(seen.back(), -1) << "taken off at the end";
+    for (int frame = 60; frame <= 66; ++frame)
+        EXPECT_EQ(seen[static_cast<std::size_t>(frame - 1)], -1) << "taken off at the end";
 }
 
 TEST_F(GameResultsMenuTest, TheWalletCountsUpByAGrowingShareOfTheGapFromThePreviousTotal) {
