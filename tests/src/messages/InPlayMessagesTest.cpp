@@ -1,6 +1,7 @@
 #include "InPlayFixture.hpp"
 
 #include "engine/BoostOverlay.hpp"
+#include "engine/particles/BoostParticle.hpp"
 #include "messages/FuelEmptyMessage.hpp"
 #include "messages/FuelLowMessage.hpp"
 #include "messages/GameStartMessage.hpp"
@@ -174,6 +175,35 @@ TEST_F(BoostOverlayTest, StreaksMoveOnlyWithTheGameClockAndStopAtTheExit) {
     EXPECT_NE(streak->x(), x);
     overlay->animateOut();
     EXPECT_TRUE(streak->isDisposed());
+}
+
+TEST_F(BoostOverlayTest, TheStreaksAreThePlaysBoostParticlesAndASeedReplaysThem) {
+    // What a seeded overlay draws, streak by streak, after a second of play.
+    const auto drawn = [this](const std::string& word) {
+        game::Random::instance().setSource({});
+        game::Random::instance().seed(1234);
+        auto overlay = make(word);
+        gameSeconds(1);
+        std::vector<std::vector<double>> streaks;
+        const auto& layer = overlay->getEffectContainer();
+        for (int i = 0; i < layer->numChildren(); ++i) {
+            auto streak = std::dynamic_pointer_cast<game::BoostParticle>(layer->getChildAt(i));
+            if (!streak)
+                continue;
+            EXPECT_LE(streak->speedX, -60);
+            EXPECT_GE(streak->speedX, -120);
+            streaks.push_back({streak->x(), streak->y(), streak->speedX, streak->scaleX(),
+                               streak->scaleY(), streak->alpha()});
+        }
+        overlay->removeFromParent(true);
+        return streaks;
+    };
+    for (const char* word : {"smallBoost", "megaBoost"}) {
+        const auto first = drawn(word);
+        EXPECT_GE(first.size(), 32u) << word;
+        EXPECT_LE(first.size(), 53u) << word;
+        EXPECT_EQ(drawn(word), first) << word;
+    }
 }
 
 TEST_F(BoostOverlayTest, PetGivenABoostGetsItsOverlayAndDropsItWhenTheBoostEnds) {
