@@ -328,6 +328,17 @@ void particle(const DrawContext& c) {
         draw::star(cr, w / 2, h / 2, r, r * 0.45, 5);
         draw::setColour(cr, Colour::hex(0x80ff90));
         cairo_fill(cr);
+    } else if (kind == "boost") {
+        // a speed line: bright in the middle, fading out at both ends
+        draw::roundedRect(cr, 0, 0, w, h, h / 2);
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
+        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0);
+        cairo_pattern_add_color_stop_rgba(p, 0.3, 0.85, 0.95, 1, 0.9);
+        cairo_pattern_add_color_stop_rgba(p, 0.7, 1, 1, 1, 0.9);
+        cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
     } else {
         draw::circle(cr, w / 2, h / 2, r);
         draw::fillRadial(cr, w / 2, h / 2, r, Colour::hex(0xffffff), Colour::hex(0x40c0ff, 0));
@@ -439,46 +450,70 @@ void boostFront(const DrawContext& c) {
     cairo_t* cr = c.cr;
     const double w = c.width(), h = c.height();
     const double t = c.frame / 8.0;
-    // a fiery shield around the pet, wider at the back (left)
+    // The blast from the pack's nozzle (upper right) widening down to the lower left,
+    // where the tail, placed by the game at (2, 90.5) of this picture, carries it on.
+    const double tipX = w - 2, tipY = h * 0.55;
+    const double endX = 0, endY = 90.5, endHalf = 26;
+    const Colour colours[] = {Colour::hex(0xff4000, 0.6), Colour::hex(0xff9a20, 0.8),
+                              Colour::hex(0xfff0a0, 0.95)};
     for (int layer = 0; layer < 3; ++layer) {
-        double k = 1 - layer * 0.22;
-        cairo_move_to(cr, w * (1 - 0.1 * k), h / 2);
-        for (int i = 0; i <= 24; ++i) {
-            double a = M_PI / 2 + M_PI * i / 24;
-            double wobble = 1 + 0.08 * std::sin(i * 1.3 + t * 2 * M_PI + layer);
-            cairo_line_to(cr, w * 0.55 + std::cos(a) * w * 0.5 * k * wobble,
-                          h / 2 - std::sin(a) * h * 0.48 * k * wobble);
+        const double k = 1 - layer * 0.3;
+        const double half = endHalf * k;
+        const double tip = tipX - layer * 6;
+        cairo_move_to(cr, tip, tipY);
+        for (int i = 0; i <= 16; ++i) {
+            const double f = i / 16.0;
+            const double x = tip + (endX - tip) * f;
+            const double wobble = 1 + 0.12 * std::sin(i * 1.7 + t * 2 * M_PI + layer);
+            cairo_line_to(cr, x, tipY + (endY - tipY) * f - half * std::sqrt(f) * wobble);
+        }
+        for (int i = 16; i >= 0; --i) {
+            const double f = i / 16.0;
+            const double x = tip + (endX - tip) * f;
+            const double wobble = 1 + 0.12 * std::sin(i * 1.3 - t * 2 * M_PI + layer);
+            cairo_line_to(cr, x, tipY + (endY - tipY) * f + half * std::sqrt(f) * wobble);
         }
         cairo_close_path(cr);
-        Colour colours[] = {Colour::hex(0xff4000, 0.55), Colour::hex(0xff9a20, 0.7),
-                            Colour::hex(0xfff0a0, 0.85)};
         draw::setColour(cr, colours[layer]);
         cairo_fill(cr);
     }
+    // glow where the blast leaves the nozzle
+    draw::circle(cr, tipX - 8, tipY, 9);
+    draw::fillRadial(cr, tipX - 8, tipY, 9, Colour::hex(0xffffff, 0.9), Colour::hex(0xffd060, 0));
 }
 
 void boostTail(const DrawContext& c) {
     cairo_t* cr = c.cr;
     const double w = c.width(), h = c.height();
     const double t = c.frame / 8.0;
-    // pivot at the middle of the left edge; stretched eight times leftwards by the game
-    cairo_move_to(cr, 0, h * 0.1);
-    for (int i = 0; i <= 12; ++i) {
-        double x = w * i / 12;
-        cairo_line_to(cr, x, h / 2 - h * 0.4 * (1 - x / w) - 2 * std::sin(i + t * 2 * M_PI));
+    // Pivot at the middle of the left edge; the game mirrors it and stretches it eight
+    // times leftwards, so it carries on the blast's layers from where they leave off.
+    const double red[] = {1, 0.25, 0, 0.6}, orange[] = {1, 0.6, 0.13, 0.8},
+                 core[] = {1, 0.94, 0.63, 0.95};
+    const double* colours[] = {red, orange, core};
+    for (int layer = 0; layer < 3; ++layer) {
+        const double half = h * 0.43 * (1 - layer * 0.3);
+        cairo_move_to(cr, 0, h / 2 - half);
+        for (int i = 0; i <= 12; ++i) {
+            const double x = w * i / 12;
+            cairo_line_to(cr, x,
+                          h / 2 - half * (1 - x / w) - 1.5 * std::sin(i + t * 2 * M_PI + layer));
+        }
+        for (int i = 12; i >= 0; --i) {
+            const double x = w * i / 12;
+            cairo_line_to(
+                cr, x, h / 2 + half * (1 - x / w) + 1.5 * std::sin(i * 1.3 + t * 2 * M_PI + layer));
+        }
+        cairo_close_path(cr);
+        const double* col = colours[layer];
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
+        cairo_pattern_add_color_stop_rgba(p, 0, col[0], col[1], col[2], col[3]);
+        cairo_pattern_add_color_stop_rgba(p, 0.6, col[0], col[1] * 0.8, col[2] * 0.5, col[3] * 0.5);
+        cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.2, 0, 0);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
     }
-    for (int i = 12; i >= 0; --i) {
-        double x = w * i / 12;
-        cairo_line_to(cr, x, h / 2 + h * 0.4 * (1 - x / w) + 2 * std::sin(i * 1.3 + t * 2 * M_PI));
-    }
-    cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.95, 0.6, 0.95);
-    cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 0.5, 0.1, 0.7);
-    cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.2, 0, 0);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
 }
 
 void packPiece(const DrawContext& c) {
