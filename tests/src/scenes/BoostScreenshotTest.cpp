@@ -8,6 +8,7 @@
 #include "engine/PlayFlowHooks.hpp"
 #include "engine/Player.hpp"
 #include "engine/PlayerCharacterBoostMovieClip.hpp"
+#include "engine/RocketFlamesMovieClip.hpp"
 #include "platform/display/FontRegistry.hpp"
 #include "platform/render/GlesRenderer.hpp"
 #include "platform/render/RenderTexture.hpp"
@@ -98,7 +99,8 @@ protected:
         return found;
     }
 
-    // Plays `steps` of a boost of the word at the window shape and writes the picture.
+    // Plays `steps` of a boost of the word (or of a held take-off) at the window shape and
+    // writes the picture.
     void shoot(int windowWidth, int windowHeight, const char* word, bool fromCannon, int steps) {
         const platform::StageFit fit(windowWidth, windowHeight);
         const auto bounds = fit.screenBounds();
@@ -110,12 +112,19 @@ protected:
         ASSERT_NE(play, nullptr);
         ASSERT_TRUE(play->createPlayer(play->x() * -1 + 300, 270));
         auto pet = play->currentPlayer;
-        pet->giveBoost(word, 120, fromCannon);
+        const bool takeOff = std::string(word) == "takeOff";
+        if (takeOff)
+            play->onTouchPhase(true);
+        else
+            pet->giveBoost(word, 120, fromCannon);
         for (int i = 0; i < steps; ++i)
             clock->advanceTime(1.0 / 60);
-        auto fire = pet->getChildByName(Boost::BOOST_FIRE_NAME);
-        ASSERT_NE(fire, nullptr);
-        ASSERT_NE(pet->getChildByName(Boost::BONUS_DISTANCE_NAME), nullptr);
+        std::shared_ptr<platform::DisplayObject> fire =
+            takeOff ? std::dynamic_pointer_cast<game::RocketFlamesMovieClip>(pet->getChildAt(0))
+                    : pet->getChildByName(Boost::BOOST_FIRE_NAME);
+        ASSERT_NE(fire, nullptr) << word;
+        if (!takeOff)
+            ASSERT_NE(pet->getChildByName(Boost::BONUS_DISTANCE_NAME), nullptr);
 
         const double scale = fit.scale();
         auto target = gles->createRenderTexture(bounds.width, bounds.height, scale);
@@ -130,7 +139,7 @@ protected:
         box.x -= bounds.x;
         box.y -= bounds.y;
         EXPECT_GT(fieryPixels(pixels, width, height, box, scale), 50)
-            << "the boost fire shows behind the pet " << word << windowWidth << "x" << windowHeight
+            << "the fire shows behind the pet " << word << windowWidth << "x" << windowHeight
             << " box " << box.x << "," << box.y << " " << box.width << "x" << box.height;
 
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -148,14 +157,16 @@ protected:
     std::shared_ptr<platform::GlesRenderer> gles;
 };
 
-TEST_F(BoostScreenshotTest, ATokenBoostAndALaunchAtBothArtScales) {
+TEST_F(BoostScreenshotTest, ATokenBoostALaunchAndATakeOffAtBothArtScales) {
     loadArt(1);
     shoot(1024, 768, "smallBoost", false, 26);
     shoot(1024, 768, "megaBoost", true, 40);
+    shoot(1024, 768, "takeOff", false, 20);
     loadArt(2);
     for (const auto& [w, h] : {std::pair{1280, 800}, {1280, 576}, {1280, 548}})
         shoot(w, h, "smallBoost", false, 26);
     shoot(1280, 800, "megaBoost", true, 40);
+    shoot(1280, 800, "takeOff", false, 20);
 }
 
 } // namespace

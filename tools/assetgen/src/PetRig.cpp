@@ -33,7 +33,7 @@ PetPose PetRig::pose(int frame) {
         p.bodyAngle = -0.1 * t;
         p.armLift = t;
         p.legSwing = -0.6 * t;
-        p.flames = step >= 7;
+        // The game adds the take-off's flames from its last frame on.
         break;
     case PetPose::State::FlyEnd:
         p.bodyY = -32 + 2 * t;

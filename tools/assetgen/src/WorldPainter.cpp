@@ -430,17 +430,24 @@ void warning(const DrawContext& c, bool blue) {
 
 void flames(const DrawContext& c) {
     cairo_t* cr = c.cr;
-    const double w = c.width(), h = c.height();
+    const double h = c.height();
     const double flicker = 0.8 + 0.2 * std::sin(c.frame * 2.4);
-    // jet pointing down from the top centre
-    cairo_move_to(cr, w * 0.2, 0);
-    cairo_curve_to(cr, w * 0.1, h * 0.4 * flicker, w * 0.4, h * 0.8 * flicker, w / 2, h * flicker);
-    cairo_curve_to(cr, w * 0.6, h * 0.8 * flicker, w * 0.9, h * 0.4 * flicker, w * 0.8, 0);
+    // A jet hanging from the pack's nozzle. The game scales it about x 10.5 and puts the
+    // picture's top left 10.5 units left of the place a kind names, so the axis lies near
+    // the left edge, under the nozzle of the take-off pose.
+    const double axis = 4.5, half = 4.5;
+    cairo_move_to(cr, axis - half, 0);
+    cairo_curve_to(cr, axis - half * 1.3, h * 0.4 * flicker, axis - half * 0.4, h * 0.8 * flicker,
+                   axis, h * flicker);
+    cairo_curve_to(cr, axis + half * 0.4, h * 0.8 * flicker, axis + half * 1.3, h * 0.4 * flicker,
+                   axis + half, 0);
     cairo_close_path(cr);
-    draw::fillVertical(cr, 0, h, Colour::hex(0xfff8c0), Colour::hex(0xff3000, 0.2));
-    cairo_move_to(cr, w * 0.35, 0);
-    cairo_curve_to(cr, w * 0.35, h * 0.3, w * 0.45, h * 0.5 * flicker, w / 2, h * 0.55 * flicker);
-    cairo_curve_to(cr, w * 0.55, h * 0.5 * flicker, w * 0.65, h * 0.3, w * 0.65, 0);
+    draw::fillVertical(cr, 0, h, Colour::hex(0xffc030), Colour::hex(0xff3000, 0.35));
+    cairo_move_to(cr, axis - half * 0.45, 0);
+    cairo_curve_to(cr, axis - half * 0.45, h * 0.3, axis - half * 0.2, h * 0.5 * flicker, axis,
+                   h * 0.55 * flicker);
+    cairo_curve_to(cr, axis + half * 0.2, h * 0.5 * flicker, axis + half * 0.45, h * 0.3,
+                   axis + half * 0.45, 0);
     cairo_close_path(cr);
     draw::setColour(cr, Colour{1, 1, 1, 0.85});
     cairo_fill(cr);
