@@ -1,6 +1,7 @@
 #include "PlayFixture.hpp"
 
 #include "engine/BoostOverlay.hpp"
+#include "engine/PlayerCharacterBoostMovieClip.hpp"
 #include "engine/TimedBoostOverlay.hpp"
 #include "engine/constants/PlayerCharacterStates.hpp"
 
@@ -242,4 +243,26 @@ TEST_F(PlayerFuelBoostTest, TheFirstBoostEverEndedShowsTheControlsHintAndEndsTha
     frames(1);
     EXPECT_EQ(count("controlsHint"), 1);
     EXPECT_NE(Application::distance, 777);
+}
+
+TEST_F(PlayerFuelBoostTest, LeavingTheBoostPoseTakesTheFireAndTheSignAwayAndTheNextBoostBuildsNew) {
+    using Boost = game::PlayerCharacterBoostMovieClip;
+    pet->giveBoost("megaBoost", 60, true);
+    auto sign = pet->getChildByName(Boost::BONUS_DISTANCE_NAME);
+    auto fire = pet->getChildByName(Boost::BOOST_FIRE_NAME);
+    ASSERT_NE(sign, nullptr);
+    ASSERT_NE(fire, nullptr);
+    EXPECT_EQ(pet->getChildIndex(fire.get()), 0) << "behind the pose";
+    EXPECT_EQ(pet->getChildAt(-1), sign) << "ahead of everything";
+    EXPECT_TRUE(game->juggler->contains(dynamic_cast<platform::Animatable*>(sign.get())));
+    pet->setState(PlayerCharacterStates::FLY_END);
+    EXPECT_EQ(pet->getChildByName(Boost::BONUS_DISTANCE_NAME), nullptr);
+    EXPECT_EQ(pet->getChildByName(Boost::BOOST_FIRE_NAME), nullptr);
+    EXPECT_TRUE(sign->isDisposed());
+    EXPECT_TRUE(fire->isDisposed());
+    EXPECT_FALSE(game->juggler->contains(dynamic_cast<platform::Animatable*>(sign.get())));
+    pet->giveBoost("megaBoost", 60, true);
+    auto next = pet->getChildByName(Boost::BONUS_DISTANCE_NAME);
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, sign);
 }
