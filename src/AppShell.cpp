@@ -209,6 +209,9 @@ void AppShell::onExiting() {
 void AppShell::onResize(const platform::StageFit& fit) {
     host_.stageFit = fit;
     host_.renderer->setViewport(platform::toStageViewport(fit));
+    if (localVideo_) {
+        localVideo_->fitVideoToWindow();
+    }
 }
 
 } // namespace game

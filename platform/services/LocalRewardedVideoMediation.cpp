@@ -116,8 +116,7 @@ void LocalRewardedVideoMediation::present(const std::string& tag) {
     endsAtMs_ = timers_->nowMs() + settings_.videoMs;
     if (auto stage = stage_.lock()) {
         screen_ = std::make_shared<SimulatedVideoScreen>(fontName_);
-        screen_->layout(visibleArea_ ? visibleArea_()
-                                     : Rectangle{0, 0, stage->stageWidth(), stage->stageHeight()});
+        screen_->layout(shownArea(*stage));
         screen_->showTimeLeft(settings_.videoMs, settings_.videoMs);
         std::weak_ptr<int> alive = alive_;
         screen_->setOnClose([this, alive] {
@@ -185,6 +184,12 @@ bool LocalRewardedVideoMediation::takeKeyDown(int keyCode) {
 }
 
 void LocalRewardedVideoMediation::tell(Report report, const std::string& tag) {
+    const char* what = report == &Listener::shown       ? "shown"
+                       : report == &Listener::completed ? "completed"
+                       : report == &Listener::hidden    ? "hidden"
+                       : report == &Listener::failed    ? "failed"
+                                                        : "clicked";
+    logLine(std::string("Rewarded video ") + what + " (" + tag + ")");
     // A copy: a listener may replace the listener while being told.
     const Listener listener = listener_;
     if (const auto& slot = listener.*report) {
@@ -199,6 +204,18 @@ void LocalRewardedVideoMediation::later(std::function<void()> step) {
             step();
         }
     });
+}
+
+void LocalRewardedVideoMediation::fitVideoToWindow() {
+    auto stage = stage_.lock();
+    if (screen_ && stage) {
+        screen_->layout(shownArea(*stage));
+        screen_->showTimeLeft(timeLeftMs(), settings_.videoMs);
+    }
+}
+
+Rectangle LocalRewardedVideoMediation::shownArea(const Stage& stage) const {
+    return visibleArea_ ? visibleArea_() : Rectangle{0, 0, stage.stageWidth(), stage.stageHeight()};
 }
 
 void LocalRewardedVideoMediation::takeScreenAway() {

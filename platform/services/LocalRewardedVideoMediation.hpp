@@ -54,6 +54,8 @@ public:
     bool takeKeyDown(int keyCode);
     // Closes the video on screen early, as its close control does.
     void closeVideo();
+    // Fits the video on screen to the window again (after a resize).
+    void fitVideoToWindow();
 
     bool automaticFetching() const { return automaticFetching_; }
     bool isShowingVideo() const { return showingTag_.has_value(); }
@@ -71,6 +73,7 @@ private:
     void tick();
     void finish();
     void takeScreenAway();
+    Rectangle shownArea(const Stage& stage) const;
     std::int64_t timeLeftMs() const;
     void cancel(TimerId& timer);
 

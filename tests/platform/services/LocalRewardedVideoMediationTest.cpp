@@ -193,21 +193,27 @@ TEST_F(LocalRewardedVideoMediationTest, TouchesAndKeysStopAtTheVideo) {
     EXPECT_TRUE(unit->isShowingVideo()) << "only the back key closes it";
 }
 
+// The stage covers the window; the window shows only part of it.
 TEST_F(LocalRewardedVideoMediationTest, TheCloseControlSitsInTheCornerOfTheShownArea) {
-    unit.emplace(LocalRewardedVideoMediation::Setup{&timers,
-                                                    {},
-                                                    stage,
-                                                    [] {
-                                                        return Rectangle{0, 78.75, 800, 342.5};
-                                                    },
-                                                    ""});
+    Rectangle shown{0, 78.75, 800, 342.5};
+    LocalRewardedVideoMediation::Setup setup{&timers, {}, stage, {}, ""};
+    setup.visibleArea = [&shown] { return shown; };
+    unit.emplace(setup);
     unit->start("", false);
     unit->show("reward-coins");
     timers.advance(1000);
     ASSERT_NE(unit->videoScreen(), nullptr);
-    const Rectangle box = unit->videoScreen()->closeControl()->getBounds(stage.get());
-    EXPECT_NEAR(box.right(), 800 - SimulatedVideoScreen::CLOSE_MARGIN, 1);
-    EXPECT_NEAR(box.top(), 78.75 + SimulatedVideoScreen::CLOSE_MARGIN, 1);
+    const auto corner = [&] {
+        const Rectangle box = unit->videoScreen()->closeControl()->getBounds(stage.get());
+        return Point{box.right(), box.top()};
+    };
+    EXPECT_NEAR(corner().x, 800 - SimulatedVideoScreen::CLOSE_MARGIN, 1e-9);
+    EXPECT_NEAR(corner().y, 78.75 + SimulatedVideoScreen::CLOSE_MARGIN, 1e-9);
+
+    shown = {62.5, 0, 675, 500}; // the window made narrower
+    unit->fitVideoToWindow();
+    EXPECT_NEAR(corner().x, 737.5 - SimulatedVideoScreen::CLOSE_MARGIN, 1e-9);
+    EXPECT_NEAR(corner().y, SimulatedVideoScreen::CLOSE_MARGIN, 1e-9);
 }
 
 TEST_F(LocalRewardedVideoMediationTest, AFetchWhileWaitingLoadsTheNextVideoAsWell) {
