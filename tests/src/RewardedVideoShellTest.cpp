@@ -1,6 +1,7 @@
 #include "RewardedVideoShellFixture.hpp"
 
 #include "menu/EarnCoinsContainer.hpp"
+#include "menu/ScreenFlash.hpp"
 #include "messages/Spinner.hpp"
 #include "platform/runtime/KeyCodes.hpp"
 #include "support/LogCapture.hpp"
@@ -48,12 +49,30 @@ TEST_P(RewardedVideoEarns, AWatchedVideoGrantsItsRewardOnce) {
     EXPECT_EQ(musicVolume(), 0);
     EXPECT_EQ(Application::total_coins, coins);
 
+    const auto profile = Application::profilePath();
+    const auto writtenBefore = std::filesystem::exists(profile)
+                                   ? std::filesystem::last_write_time(profile)
+                                   : std::filesystem::file_time_type::min();
     ASSERT_TRUE(runUntil([&] { return !videoShowing(); }, 400));
     EXPECT_NEAR(timers.nowMs() - tappedAt, 1000 + 5000, FRAME_MS);
     EXPECT_EQ(Application::total_coins, coins + GetParam().coins);
     EXPECT_EQ(Application::total_paws, paws + GetParam().paws);
     EXPECT_TRUE(overlay->isDisposed());
     EXPECT_EQ(musicVolume(), 1);
+    const auto scene =
+        std::dynamic_pointer_cast<platform::DisplayObjectContainer>(MainScene::currentScene());
+    ASSERT_NE(scene, nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<ScreenFlash>(scene->getChildAt(scene->numChildren() - 1)),
+              nullptr)
+        << "the reward's flash over the rewards screen";
+    EXPECT_TRUE(runUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1)); // the writer's thread
+            return std::filesystem::exists(profile) &&
+                   std::filesystem::last_write_time(profile) != writtenBefore;
+        },
+        120))
+        << "the reward was saved";
     runFor(10000);
     EXPECT_EQ(Application::total_coins, coins + GetParam().coins);
     EXPECT_EQ(Application::total_paws, paws + GetParam().paws);
