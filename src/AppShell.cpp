@@ -89,7 +89,15 @@ AppShell::AppShell(Host host)
     p.services.interstitial = std::make_shared<platform::LocalInterstitialAdNetwork>();
     p.services.video = std::make_shared<platform::LocalVideoAdNetwork>();
     p.services.adSdk = std::make_shared<platform::LocalAdNetworkSdk>();
-    p.services.mediation = std::make_shared<platform::LocalRewardedVideoMediation>(host_.timers);
+    localVideo_ = std::make_shared<platform::LocalRewardedVideoMediation>(
+        platform::LocalRewardedVideoMediation::Setup{
+            host_.timers, platform::LocalRewardedVideoSettings::from(settings), stage_,
+            [this] {
+                const auto shown = host_.stageFit.screenBounds();
+                return platform::Rectangle{shown.x, shown.y, shown.width, shown.height};
+            },
+            FontNames::DARORIZU});
+    p.services.mediation = localVideo_;
     PanelServices::mediation = p.services.mediation;
     PanelServices::alerts = host_.alerts;
     PanelServices::timers = host_.timers;
@@ -171,6 +179,10 @@ void AppShell::onTouch(const platform::TouchInput& touch) {
 }
 
 bool AppShell::onKeyDown(int keyCode) {
+    // A video on screen owns the keys, as a real one in front of the game would.
+    if (localVideo_ && localVideo_->takeKeyDown(keyCode)) {
+        return true;
+    }
     if (main_->onKeyDown(keyCode)) {
         return true;
     }
@@ -195,7 +207,11 @@ void AppShell::onExiting() {
 }
 
 void AppShell::onResize(const platform::StageFit& fit) {
+    host_.stageFit = fit;
     host_.renderer->setViewport(platform::toStageViewport(fit));
+    if (localVideo_) {
+        localVideo_->fitVideoToWindow();
+    }
 }
 
 } // namespace game

@@ -13,6 +13,7 @@
 #include "platform/runtime/TimerService.hpp"
 #include "platform/runtime/UncaughtErrorHook.hpp"
 #include "platform/runtime/UrlOpener.hpp"
+#include "platform/services/LocalRewardedVideoMediation.hpp"
 #include "platform/storage/AtomicFileWriter.hpp"
 
 #include <functional>
@@ -56,6 +57,9 @@ public:
     const std::shared_ptr<platform::Stage>& stage() const { return stage_; }
     bool isRendering() const { return rendering_; }
     std::int64_t framesRendered() const { return framesRendered_; }
+    const std::shared_ptr<platform::LocalRewardedVideoMediation>& localVideo() const {
+        return localVideo_;
+    }
 
 private:
     std::shared_ptr<platform::Sound> findSound(const std::string& name);
@@ -69,6 +73,7 @@ private:
     std::shared_ptr<platform::AssetManager> mainAssets_;
     std::shared_ptr<AssetManagerLoader> mainLoader_;
     std::shared_ptr<platform::AtomicFileWriter> profileWriter_;
+    std::shared_ptr<platform::LocalRewardedVideoMediation> localVideo_;
     std::unique_ptr<Main> main_;
     bool rendering_ = false;
     std::int64_t framesRendered_ = 0;

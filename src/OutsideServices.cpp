@@ -59,8 +59,13 @@ void OutsideServices::queueStarts(ServiceStartChain& chain,
 
     chain.add("Rewarded video mediation", [settings, client = clients.mediation] {
         const std::string service = "Rewarded video mediation";
-        auto publisher = required(settings, service, AC::MEDIATION_PUBLISHER_ID_SETTING);
-        if (!publisher || !client) {
+        if (!client) {
+            return;
+        }
+        auto publisher = client->needsPublisherId()
+                             ? required(settings, service, AC::MEDIATION_PUBLISHER_ID_SETTING)
+                             : settings.get(AC::MEDIATION_PUBLISHER_ID_SETTING).value_or("");
+        if (!publisher) {
             return;
         }
         if (!client->isSupported()) {

@@ -15,7 +15,8 @@
 namespace game {
 
 // The outside clients and how their starts are queued on the start chain. A
-// service whose identifier is not set is not started, and the log says so.
+// service whose identifier is not set is not started, and the log says so (a
+// rewarded-video unit that needs no publisher identifier starts without one).
 class OutsideServices {
 public:
     using CrashReporterFactory = std::function<std::shared_ptr<platform::CrashReporter>(

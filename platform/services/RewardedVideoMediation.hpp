@@ -19,6 +19,8 @@ public:
 
     virtual ~RewardedVideoMediation() = default;
     virtual bool isSupported() const = 0;
+    // A network's unit needs the publisher identifier to start; a local one does not.
+    virtual bool needsPublisherId() const { return true; }
     virtual void start(const std::string& publisherId, bool automaticFetching) = 0;
     virtual bool isStarted() const = 0;
     virtual void fetch(const std::string& tag) = 0;

@@ -36,6 +36,10 @@ void EarnCoinsContainer::start() {
         };
     };
     if (auto& unit = PanelServices::mediation) {
+        if (auto previous = subscriber.lock(); previous && previous.get() != this) {
+            // The one unit plays one video at a time: this request replaces the older one.
+            previous->animateOut();
+        }
         platform::RewardedVideoMediation::Listener listener;
         listener.shown = on(&EarnCoinsContainer::onShown);
         listener.clicked = [](const std::string&) {};
@@ -44,7 +48,7 @@ void EarnCoinsContainer::start() {
         listener.failed = on(&EarnCoinsContainer::onFailed);
         unit->setListener(std::move(listener));
         subscribed = true;
-        subscriber = this;
+        subscriber = weak;
         requestVideo();
     }
     if (auto* timers = PanelServices::timerService()) {
@@ -168,10 +172,14 @@ void EarnCoinsContainer::dispose() {
         background->removeEventListener(backgroundListener);
         backgroundListener = 0;
     }
-    if (subscribed && subscriber == this) {
-        subscriber = nullptr;
-        if (PanelServices::mediation) {
-            PanelServices::mediation->setListener({});
+    if (subscribed) {
+        // Gone (this one, inside its destructor) or this one: the unit's listener is ours.
+        const auto current = subscriber.lock();
+        if (!current || current.get() == this) {
+            subscriber.reset();
+            if (PanelServices::mediation) {
+                PanelServices::mediation->setListener({});
+            }
         }
     }
     subscribed = false;

@@ -58,8 +58,9 @@ private:
     platform::TimerId adFetchTimeout = 0;
     platform::ListenerId backgroundListener = 0;
     bool subscribed = false;
-    // The overlay the unit's reports go to now; a later overlay takes them over.
-    static inline const EarnCoinsContainer* subscriber = nullptr;
+    // The overlay the unit's reports go to now; a later overlay takes them over and
+    // closes this one, which would otherwise wait unheard for ever.
+    static inline std::weak_ptr<EarnCoinsContainer> subscriber;
     bool quieted = false;
 };
 

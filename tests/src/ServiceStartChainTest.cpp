@@ -96,8 +96,9 @@ private:
 
 class FakeMediation : public platform::RewardedVideoMediation {
 public:
-    explicit FakeMediation(Recorder& r) : r_(r) {}
+    FakeMediation(Recorder& r, bool local = false) : r_(r), local_(local) {}
     bool isSupported() const override { return true; }
+    bool needsPublisherId() const override { return !local_; }
     void start(const std::string& id, bool autoFetch) override {
         r_.calls.push_back("mediation " + id + (autoFetch ? " auto" : " manual"));
     }
@@ -109,6 +110,7 @@ public:
 
 private:
     Recorder& r_;
+    bool local_;
 };
 
 class FakeCrashReporter : public platform::CrashReporter {
@@ -181,6 +183,17 @@ TEST_F(OutsideServicesTest, AServiceWithoutItsIdentifierIsNotStartedAndSaysSoOnc
     EXPECT_EQ(log.count("setting video.android_app_id is not set"), 1);
     EXPECT_EQ(log.count("setting crash_reporter.api_key is not set"), 1);
     EXPECT_EQ(log.count("setting mediation.publisher_id is not set"), 1);
+}
+
+TEST_F(OutsideServicesTest, ALocalRewardedVideoUnitStartsWithoutAPublisher) {
+    ServiceStartChain chain(timers);
+    auto c = clients();
+    c.mediation = std::make_shared<FakeMediation>(recorder, true);
+    OutsideServices::queueStarts(chain, platform::ServiceSettings::parse(""), c);
+    chain.begin();
+    timers.advance(60000);
+    EXPECT_EQ(recorder.calls, std::vector<std::string>{"mediation  manual"});
+    EXPECT_FALSE(log.contains("mediation.publisher_id"));
 }
 
 TEST_F(OutsideServicesTest, AnUnsupportedNetworkIsOnlyLogged) {

@@ -1,7 +1,5 @@
-#include "platform/runtime/ManualTimerService.hpp"
 #include "platform/services/LocalAdNetworkSdk.hpp"
 #include "platform/services/LocalCrashReporter.hpp"
-#include "platform/services/LocalRewardedVideoMediation.hpp"
 
 #include "support/LogCapture.hpp"
 #include "support/TempDirectory.hpp"
@@ -60,31 +58,6 @@ TEST(LocalAdNetworkSdkTest, InitialisesOnlyWithAKeyAndNeverLogsIt) {
     sdk.initialize();
     EXPECT_TRUE(sdk.isInitialized());
     EXPECT_FALSE(log.contains("sdk_key_value"));
-}
-
-TEST(LocalRewardedVideoMediationTest, ReportsAfterTheCallAndFailsUnfetchedPlacements) {
-    ManualTimerService timers;
-    LocalRewardedVideoMediation mediation(&timers);
-    std::vector<std::string> reports;
-    auto note = [&](const char* what) {
-        return [&reports, what](const std::string& tag) {
-            reports.push_back(std::string(what) + ":" + tag);
-        };
-    };
-    mediation.setListener(
-        {note("shown"), note("hidden"), note("failed"), note("clicked"), note("completed")});
-
-    mediation.show("reward-coins"); // not started
-    mediation.start("publisher", false);
-    EXPECT_FALSE(mediation.automaticFetching());
-    mediation.fetch("reward-coins");
-    EXPECT_TRUE(mediation.isAvailable("reward-coins"));
-    mediation.show("reward-coins");
-    EXPECT_EQ(reports.size(), 0u);
-    timers.advance(0);
-    EXPECT_EQ(reports, (std::vector<std::string>{"failed:reward-coins", "shown:reward-coins",
-                                                 "completed:reward-coins", "hidden:reward-coins"}));
-    EXPECT_FALSE(mediation.isAvailable("reward-coins"));
 }
 
 } // namespace

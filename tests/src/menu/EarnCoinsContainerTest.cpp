@@ -152,4 +152,22 @@ TEST_F(EarnCoinsContainerTest, AClosedOverlayLeavesANewerOverlaysListenerAlone) 
     EXPECT_EQ(rewards, 0);
 }
 
+// An overlay whose rewards screen closed under it can lie beneath the opener's content,
+// out of reach of touches: the next overlay's request ends it.
+TEST_F(EarnCoinsContainerTest, ANewerOverlayClosesTheOneLeftWaiting) {
+    mediation->report("failed");
+    auto newer = EarnCoinsContainer::create("reward-paws");
+    int newerRewards = 0;
+    newer->setCompleteCallback([&] { ++newerRewards; });
+    newer->animateIn();
+    host->addChild(newer);
+    EXPECT_FALSE(open());
+    EXPECT_TRUE(overlay->isDisposed());
+    timers.advance(EarnCoinsContainer::FETCH_TIMEOUT_MS * 2);
+    EXPECT_EQ(mediation->count("show reward-coins"), 1) << "the older one's retry was cancelled";
+    mediation->report("completed");
+    EXPECT_EQ(newerRewards, 1);
+    EXPECT_EQ(rewards, 0);
+}
+
 } // namespace
