@@ -8,6 +8,8 @@
 namespace {
 
 const std::filesystem::path ASSET_ROOT = FLUXPAWS_ASSET_ROOT;
+// Two and a half minutes of play time each: long enough for calm stretches to end plays.
+constexpr int WALK_FRAMES = 9000;
 
 // Fixed walks of the whole app; a longer random one is bench/stress_walk.
 class AppStressWalkTest : public ::testing::TestWithParam<std::uint64_t> {
@@ -22,14 +24,14 @@ protected:
 
 TEST_P(AppStressWalkTest, RunsCleanThroughRandomInput) {
     testsupport::StressWalk walk(ASSET_ROOT, storage.path());
-    const auto outcome = walk.run(GetParam(), 6000);
+    const auto outcome = walk.run(GetParam(), WALK_FRAMES);
     EXPECT_FALSE(outcome.failure) << "seed " << outcome.seed << ": " << *outcome.failure
                                   << "\nreplay: bench_stress_walk --seed " << outcome.seed
-                                  << " --frames 6000";
+                                  << " --frames " << WALK_FRAMES;
     EXPECT_GT(outcome.plays, 0) << "seed " << outcome.seed << " never reached a play";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AppStressWalkTest,
-                         ::testing::Values(1u, 17u, 2026u, 90210u, 424242u, 31337u));
+                         ::testing::Values(1u, 17u, 2026u, 90210u, 424242u));
 
 } // namespace

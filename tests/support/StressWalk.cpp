@@ -37,6 +37,7 @@ using platform::DisplayObjectContainer;
 using KeyCodes = platform::KeyCodes;
 
 constexpr int FRAME_MS = 16;
+constexpr int CALM_FRAMES = 1800;
 
 // Something that stops a play and closes by itself or by the player.
 bool isWaitedOn(const std::shared_ptr<DisplayObject>& object) {
@@ -238,8 +239,12 @@ void StressWalk::act() {
         note("space up");
         shell_->onKeyUp(KeyCodes::SPACE);
     }
+    // Calm stretches leave plays alone long enough to end and reach the post-play screens.
+    const bool calm = (frame_ / CALM_FRAMES) % 2 == 1;
+    const bool inPlay =
+        std::dynamic_pointer_cast<game::GameScene>(game::MainScene::currentScene()) != nullptr;
     if (touchEndsAt_ < 0 && roll(0.06)) {
-        tapSomewhere();
+        tapSomewhere(!(calm && inPlay && !pausePanelOpen()));
     }
     if (!spaceDown_ && roll(0.02)) {
         spaceDown_ = true;
@@ -250,23 +255,23 @@ void StressWalk::act() {
     // Back at the main menu quits; rarely, so most of the walk is spent past the splash.
     const bool onMainMenu =
         std::dynamic_pointer_cast<game::MainMenuScene>(game::MainScene::currentScene()) != nullptr;
-    if (roll(onMainMenu ? 0.0008 : 0.004)) {
+    if (!calm && roll(onMainMenu ? 0.0008 : 0.004)) {
         note("back");
         shell_->onKeyDown(KeyCodes::BACK);
         shell_->onKeyUp(KeyCodes::BACK);
     }
-    if (roll(0.003)) {
+    if (!calm && roll(0.003)) {
         const int key = roll(0.5) ? KeyCodes::P : KeyCodes::ESCAPE;
         note(key == KeyCodes::P ? "P" : "Escape");
         shell_->onKeyDown(key);
         shell_->onKeyUp(key);
     }
-    if (roll(0.0007)) {
+    if (!calm && roll(0.0007)) {
         note("Home");
         shell_->onKeyDown(KeyCodes::HOME);
         shell_->onKeyUp(KeyCodes::HOME);
     }
-    if (roll(0.002)) {
+    if (!calm && roll(0.002)) {
         active_ = false;
         activeAgainAt_ = frame_ + between(1, 180);
         if (spaceDown_) {
@@ -279,14 +284,14 @@ void StressWalk::act() {
     }
 }
 
-void StressWalk::tapSomewhere() {
+void StressWalk::tapSomewhere(bool mostlyOnButtons) {
     std::uniform_real_distribution<double> unit(0, 1);
     const auto& stage = shell_->stage();
     double x = unit(random_) * stage->stageWidth();
     double y = unit(random_) * stage->stageHeight();
     std::string target;
     // Most taps go to a button, so the walk gets past the menus often.
-    if (unit(random_) < 0.7) {
+    if (mostlyOnButtons && unit(random_) < 0.7) {
         std::vector<std::shared_ptr<DisplayObject>> buttons;
         collectButtons(stage, buttons);
         if (!buttons.empty()) {

@@ -48,7 +48,7 @@ private:
     void step();
     void act();
     void check();
-    void tapSomewhere();
+    void tapSomewhere(bool mostlyOnButtons);
     void fail(const std::string& why);
     std::string sceneName() const;
     bool playIsWaitingOnSomething() const;
