@@ -257,8 +257,13 @@ void StressWalk::act() {
         std::dynamic_pointer_cast<game::MainMenuScene>(game::MainScene::currentScene()) != nullptr;
     if (!calm && roll(onMainMenu ? 0.0008 : 0.004)) {
         note("back");
+        const bool running = playRunsFreely();
         shell_->onKeyDown(KeyCodes::BACK);
         shell_->onKeyUp(KeyCodes::BACK);
+        // Back on a running play pauses it, however often back came while it was stopped.
+        if (running && !pausePanelOpen()) {
+            fail("back on a running play did not pause it");
+        }
     }
     if (!calm && roll(0.003)) {
         const int key = roll(0.5) ? KeyCodes::P : KeyCodes::ESCAPE;
@@ -310,6 +315,12 @@ void StressWalk::tapSomewhere(bool mostlyOnButtons) {
     shell_->onTouch({nextTouchId_, platform::TouchPhase::Began, x, y});
     touchEndsAt_ =
         frame_ + (unit(random_) < 0.6 ? 1 : std::uniform_int_distribution<int>(2, 120)(random_));
+}
+
+bool StressWalk::playRunsFreely() const {
+    return std::dynamic_pointer_cast<game::GameScene>(game::MainScene::currentScene()) &&
+           game::Application::inPlay && game::Application::isGameActive &&
+           !playIsWaitingOnSomething();
 }
 
 bool StressWalk::pausePanelOpen() const {

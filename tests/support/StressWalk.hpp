@@ -22,7 +22,9 @@ namespace testsupport {
 // buttons, back, Home, P, Escape, space held and let go, the app sent to the background
 // and back, alerts answered with their first button (a reset is cancelled), a quit
 // followed by a new launch on the same storage. Between steps it checks what must always
-// hold; the first breach ends the walk. One seed gives one walk.
+// hold (no error escapes, no soft-lock, back always has somewhere to go outside the main
+// menu and pauses a running play, the profile file decodes); the first breach ends the walk. One
+// seed gives one walk.
 class StressWalk {
 public:
     struct Outcome {
@@ -53,6 +55,7 @@ private:
     std::string sceneName() const;
     bool playIsWaitingOnSomething() const;
     bool pausePanelOpen() const;
+    bool playRunsFreely() const;
     bool profileDecodes() const;
     void note(const std::string& action);
 
