@@ -8,8 +8,8 @@
 namespace {
 
 const std::filesystem::path ASSET_ROOT = FLUXPAWS_ASSET_ROOT;
-// Two and a half minutes of play time each: long enough for calm stretches to end plays.
-constexpr int WALK_FRAMES = 9000;
+// Four minutes of app time each: long enough for calm stretches to end plays.
+constexpr int WALK_FRAMES = 15000;
 
 // Fixed walks of the whole app; a longer random one is bench/stress_walk.
 class AppStressWalkTest : public ::testing::TestWithParam<std::uint64_t> {
@@ -32,6 +32,6 @@ TEST_P(AppStressWalkTest, RunsCleanThroughRandomInput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AppStressWalkTest,
-                         ::testing::Values(1u, 17u, 2026u, 90210u, 424242u));
+                         ::testing::Values(1u, 17u, 2026u, 90210u, 424242u, 5u, 6u, 7u));
 
 } // namespace
