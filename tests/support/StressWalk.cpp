@@ -240,11 +240,11 @@ void StressWalk::act() {
         shell_->onKeyUp(KeyCodes::SPACE);
     }
     // Calm stretches leave plays alone long enough to end and reach the post-play screens.
-    const bool calm = (frame_ / CALM_FRAMES) % 2 == 1;
     const bool inPlay =
         std::dynamic_pointer_cast<game::GameScene>(game::MainScene::currentScene()) != nullptr;
+    const bool calm = inPlay && (frame_ / CALM_FRAMES) % 2 == 1;
     if (touchEndsAt_ < 0 && roll(0.06)) {
-        tapSomewhere(!(calm && inPlay && !pausePanelOpen()));
+        tapSomewhere(!(calm && !pausePanelOpen()));
     }
     if (!spaceDown_ && roll(0.02)) {
         spaceDown_ = true;
