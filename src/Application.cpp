@@ -1,5 +1,6 @@
 #include "Application.hpp"
 
+#include "InPlayFlag.hpp"
 #include "ProfileCodec.hpp"
 
 #include "platform/storage/FilesystemFreeSpaceProbe.hpp"
@@ -16,8 +17,6 @@ namespace {
 ProfileEnvironment environment_;
 std::unique_ptr<platform::KeyValueStore> keyValueStore_;
 platform::ClassAliasRegistry aliases_;
-platform::TimerId resumePlayTimeout = 0;
-std::uint64_t launchGeneration = 0; // a pause flip left by an earlier launch does nothing
 
 std::unordered_map<std::string_view, Application::MemberRef> buildMemberTable() {
     using A = Application;
@@ -351,8 +350,7 @@ void Application::resetLaunchValues() {
     lastSaveFailed = false;
     saveFailedCount = 0;
     hasUnsavedChanges = false;
-    resumePlayTimeout = 0;
-    ++launchGeneration;
+    InPlayFlag::reset();
     // Counters.
     distance = runDist = 0;
     coins = paws = fuels = boosts = boostDist = slideDist = nearMiss = petsUsed = 0;
@@ -384,20 +382,7 @@ bool Application::startup() {
 }
 
 void Application::togglePause(int delayTime) {
-    auto* timers = environment_.timers;
-    if (resumePlayTimeout != 0 && timers)
-        timers->cancelTimer(resumePlayTimeout);
-    resumePlayTimeout = 0;
-    if (delayTime <= 0 || !timers) {
-        inPlay = !inPlay;
-        return;
-    }
-    resumePlayTimeout = timers->startTimer(delayTime, [generation = launchGeneration] {
-        if (generation != launchGeneration)
-            return;
-        resumePlayTimeout = 0;
-        inPlay = !inPlay;
-    });
+    InPlayFlag::flip(delayTime);
 }
 
 void Application::setAudioMute(bool value) {

@@ -1,6 +1,7 @@
 #include "Main.hpp"
 
 #include "Application.hpp"
+#include "UncaughtErrorLog.hpp"
 #include "animation/motion/MotionEngine.hpp"
 #include "constants/ApplicationConstants.hpp"
 #include "events/ApplicationEvent.hpp"
@@ -211,6 +212,7 @@ bool Main::onKeyDown(int keyCode) {
 }
 
 void Main::onUnCaughtError(const platform::UncaughtError& error) {
+    UncaughtErrorLog(Application::environment().storageDirectory).record(error);
     if (!error.isError) {
         return;
     }

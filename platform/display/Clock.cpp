@@ -1,5 +1,7 @@
 #include "platform/display/Clock.hpp"
 
+#include "platform/display/PassDepthGuard.hpp"
+
 #include <algorithm>
 
 namespace platform {
@@ -55,22 +57,23 @@ std::size_t Clock::size() const {
 
 void Clock::advanceTime(double seconds) {
     elapsed_ += seconds;
-    ++passDepth_;
-    // Entries appended during the pass lie beyond `count` and wait for the next pass.
-    const std::size_t count = entries_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (entries_[i].key == nullptr) {
-            continue;
+    {
+        PassDepthGuard pass(passDepth_);
+        // Entries appended during the pass lie beyond `count` and wait for the next pass.
+        const std::size_t count = entries_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (entries_[i].key == nullptr) {
+                continue;
+            }
+            std::shared_ptr<Animatable> object = entries_[i].object.lock();
+            if (!object) {
+                entries_[i].key = nullptr;
+                needsCompaction_ = true;
+                continue;
+            }
+            object->advanceTime(seconds);
         }
-        std::shared_ptr<Animatable> object = entries_[i].object.lock();
-        if (!object) {
-            entries_[i].key = nullptr;
-            needsCompaction_ = true;
-            continue;
-        }
-        object->advanceTime(seconds);
     }
-    --passDepth_;
     if (passDepth_ == 0) {
         compact();
     }

@@ -32,6 +32,8 @@ public:
     void clear();
     // Live registrations.
     std::size_t size() const;
+    // Entries held, counting removed ones still waiting for a pass to end.
+    std::size_t heldEntries() const { return entries_.size(); }
 
     void advanceTime(double seconds) override;
     // Total seconds this clock has advanced.

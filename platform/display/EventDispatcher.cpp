@@ -1,5 +1,7 @@
 #include "platform/display/EventDispatcher.hpp"
 
+#include "platform/display/PassDepthGuard.hpp"
+
 #include <algorithm>
 #include <utility>
 
@@ -53,19 +55,20 @@ void EventDispatcher::compact() {
 
 void EventDispatcher::invokeListeners(Event& event) {
     event.currentTarget_ = this;
-    ++dispatchDepth_;
-    const std::size_t count = listeners_.size();
-    for (std::size_t i = 0; i < count && !event.stopsImmediately_; ++i) {
-        if (listeners_[i].type != event.type()) {
-            continue;
-        }
-        // Held, so a listener may remove itself while it runs.
-        std::shared_ptr<EventListener> function = listeners_[i].function;
-        if (function) {
-            (*function)(event);
+    {
+        PassDepthGuard pass(dispatchDepth_);
+        const std::size_t count = listeners_.size();
+        for (std::size_t i = 0; i < count && !event.stopsImmediately_; ++i) {
+            if (listeners_[i].type != event.type()) {
+                continue;
+            }
+            // Held, so a listener may remove itself while it runs.
+            std::shared_ptr<EventListener> function = listeners_[i].function;
+            if (function) {
+                (*function)(event);
+            }
         }
     }
-    --dispatchDepth_;
     compact();
 }
 

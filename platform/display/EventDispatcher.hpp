@@ -31,6 +31,8 @@ public:
     void removeEventListeners(const std::string& type);
     void removeEventListeners();
     bool hasEventListener(const std::string& type) const;
+    // Slots held, counting removed listeners still waiting for a dispatch to end.
+    std::size_t heldListenerSlots() const { return listeners_.size(); }
 
     // Calls the listeners of the target, then those of its ancestors when the event
     // bubbles. Returns false when a listener prevented the default action.

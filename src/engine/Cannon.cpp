@@ -27,7 +27,7 @@ void playSound(const std::string& name, double volume) {
     if (game && game->hooks.playSound)
         game->hooks.playSound(name, volume);
     else
-        playSound(name, volume);
+        GameAudio::playSfxByName(name, volume);
 }
 
 std::shared_ptr<platform::Image> partImage(const char* textureName) {

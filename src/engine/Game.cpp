@@ -2,6 +2,7 @@
 
 #include "Application.hpp"
 #include "GameAudio.hpp"
+#include "InPlayFlag.hpp"
 #include "ScrollingImage.hpp"
 #include "engine/CloudImage.hpp"
 #include "engine/Player.hpp"
@@ -76,7 +77,8 @@ void Game::init() {
             tileData.emplace_back(name);
     }
     playerOffset = {screenBounds.x + 140, y()};
-    Application::inPlay = true;
+    // A flip left waiting by the screens before this play must not stop it.
+    InPlayFlag::set(true);
     Application::isGameActive = true;
 
     effects = std::make_shared<WorldLayer>();
@@ -230,6 +232,10 @@ void Game::resume() {
 
 void Game::stop() {
     pause();
+    // A stopped play is over or being left: a respawn still waiting must not bring it back.
+    if (respawnTimer_ && timers)
+        timers->cancelTimer(respawnTimer_);
+    respawnTimer_ = 0;
 }
 
 void Game::advanceTime(double seconds) {
@@ -237,7 +243,7 @@ void Game::advanceTime(double seconds) {
         return;
     auto keepAlive = shared_from_this();
     streamTiles();
-    if (isTapDown)
+    if (isTapDown || getIsKeyDown(Player::SPACE_KEY))
         ++pressTimer;
     if (rocketsEnabled)
         rollRocket();
@@ -352,12 +358,24 @@ void Game::onKeyDown(int keyCode) {
     if (!keyCodes.count(keyCode)) {
         keyCodes[keyCode] = true;
         ++keyDownCount;
+        // Space is held like a touch: each press is timed from its start.
+        if (keyCode == Player::SPACE_KEY)
+            pressTimer = 0;
     }
     isKeyDown = true;
 }
 
 void Game::onKeyUp(int keyCode) {
     if (keyCodes.erase(keyCode))
+        --keyDownCount;
+    isKeyDown = keyDownCount > 0;
+}
+
+void Game::endHold() {
+    isTapDown = false;
+    pressTimer = 0;
+    // The key stays down, but only a new press counts again (the runtime sends no repeats).
+    if (keyCodes.erase(Player::SPACE_KEY))
         --keyDownCount;
     isKeyDown = keyDownCount > 0;
 }

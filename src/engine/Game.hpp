@@ -63,6 +63,8 @@ public:
     void onKeyDown(int keyCode);
     void onKeyUp(int keyCode);
     bool getIsKeyDown(int keyCode) const;
+    // The touch or the space key held now counts as let go, until the next press.
+    void endHold();
     // Listens for the key events of the runtime's stage until disposal.
     void listenForKeys(const std::shared_ptr<platform::DisplayObject>& stage);
 

@@ -72,6 +72,10 @@ void Game::showNextPetOption() {
 }
 
 void Game::onPlayNextPet() {
+    // Asked twice before a frame (two taps, a tap and the hint), the last pet would be
+    // thrown away and the play ended: with no pet left to bring, nothing happens.
+    if (!currentPlayer || currentPlayer->dead || isLastPet())
+        return;
     addWhiteFlash(0.8);
     playSound("sfx_chkchk", 1);
     swapPlayer(currentPlayer);

@@ -87,6 +87,16 @@ void NextPetButton::advanceTime(double) {
     }
 }
 
+void NextPetButton::onTouchReleaseInside() {
+    // The button goes only in its next frame step; until then a second tap would bring
+    // yet another pet.
+    if (tapped_)
+        return;
+    tapped_ = true;
+    setTouchable(false);
+    TouchButton::onTouchReleaseInside();
+}
+
 void NextPetButton::dispose() {
     if (disposed_)
         return;

@@ -28,9 +28,11 @@ public:
 
 private:
     void onStageChange(bool added);
+    void onTouchReleaseInside() override;
 
     MotionPtr inMotion_;
     bool disposed_ = false;
+    bool tapped_ = false;
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "engine/PlayTally.hpp"
 
 #include "Application.hpp"
+#include "InPlayFlag.hpp"
 #include "constants/TrackingNames.hpp"
 #include "engine/data/GameResultDistanceGoalData.hpp"
 #include "utils/Tracker.hpp"
@@ -85,7 +86,8 @@ std::shared_ptr<GameSessionResultData> PlayTally::tally(int planet, int subLevel
         Application::setBestDistance(planet, subLevel, metres);
     }
 
-    Application::inPlay = false;
+    // The play is over: a resume still waiting must not start it again.
+    InPlayFlag::set(false);
     Application::sessionResults = result;
     ++Application::gamePlays;
     if (Application::rateWaitGameplays > 0)

@@ -336,8 +336,7 @@ bool Player::thrust(Game& game) {
         if (grav > -minGravity)
             grav -= jumpSpeed;
     } else {
-        game.isTapDown = false;
-        game.pressTimer = 0;
+        game.endHold();
     }
     setState(States::FLY_START);
     return false;

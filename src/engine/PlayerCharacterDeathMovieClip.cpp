@@ -217,7 +217,8 @@ void PlayerCharacterDeathMovieClip::build() {
 void PlayerCharacterDeathMovieClip::advanceTime(double seconds) {
     if (!mIsPlaying)
         return;
-    ++mCurrentFrame;
+    if (mCurrentFrame < mTotalFrames)
+        ++mCurrentFrame;
     if (explosionEffects)
         explosionEffects->advanceTime(seconds);
 }

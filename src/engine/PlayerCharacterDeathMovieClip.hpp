@@ -12,8 +12,8 @@ namespace game {
 class PlayerExplosionContainer;
 
 // The pet's death: an explosion of smoke, flying rocket-pack pieces and two shock rings,
-// built with the pet and run one step per advance. It completes after exactly 150 advances,
-// however long they took.
+// built with the pet and run one step per advance. It completes after 150 advances, however
+// long they took, and stays complete: a jump past the end still ends the pet.
 class PlayerCharacterDeathMovieClip : public platform::DisplayObjectContainer,
                                       public IPlayerCharacterMovieClip {
 public:
@@ -25,7 +25,7 @@ public:
     void build();
 
     int currentFrame() const override { return mCurrentFrame; }
-    bool isComplete() const override { return mCurrentFrame == mTotalFrames; }
+    bool isComplete() const override { return mCurrentFrame >= mTotalFrames; }
     void advanceTime(double seconds) override;
     void play() override {}
     void gotoAndPlay(int frame) override;

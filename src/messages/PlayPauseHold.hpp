@@ -21,11 +21,8 @@ public:
     static void reset();
 
 private:
-    static bool resumePending();
-
     static inline int holders_ = 0;
     static inline bool stoppedPlay_ = false;
-    static inline std::int64_t resumeDueMs_ = -1;
 };
 
 } // namespace game

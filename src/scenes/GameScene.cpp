@@ -1,6 +1,7 @@
 #include "scenes/GameScene.hpp"
 
 #include "Application.hpp"
+#include "InPlayFlag.hpp"
 #include "constants/TrackingNames.hpp"
 #include "engine/GamePieces.hpp"
 #include "engine/PlayFlowWiring.hpp"
@@ -36,7 +37,15 @@ void GameScene::build() {
     Tracker::sendEvent(TrackingNames::EVENT_CATEGORY_GAME, TrackingNames::EVENT_LABEL_START);
     deactivateListener_ = broadcaster().addEventListener(
         ApplicationEvent::DEACTIVATE, [this](const ApplicationEvent&) {
-            if (Application::isGameActive && Application::inPlay) {
+            if (!Application::isGameActive) {
+                return;
+            }
+            // A play about to resume would run on unseen in the background: it comes back
+            // paused like a running one.
+            if (!Application::inPlay && InPlayFlag::isResumePending()) {
+                InPlayFlag::set(true);
+            }
+            if (Application::inPlay) {
                 onPause();
             }
         });
@@ -91,14 +100,16 @@ void GameScene::pushPauseHandler() {
         if (!scene) {
             scene = std::dynamic_pointer_cast<GameScene>(MainScene::currentScene());
         }
-        if (scene && !scene->isDisposed()) {
-            scene->onPause();
+        // A back press that finds the play stopped (a help closing, the award sequence)
+        // leaves the handler in place, so back pauses again once the play runs.
+        if (scene && !scene->isDisposed() && !scene->onPause()) {
+            scene->pushPauseHandler();
         }
     });
 }
 
-void GameScene::onPause() {
-    PauseMenu::open();
+bool GameScene::onPause() {
+    return PauseMenu::open() != nullptr;
 }
 
 void GameScene::onResume() {

@@ -17,7 +17,8 @@ public:
     GameScene() = default;
     ~GameScene() override;
 
-    void onPause();
+    // Opens the pause panel while the play runs; false (and nothing done) otherwise.
+    bool onPause();
     void onResume();
     void restart();
     void destroy() override;

@@ -1,5 +1,7 @@
 #include "scenes/MainScene.hpp"
 
+#include "InPlayFlag.hpp"
+
 #include "constants/TrackingNames.hpp"
 #include "platform/runtime/MemoryHints.hpp"
 #include "utils/Tracker.hpp"
@@ -76,6 +78,8 @@ void MainScene::show(const SceneFactory& factory, const char* screenName) {
     if (!factory) {
         return;
     }
+    // A pause flip still waiting belongs to the scene that goes.
+    InPlayFlag::cancelPending();
     // Made before the old scene goes: its constructor runs while the old one still shows.
     auto scene = factory();
     setScene(std::move(scene));

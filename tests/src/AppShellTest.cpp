@@ -271,6 +271,40 @@ TEST_F(AppShellTest, PlaysOneRunToTheResultsAndRetriesToTheSubLevelSelection) {
     EXPECT_EQ(Application::gamePlays, playsAfter);
 }
 
+// A help closed just before Home leaves a resume waiting; the play started right after must
+// not be stopped by it.
+TEST_F(AppShellTest, APlayStartedRightAfterHomeRunsOnWhenTheClosedHelpsFlipFallsDue) {
+    ASSERT_TRUE(runUntil([&] { return current<MainMenuScene>() != nullptr; }));
+    current<MainMenuScene>()->mainMenu()->onPlay();
+    ASSERT_TRUE(runUntil([&] { return current<GameScene>() != nullptr; }));
+    Random::instance().seed(7);
+    ASSERT_TRUE(runUntil(
+        [&] {
+            pressSpace();
+            return topInstruction() != nullptr;
+        },
+        60 * 60))
+        << "no help came up in the first play";
+    runFrames(60);
+    shell->onKeyDown(platform::KeyCodes::BACK);
+    const auto closedAt = timers.nowMs();
+    ASSERT_FALSE(Application::inPlay);
+    runUntil([&] { return timers.nowMs() - closedAt >= 600; });
+
+    shell->onKeyDown(platform::KeyCodes::HOME);
+    ASSERT_NE(current<MainMenuScene>(), nullptr);
+    current<MainMenuScene>()->mainMenu()->onPlay();
+    ASSERT_TRUE(runUntil([&] { return current<GameScene>() != nullptr; }));
+    runUntil([&] { return timers.nowMs() - closedAt >= 1500; });
+    EXPECT_TRUE(Application::inPlay || topInstruction() != nullptr)
+        << "the new play was stopped with nothing on screen";
+    shell->onKeyDown(platform::KeyCodes::P);
+    EXPECT_TRUE(topInstruction() != nullptr ||
+                std::dynamic_pointer_cast<PauseMenu>(MainScene::instance()->getChildAt(
+                    MainScene::instance()->numChildren() - 1)) != nullptr)
+        << "P pauses the new play";
+}
+
 TEST_F(AppShellTest, EveryNameTheShellLooksUpIsInTheGeneratedSets) {
     ASSERT_TRUE(runUntil([&] { return shell->main().splash() != nullptr; }));
     EXPECT_NE(shell->main().splash()->quillfenLogo(), nullptr);

@@ -1,4 +1,5 @@
 #include "Main.hpp"
+#include "UncaughtErrorLog.hpp"
 
 #include "Application.hpp"
 #include "ApplicationHookWiring.hpp"
@@ -18,14 +19,18 @@
 #include "platform/storage/FixedFreeSpaceProbe.hpp"
 #include "scenes/DefaultScene.hpp"
 #include "support/FakeAssetLoader.hpp"
+#include "support/LogCapture.hpp"
 #include "support/RecordingAnalytics.hpp"
+#include "support/TempDirectory.hpp"
 #include "utils/NavigationStack.hpp"
 #include "utils/Tracker.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <stdexcept>
 
 namespace game {
 namespace {
@@ -367,6 +372,44 @@ TEST_F(MainTest, UncaughtErrorsReachTheCrashReporterOnlyOnceItHasStarted) {
     EXPECT_EQ(std::count(analytics->hits.begin(), analytics->hits.end(), "exception early"), 1);
     EXPECT_EQ(std::count(analytics->hits.begin(), analytics->hits.end(), "exception late"), 1);
     EXPECT_EQ(analytics->hits.size(), 3u);
+}
+
+// Whatever the services, every uncaught error leaves its type and message in the log and
+// in the crash file of the storage folder.
+TEST_F(MainTest, EveryUncaughtErrorIsLoggedAndKeptInTheCrashFile) {
+    testsupport::TempDirectory storage;
+    Application::setEnvironment({storage.path(), &timers, nullptr, nullptr});
+    build();
+    testsupport::LogCapture log;
+    struct Case {
+        platform::UncaughtError error;
+        const char* type;
+    };
+    const std::vector<Case> table = {
+        {{"index 9 of 3", true, std::make_exception_ptr(std::out_of_range("index 9 of 3"))},
+         "std::out_of_range"},
+        {{"no such pet", true, std::make_exception_ptr(std::runtime_error("no such pet"))},
+         "std::runtime_error"},
+        {{"42", false, std::make_exception_ptr(42)}, "non-error value"},
+        {{"bare", true, nullptr}, "error"},
+    };
+    for (const Case& row : table) {
+        main->onUnCaughtError(row.error);
+        EXPECT_TRUE(log.contains(std::string(row.type) + ": " + row.error.message)) << row.type;
+    }
+    EXPECT_EQ(reporter->reports.size(), 0u) << "the crash reporter has not started";
+    std::ifstream file(storage.path() / UncaughtErrorLog::FILE_NAME);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EXPECT_NE(lines[i].find(table[i].type), std::string::npos) << lines[i];
+        EXPECT_NE(lines[i].find(table[i].error.message), std::string::npos) << lines[i];
+    }
+    main.reset();
+    Application::setEnvironment({});
 }
 
 } // namespace

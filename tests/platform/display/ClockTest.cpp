@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 using namespace platform;
 
@@ -134,6 +135,29 @@ TEST(ClockTest, ClocksInsideClocks) {
     outer.advanceTime(0.25);
     EXPECT_EQ(a->calls, 4);
     EXPECT_EQ(inner->size(), 0u);
+}
+
+// A step that throws ends the pass cleanly: the clock still compacts, so churn after the
+// error does not pile up entries, and it keeps advancing what is registered.
+TEST(ClockTest, AThrowingStepLeavesAClockThatStillCompacts) {
+    Clock clock;
+    auto thrower = std::make_shared<Counter>();
+    thrower->onAdvance = [](Counter&) { throw std::runtime_error("step failed"); };
+    clock.add(thrower);
+    EXPECT_THROW(clock.advanceTime(0.1), std::runtime_error);
+    clock.remove(thrower);
+
+    auto live = std::make_shared<Counter>();
+    clock.add(live);
+    for (int i = 0; i < 1000; ++i) {
+        auto churn = std::make_shared<Counter>();
+        clock.add(churn);
+        clock.remove(churn);
+    }
+    EXPECT_EQ(clock.heldEntries(), 1u);
+    clock.advanceTime(0.1);
+    EXPECT_EQ(live->calls, 1);
+    EXPECT_EQ(thrower->calls, 1);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,24 @@ TEST(EventTest, ListenersMayChangeTheListWhileItRuns) {
     calls.clear();
     target.dispatchEventWith("e");
     EXPECT_EQ(calls, (std::vector<int>{1, 3}));
+}
+
+// A listener that throws ends the dispatch cleanly: listeners removed afterwards are
+// dropped at once rather than kept as empty slots for good.
+TEST(EventTest, AThrowingListenerLeavesADispatcherThatStillCompacts) {
+    Quad target(1, 1);
+    const ListenerId failing =
+        target.addEventListener("e", [](Event&) { throw std::runtime_error("listener failed"); });
+    EXPECT_THROW(target.dispatchEventWith("e"), std::runtime_error);
+    target.removeEventListener(failing);
+    for (int i = 0; i < 1000; ++i) {
+        target.removeEventListener(target.addEventListener("e", [](Event&) {}));
+    }
+    EXPECT_EQ(target.heldListenerSlots(), 0u);
+    int calls = 0;
+    target.addEventListener("e", [&](Event&) { ++calls; });
+    target.dispatchEventWith("e");
+    EXPECT_EQ(calls, 1);
 }
 
 TEST(EventTest, DataTravelsWithTheEvent) {

@@ -65,6 +65,14 @@ TEST_F(CannonTest, TheMarkerStandsStillDuringTheWaitThenSwingsWithAPeriodOf28Fra
     EXPECT_EQ(oneSwing(), swing);
 }
 
+// Outside a play (a preview, a test) the cannon's sounds go straight to the game's audio.
+TEST_F(CannonTest, ACannonBuiltWithoutAPlayStillBuilds) {
+    ASSERT_EQ(game::Game::instance, nullptr);
+    auto alone = std::make_shared<Cannon>();
+    EXPECT_NE(alone->animation, nullptr);
+    alone->dispose();
+}
+
 TEST_F(CannonTest, WithThePlayPausedTheMarkerHolds) {
     makeCannonPlay();
     frames(40);

@@ -123,6 +123,31 @@ TEST_F(GameRosterTest, ARespawnPendingWhenThePlayGoesDoesNothing) {
     EXPECT_EQ(Application::petsUsed, 0);
 }
 
+TEST_F(GameRosterTest, ARespawnPendingWhenThePlayStopsDoesNothing) {
+    game->start();
+    game->createPlayer(380, 250);
+    auto pet = game->currentPlayer;
+    game->respawnPlayer();
+    game->stop();
+    EXPECT_EQ(timers.pendingCount(), 0u);
+    timers.advance(2000);
+    EXPECT_EQ(game->currentPlayer, pet);
+    EXPECT_EQ(Application::petsUsed, 0);
+    EXPECT_EQ(count("sfx_fuelToken"), 0);
+}
+
+TEST_F(GameRosterTest, TheLastPetIsNeverSwappedAway) {
+    game->createPlayer(380, 250);
+    game->onPlayNextPet();
+    auto dog = game->currentPlayer;
+    ASSERT_EQ(game->currentPetType(), "dog");
+    game->onPlayNextPet();
+    EXPECT_EQ(game->currentPlayer, dog);
+    EXPECT_FALSE(dog->dead);
+    EXPECT_EQ(count("results"), 0);
+    EXPECT_EQ(Application::petsUsed, 1);
+}
+
 TEST_F(GameRosterTest, WithEveryPetFlownCreatePlayerEndsThePlay) {
     Application::yourPetsArray = {"cat"};
     EXPECT_TRUE(game->createPlayer(380, 250));

@@ -172,6 +172,22 @@ TEST_F(HudTest, TheNextPetButtonSwapsInTheNextPetAndGoesWhenTheFuelIsNoLongerLow
     EXPECT_EQ(second->parent(), nullptr);
 }
 
+// Taps faster than the frames: the button goes only in its next frame step, but it brings
+// one pet however often it is tapped before then.
+TEST_F(HudTest, TwoTapsBeforeAFrameBringOnePet) {
+    Application::yourPetsArray = {"cat", "chicken", "dog"};
+    makePlay();
+    game->createPlayer(380, 250);
+    game->currentPlayer->isFuelLow = true;
+    game->showNextPetOption();
+    ASSERT_TRUE(hud->nextPetButton);
+    tap(730, 430);
+    tap(730, 430);
+    EXPECT_EQ(game->currentPetType(), "chicken");
+    EXPECT_EQ(Application::petsUsed, 1);
+    EXPECT_FALSE(game->currentPlayer->dead);
+}
+
 TEST_F(HudTest, ThePauseButtonTakesItsTouchesAndTheReadOutsLeaveThemToTheGame) {
     makePlay();
     stage->processTouch(1, TouchPhase::Began, hud->pauseButton->x(), hud->pauseButton->y());

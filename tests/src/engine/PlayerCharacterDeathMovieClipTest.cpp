@@ -50,6 +50,27 @@ TEST_F(DeathClipTest, StoppedClipStandsStillAndReplayCountsAgain) {
     death->dispose();
 }
 
+// However the clip got there, at or past its last step it stays complete.
+TEST_F(DeathClipTest, AtOrPastTheEndTheClipStaysComplete) {
+    struct Case {
+        const char* name;
+        int jumpTo;
+        int advances;
+    };
+    for (const Case& row :
+         {Case{"the last step", 150, 0}, Case{"a jump past the end", 151, 0},
+          Case{"advanced on after the end", 0, 400}, Case{"a jump near the end then on", 149, 5}}) {
+        SCOPED_TRACE(row.name);
+        auto death = clip();
+        death->gotoAndPlay(row.jumpTo);
+        for (int i = 0; i < row.advances; ++i)
+            death->advanceTime(FRAME);
+        EXPECT_TRUE(death->isComplete());
+        EXPECT_LE(death->currentFrame(), std::max(row.jumpTo, 150));
+        death->dispose();
+    }
+}
+
 TEST_F(DeathClipTest, RingsGoAfterThirteenStepsAndPiecesTrailSmoke) {
     auto death = clip();
     for (int i = 0; i < 13; ++i)

@@ -2,6 +2,9 @@
 
 #include "engine/constants/PlayerCharacterStates.hpp"
 
+#include <algorithm>
+#include <functional>
+
 using game::Application;
 using game::PlayerCharacterStates;
 using game::TileTypes;
@@ -68,11 +71,11 @@ TEST_F(PlayerPhysicsTest, HeldThrustClimbsFasterUntilTheUpwardLimit) {
     EXPECT_DOUBLE_EQ(pet->fuel, pet->totalFuel - 22 * 0.5);
 }
 
-TEST_F(PlayerPhysicsTest, HoldingSpaceFliesLikeATouchWithoutCountingThePress) {
+TEST_F(PlayerPhysicsTest, HoldingSpaceFliesLikeATouchAndIsTimedLikeOne) {
     pet = petIn(filledGrid(TileTypes::EMPTY), 380, 500);
     game->onKeyDown(32);
     expectNear(speedsOver(3), {-0.18, -0.36, -0.54});
-    EXPECT_EQ(game->pressTimer, 0);
+    EXPECT_EQ(game->pressTimer, 3);
 }
 
 TEST_F(PlayerPhysicsTest, GravityPullsAFallingPetDownHalfAUnitPerFrame) {
@@ -112,6 +115,50 @@ TEST_F(PlayerPhysicsTest, TheEmptyTankHopsFourteenFramesPerTouch) {
     EXPECT_FALSE(game->isTapDown) << "the 15th frame ends the press";
     EXPECT_NEAR(speeds[15] - speeds[14], 0.5, 1e-9) << "then it falls";
     EXPECT_GT(pet->moveFactor, 1);
+}
+
+// Held for a second on an empty tank, the space key gives the one hop a held touch gives.
+TEST_F(PlayerPhysicsTest, AHeldKeyOnAnEmptyTankHopsOnceLikeAHeldTouch) {
+    struct Case {
+        const char* name;
+        std::function<void(game::Game&)> press;
+    };
+    std::vector<double> climbs;
+    for (const Case& row :
+         {Case{"touch", [](game::Game& g) { g.onTouchPhase(true); }},
+          Case{"space", [](game::Game& g) { g.onKeyDown(game::Player::SPACE_KEY); }}}) {
+        SCOPED_TRACE(row.name);
+        events.clear();
+        pet = petIn(filledGrid(TileTypes::EMPTY), 380, 300);
+        pet->fuel = 0;
+        const double top = pet->y();
+        row.press(*game);
+        double highest = top;
+        for (int i = 0; i < 60; ++i) {
+            frames(1);
+            highest = std::min(highest, pet->y());
+        }
+        climbs.push_back(top - highest);
+        EXPECT_EQ(count("sfx_noFuel"), 1);
+        EXPECT_GT(pet->y(), highest) << "after the hop it falls although still held";
+        game->dispose();
+    }
+    ASSERT_EQ(climbs.size(), 2u);
+    EXPECT_NEAR(climbs[1], climbs[0], 1e-9);
+    EXPECT_LT(climbs[1], 100);
+}
+
+// A new press of the key after letting go hops again.
+TEST_F(PlayerPhysicsTest, EachNewPressOfTheKeyHopsAgain) {
+    pet = petIn(filledGrid(TileTypes::EMPTY), 380, 300);
+    pet->fuel = 0;
+    for (int press = 0; press < 2; ++press) {
+        game->onKeyDown(game::Player::SPACE_KEY);
+        frames(20);
+        game->onKeyUp(game::Player::SPACE_KEY);
+        frames(1);
+    }
+    EXPECT_EQ(count("sfx_noFuel"), 2);
 }
 
 TEST_F(PlayerPhysicsTest, RunDistanceCountsThePlainSpeedWhateverTheFactor) {

@@ -1,11 +1,15 @@
 #include "PanelFixture.hpp"
 
 #include "engine/Hud.hpp"
+#include "engine/PlayTally.hpp"
 #include "menu/PauseButton.hpp"
 #include "menu/PauseMenu.hpp"
+#include "messages/PlayPauseHold.hpp"
 #include "utils/NavigationStack.hpp"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using game::Application;
 using game::NavigationStack;
@@ -64,7 +68,10 @@ TEST_F(PauseMenuTest, ResumeFlipsBackOnly500MsLaterAndPushesThePauseHandler) {
     EXPECT_TRUE(panels().empty()) << "the panel took itself off after its exit";
 }
 
-TEST_F(PauseMenuTest, NothingOpensAPanelWhileTheFlipIsPending) {
+// In the half second after a resume the button, P and back open nothing (the play is still
+// stopped), but back keeps its handler; the app going to the background pauses the play
+// rather than let the waiting flip start it unseen.
+TEST_F(PauseMenuTest, WhileTheResumeWaitsOnlyDeactivationOpensAPanel) {
     auto button = pauseButton();
     ASSERT_TRUE(button);
     tap(*button);
@@ -73,13 +80,92 @@ TEST_F(PauseMenuTest, NothingOpensAPanelWhileTheFlipIsPending) {
     run(0.4);
     ASSERT_TRUE(panels().empty());
 
+    const int handlers = NavigationStack::getLength();
     tap(*button);
     stage->dispatchKeyDown(KEY_P);
     NavigationStack::triggerLast();
-    game::dispatchBroadcastEvent(game::ApplicationEvent(game::ApplicationEvent::DEACTIVATE));
     EXPECT_TRUE(panels().empty());
-    timers.advance(500);
-    EXPECT_TRUE(Application::inPlay) << "the flip still happens";
+    EXPECT_EQ(NavigationStack::getLength(), handlers) << "back pauses again once the play runs";
+
+    game::dispatchBroadcastEvent(game::ApplicationEvent(game::ApplicationEvent::DEACTIVATE));
+    EXPECT_EQ(panels().size(), 1u);
+    timers.advance(2000);
+    EXPECT_FALSE(Application::inPlay) << "the waiting flip was dropped";
+}
+
+// Back while the play is stopped by something other than the panel does nothing now, and
+// back pauses again once the play runs.
+TEST_F(PauseMenuTest, BackOnAStoppedPlayKeepsThePauseHandler) {
+    struct Case {
+        const char* name;
+        std::function<void()> stop;
+        std::function<void()> runAgain;
+    };
+    for (const Case& row : {Case{"the resume window",
+                                 [&] {
+                                     NavigationStack::triggerLast();
+                                     panel()->onResume();
+                                 },
+                                 [&] { timers.advance(500); }},
+                            Case{"a help held up", [] { game::PlayPauseHold::hold(); },
+                                 [&] {
+                                     game::PlayPauseHold::release(true);
+                                     timers.advance(500);
+                                 }}}) {
+        SCOPED_TRACE(row.name);
+        run(1);
+        row.stop();
+        ASSERT_FALSE(Application::inPlay);
+        const int before = static_cast<int>(panels().size());
+        const int handlers = NavigationStack::getLength();
+        ASSERT_GT(handlers, 0);
+        for (int press = 0; press < 2; ++press) {
+            NavigationStack::triggerLast();
+        }
+        EXPECT_EQ(static_cast<int>(panels().size()), before);
+        EXPECT_EQ(NavigationStack::getLength(), handlers);
+        row.runAgain();
+        ASSERT_TRUE(Application::inPlay);
+        NavigationStack::triggerLast();
+        EXPECT_EQ(static_cast<int>(panels().size()), before + 1) << "back pauses";
+        panel()->onResume();
+        timers.advance(500);
+    }
+}
+
+// A resume still waiting belongs to the play it was asked for: what ends or replaces that
+// play drops it, so it never stops the next play.
+TEST_F(PauseMenuTest, AWaitingResumeDiesWithItsPlay) {
+    struct Case {
+        const char* name;
+        std::function<void()> then;
+        bool inPlayAfter;
+    };
+    for (const Case& row : {Case{"a new play at once", [&] { holder->showGameScene(); }, true},
+                            Case{"Home, then a play",
+                                 [&] {
+                                     holder->showMainMenuScene();
+                                     holder->showGameScene();
+                                 },
+                                 true},
+                            Case{"Home alone", [&] { holder->showMainMenuScene(); }, false},
+                            Case{"the tally", [] { game::PlayTally::tally(1, 1); }, false}}) {
+        SCOPED_TRACE(row.name);
+        if (!std::dynamic_pointer_cast<game::GameScene>(game::MainScene::currentScene())) {
+            holder->showGameScene();
+        }
+        ASSERT_TRUE(Application::inPlay);
+        NavigationStack::triggerLast();
+        panel()->onResume();
+        timers.advance(300);
+        row.then();
+        timers.advance(1000);
+        EXPECT_EQ(Application::inPlay, row.inPlayAfter);
+        if (!Application::inPlay) {
+            Application::togglePause();
+        }
+        run(0.5);
+    }
 }
 
 TEST_F(PauseMenuTest, PThenPResumesAndAThirdPressDuringTheExitRearmsTheFlip) {

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "AppShell.hpp"
+#include "platform/audio/RecordingAudioOutput.hpp"
+#include "platform/runtime/AppDirectories.hpp"
+#include "platform/runtime/ManualTimerService.hpp"
+#include "platform/runtime/ScriptedAlertService.hpp"
+#include "platform/runtime/UncaughtErrorHook.hpp"
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+
+namespace testsupport {
+
+// The whole app driven at random as an impatient player would: taps anywhere and on
+// buttons, back, Home, P, Escape, space held and let go, the app sent to the background
+// and back, alerts answered with their first button (a reset is cancelled), a quit
+// followed by a new launch on the same storage. Between steps it checks what must always
+// hold (no error escapes, no soft-lock, back always has somewhere to go outside the main
+// menu and pauses a running play, the profile file decodes); the first breach ends the walk. One
+// seed gives one walk.
+class StressWalk {
+public:
+    struct Outcome {
+        std::uint64_t seed = 0;
+        int frames = 0;
+        std::optional<std::string> failure; // none: the walk ran clean
+        std::map<std::string, int> framesPerScene;
+        int plays = 0;
+        int launches = 0;
+    };
+
+    StressWalk(std::filesystem::path assetRoot, std::filesystem::path storage);
+    ~StressWalk();
+
+    Outcome run(std::uint64_t seed, int frames);
+
+    // A soft-lock: this long with a play current, the in-play flag off and nothing up
+    // that could let it run again.
+    static constexpr std::int64_t SOFT_LOCK_MS = 3000;
+
+private:
+    void launch();
+    void step();
+    void act();
+    void check();
+    void tapSomewhere(bool mostlyOnButtons);
+    void fail(const std::string& why);
+    std::string sceneName() const;
+    bool playIsWaitingOnSomething() const;
+    bool pausePanelOpen() const;
+    bool playRunsFreely() const;
+    bool profileDecodes() const;
+    void note(const std::string& action);
+
+    std::filesystem::path assetRoot_;
+    std::filesystem::path storage_;
+    platform::AppDirectories directories_;
+    platform::ManualTimerService timers_;
+    platform::ScriptedAlertService alerts_;
+    platform::UncaughtErrorHook errors_;
+    std::shared_ptr<platform::RecordingAudioOutput> audio_;
+    std::unique_ptr<game::AppShell> shell_;
+
+    std::mt19937_64 random_;
+    Outcome outcome_;
+    int frame_ = 0;
+    bool quitAsked_ = false;
+    bool active_ = true;
+    int activeAgainAt_ = 0;
+    int touchEndsAt_ = -1;
+    double touchX_ = 0, touchY_ = 0;
+    int nextTouchId_ = 1;
+    bool spaceDown_ = false;
+    int spaceUpAt_ = 0;
+    int alertAnswerAt_ = -1;
+    std::optional<std::int64_t> stuckSinceMs_;
+    bool reachedMenu_ = false;
+    const void* lastGame_ = nullptr;
+    std::string lastScene_;
+    std::deque<std::string> recent_; // the last actions, told with a failure
+};
+
+} // namespace testsupport
