@@ -87,11 +87,6 @@ bool Player::boostFrame(Game& game) {
     if (currentClip && currentClip->currentFrame() == BOOST_PUSH_FRAME) {
         if (!GameAudio::boostChannel)
             GameAudio::playSfxBoost();
-        const int metres = static_cast<int>(Application::distance);
-        if (game.hooks.setBoostDistanceText)
-            game.hooks.setBoostDistanceText("+" + std::to_string(metres - startBoostDistance) +
-                                                "Meters!",
-                                            "TOTAL: " + std::to_string(metres) + "m");
         double speed = 25;
         if (Application::coins == 0 && boost >= 5)
             speed = 15 + 10 * Application::cannon;

@@ -1,7 +1,6 @@
 #include "Main.hpp"
 
 #include "Application.hpp"
-#include "ApplicationHookWiring.hpp"
 #include "GameAudio.hpp"
 #include "constants/ApplicationConstants.hpp"
 #include "global/Broadcaster.hpp"
@@ -21,6 +20,7 @@
 #include "support/RecordingAnalytics.hpp"
 #include "utils/NavigationStack.hpp"
 #include "utils/Tracker.hpp"
+#include "wiring/ApplicationWiring.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,9 @@
 #include "animation/interfaces/IMovieClipSource.hpp"
 #include "engine/Cannon.hpp"
 #include "engine/Hud.hpp"
-#include "engine/PlayFlowHooks.hpp"
-#include "engine/PlayFlowWiring.hpp"
-#include "messages/InstructionsHudLink.hpp"
 #include "platform/display/Stage.hpp"
+#include "wiring/PlayEndWiring.hpp"
+#include "wiring/PlayHudWiring.hpp"
 
 #include <memory>
 #include <string>
@@ -29,26 +28,15 @@ private:
     int frames_;
 };
 
-// A whole play on a stage: the HUD above the game, the flow's hooks installed, the
-// cannon's timelines 40 frames long, the end-of-play screens recorded.
+// A whole play on a stage: the HUD above the game, its HUD and end-of-play wiring, the
+// cannon's timelines 40 frames long, the world's goal markers and the end-of-play
+// screens recorded.
 class PlayFlowFixture : public PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
-        game::PlayFlowHooks::reset();
         game::Cannon::timelineFactory = [](const std::string&) {
             return std::make_shared<StillTimeline>(40);
-        };
-        game::PlayFlowHooks::showPostGameScreen = [this] { events.push_back("postGame"); };
-        game::PlayFlowHooks::showAwardMessage = [this](std::function<void()> done) {
-            events.push_back("award");
-            awardDone = std::move(done);
-        };
-        game::PlayFlowHooks::placeStageGoalMarker = [this](double target) {
-            events.push_back("stageGoal:" + std::to_string(static_cast<int>(target)));
-        };
-        game::PlayFlowHooks::placeBonusGoalMarker = [this](double target) {
-            events.push_back("bonusGoal:" + std::to_string(static_cast<int>(target)));
         };
         game::Application::yourPetsArray = {"cat"};
         game::Application::lvl_1_objectives.reset();
@@ -66,8 +54,6 @@ protected:
         hud.reset();
         scene.reset();
         stage.reset();
-        game::PlayFlowHooks::reset();
-        game::InstructionsHudLink::current = nullptr;
         game::Cannon::timelineFactory = nullptr;
         game::Application::yourPetsArray = {"cat"};
         PlayFixture::TearDown();
@@ -92,10 +78,28 @@ protected:
             boosts.push_back(word + ":" + std::to_string(pet ? pet->boost : -1));
             return std::shared_ptr<game::BoostOverlay>();
         };
-        game::PlayFlowWiring::install(*game);
+        game::PlayHudWiring::wire(*game, hud, recordedGoalMarkers());
+        game::PlayEndWiring::wire(
+            *game,
+            [this](std::function<void()> done) {
+                events.push_back("award");
+                awardDone = std::move(done);
+            },
+            [this] { events.push_back("postGame"); });
         scene->addChild(game);
         scene->addChild(hud);
         game->init();
+    }
+
+    game::PlayPiecesWiring::GoalMarkers recordedGoalMarkers() {
+        game::PlayPiecesWiring::GoalMarkers markers;
+        markers.placeStageMarker = [this] {
+            events.push_back("stageGoal:" + std::to_string(static_cast<int>(game->levelTarget)));
+        };
+        markers.placeBonusMarker = [this](double target) {
+            events.push_back("bonusGoal:" + std::to_string(static_cast<int>(target)));
+        };
+        return markers;
     }
 
     std::shared_ptr<game::Cannon> cannon() const {

@@ -1,4 +1,4 @@
-#include "ApplicationHookWiring.hpp"
+#include "wiring/ApplicationWiring.hpp"
 
 #include "Application.hpp"
 #include "GameAudio.hpp"
