@@ -5,6 +5,7 @@
 #include "global/Broadcaster.hpp"
 #include "global/ExitApplication.hpp"
 #include "global/FrameClock.hpp"
+#include "menu/PauseButton.hpp"
 #include "menu/PauseMenu.hpp"
 #include "scenes/MainScene.hpp"
 #include "utils/NavigationStack.hpp"
@@ -55,7 +56,7 @@ double GameScene::gameY(double screenTop, double screenHeight) {
 
 void GameScene::init() {
     // The HUD first: the game reads it while it is built.
-    hud_ = std::make_shared<Hud>();
+    hud_ = std::make_shared<Hud>(PauseButton::create());
     game_ = std::make_shared<Game>();
     hud_->setVisible(Application::isHudVisible);
     addChild(game_);

@@ -30,6 +30,7 @@ public:
     static double gameY(double screenTop, double screenHeight);
 
     const std::shared_ptr<Hud>& hud() const { return hud_; }
+    const PlayShellHooks& shellHooks() const { return shell_; }
     const std::shared_ptr<Game>& game() const { return game_; }
 
 private:

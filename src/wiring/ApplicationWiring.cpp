@@ -47,6 +47,7 @@ void wireApplicationHooks(std::shared_ptr<platform::UrlOpener> urlOpener,
             urlOpener->openUrl(url);
         }
     };
+    requireHooks("ApplicationHooks", hooks);
 }
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "animation/interfaces/IMovieClipSource.hpp"
 #include "engine/Cannon.hpp"
 #include "engine/Hud.hpp"
+#include "menu/PauseButton.hpp"
 #include "platform/display/Stage.hpp"
 #include "wiring/PlayEndWiring.hpp"
 #include "wiring/PlayHudWiring.hpp"
@@ -61,7 +62,7 @@ protected:
 
     // Builds the HUD, then the game on `names`, as the game scene does.
     void makePlay(std::vector<std::string> names = {"plainLevel", "plainLevel"}) {
-        hud = std::make_shared<game::Hud>();
+        hud = std::make_shared<game::Hud>(game::PauseButton::create());
         game = std::make_shared<game::Game>();
         game->gridLookup = [this](std::string_view name) -> const Grid* {
             auto found = grids.find(std::string(name));
