@@ -36,6 +36,10 @@ protected:
         game::NavigationStack::clear();
         std::ofstream(storage.path() / "services.cfg")
             << "analytics.tracking_id = UA-00000000-1\ncrash_reporter.api_key = a2V5\n";
+        launch();
+    }
+    // A new start of the app on the same storage folder.
+    void launch() {
         game::AppShell::Host host;
         host.timers = &timers;
         host.alerts = &alerts;
