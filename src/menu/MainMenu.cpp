@@ -163,9 +163,6 @@ void MainMenu::onPlay() {
 }
 
 void MainMenu::onShowSettingsTap() {
-    if (!menuHooks->createSettingsMenu) {
-        return;
-    }
     const MenuOverlay settings = menuHooks->createSettingsMenu();
     if (!settings) {
         return;

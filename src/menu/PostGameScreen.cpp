@@ -179,19 +179,14 @@ void PostGameScreen::showGameResults() {
 }
 
 void PostGameScreen::onShop() {
-    // Without a shop to show, the results stay.
-    if (state != State::Results || !menuHooks->createShopMenu) {
+    if (state != State::Results) {
         return;
     }
     exitCurrentThen(&PostGameScreen::showShop);
 }
 
 void PostGameScreen::showShop() {
-    if (isDisposed() || !menuHooks->createShopMenu) {
-        // No shop to show: the results come back.
-        if (!isDisposed()) {
-            showGameResults();
-        }
+    if (isDisposed()) {
         return;
     }
     const MenuOverlay shop = menuHooks->createShopMenu();

@@ -169,7 +169,7 @@ void PrepareGameScreen::onLaunch() {
 }
 
 void PrepareGameScreen::openShop() {
-    if (!menuHooks->createShopPopup || isDisposed()) {
+    if (isDisposed()) {
         return;
     }
     const std::shared_ptr<IGameScene> scene = MainScene::currentScene();

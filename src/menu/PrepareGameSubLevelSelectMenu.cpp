@@ -178,12 +178,10 @@ void PrepareGameSubLevelSelectMenu::checkRateUs() {
     }
     Application::rateWaitGameplays = RATE_WAIT_GAMEPLAYS;
     Tracker::sendEvent("rate_app", "show");
-    if (menuHooks->createRateUsPrompt) {
-        if (const MenuOverlay prompt = menuHooks->createRateUsPrompt()) {
-            prompt.playIn();
-            if (auto* holder = MainScene::instance()) {
-                holder->addChild(prompt.view);
-            }
+    if (const MenuOverlay prompt = menuHooks->createRateUsPrompt()) {
+        prompt.playIn();
+        if (auto* holder = MainScene::instance()) {
+            holder->addChild(prompt.view);
         }
     }
     Application::saveAll();

@@ -83,9 +83,6 @@ void SubLevelMenu::onSubLevelTapped(int id) {
 }
 
 void SubLevelMenu::onLockedTapped() {
-    if (!menuHooks->createUnlockSubLevelsHint) {
-        return;
-    }
     const MenuOverlay hint = menuHooks->createUnlockSubLevelsHint();
     if (!hint) {
         return;

@@ -151,7 +151,7 @@ TEST_F(ObjectivesMenuTest, AwardsOutliveTheScreenAndStillConsumeTheirQuests) {
 
 namespace {
 
-TEST_F(ObjectivesMenuTest, WithoutAMedalMakerTheScreenShowsItsOwnMedal) {
+TEST_F(ObjectivesMenuTest, ACompleteSubLevelShowsTheScreensOwnMedal) {
     for (const auto& challenge : Application::lvl_1_objectives->getLevelChallenges(1)) {
         challenge->completed = true;
     }
