@@ -32,12 +32,9 @@ template <class T> std::shared_ptr<T> armed() {
     return object;
 }
 
-// The pool is one for the app; its makers go in with the first play.
+// The pool is one for the app; a pool made before any play gets its makers from the
+// next one made.
 void installPoolFactories() {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     GameObjectPool::setFactories({
         [] { return armed<Coin>(); },
         [] { return armed<CoinParticle>(); },

@@ -2,6 +2,8 @@
 
 #include "AppShell.hpp"
 
+#include "Application.hpp"
+
 #include "engine/Game.hpp"
 #include "menu/MainMenu.hpp"
 #include "platform/audio/RecordingAudioOutput.hpp"
@@ -38,8 +40,10 @@ protected:
             << "analytics.tracking_id = UA-00000000-1\ncrash_reporter.api_key = a2V5\n";
         launch();
     }
-    // A new start of the app on the same storage folder.
+    // A new start of the app on the same storage folder, as a fresh process would begin it.
     void launch() {
+        game::Application::saveEnabled = true;
+        game::Application::isSaving = game::Application::isSaveDirty = false;
         game::AppShell::Host host;
         host.timers = &timers;
         host.alerts = &alerts;
