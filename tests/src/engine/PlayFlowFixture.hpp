@@ -36,9 +36,6 @@ class PlayFlowFixture : public PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
-        game::Cannon::timelineFactory = [](const std::string&) {
-            return std::make_shared<StillTimeline>(40);
-        };
         game::Application::yourPetsArray = {"cat"};
         game::Application::lvl_1_objectives.reset();
         stage = std::make_shared<platform::Stage>();
@@ -55,7 +52,6 @@ protected:
         hud.reset();
         scene.reset();
         stage.reset();
-        game::Cannon::timelineFactory = nullptr;
         game::Application::yourPetsArray = {"cat"};
         PlayFixture::TearDown();
     }
@@ -80,6 +76,7 @@ protected:
             return std::shared_ptr<game::BoostOverlay>();
         };
         game::PlayHudWiring::wire(*game, hud, recordedGoalMarkers());
+        game->hooks.makeCannon = [this] { return std::make_shared<game::Cannon>(cannonTimelines); };
         game::PlayEndWiring::wire(
             *game,
             [this](std::function<void()> done) {
@@ -107,6 +104,10 @@ protected:
         return std::dynamic_pointer_cast<game::Cannon>(game->getChildByName("cannon"));
     }
 
+    // The cannon's timelines: every part still, 40 frames long, unless a test sets others.
+    game::Cannon::TimelineFactory cannonTimelines = [](const std::string&) {
+        return std::make_shared<StillTimeline>(40);
+    };
     std::shared_ptr<platform::Stage> stage;
     std::shared_ptr<platform::DisplayObjectContainer> scene;
     std::shared_ptr<game::Hud> hud;
