@@ -1,18 +1,13 @@
 #include "AppShell.hpp"
 
 #include "Application.hpp"
-#include "ApplicationHookWiring.hpp"
 #include "GameAudio.hpp"
 #include "constants/ApplicationConstants.hpp"
 #include "constants/FontNames.hpp"
-#include "display/UiKitServices.hpp"
 #include "global/ExitApplication.hpp"
 #include "global/GlobalServices.hpp"
 #include "global/TextureLookup.hpp"
-#include "menu/MenuHooks.hpp"
-#include "menu/MenuMessageHooks.hpp"
 #include "menu/PanelServices.hpp"
-#include "menu/ShopHooks.hpp"
 #include "platform/display/BitmapFont.hpp"
 #include "platform/display/FontRegistry.hpp"
 #include "platform/runtime/StageFitViewport.hpp"
@@ -25,6 +20,8 @@
 #include "platform/storage/FilesystemFreeSpaceProbe.hpp"
 #include "scenes/SceneFactories.hpp"
 #include "utils/Tracker.hpp"
+#include "wiring/ApplicationWiring.hpp"
+#include "wiring/MenuWiring.hpp"
 
 namespace game {
 
@@ -48,8 +45,6 @@ AppShell::AppShell(Host host)
     GlobalServices::assets = mainAssets_;
     GlobalServices::renderer = host_.renderer;
     GlobalServices::nativeStage = stage_;
-    UiKitServices::getTexture = [](const std::string& name) { return getTexture(name); };
-    UiKitServices::stage = [this] { return stage_; };
 
     const auto storage = dirs.storageDirectory();
     const auto settings =
@@ -84,7 +79,9 @@ AppShell::AppShell(Host host)
     p.startRendering = [this] { rendering_ = true; };
     p.stopRendering = [this] { rendering_ = false; };
     p.clearAndPresent = host_.clearAndPresent;
-    p.scenes = makeSceneFactories(host_.renderer, dirs.applicationDirectory(), *host_.timers);
+    const MenuHooksPtr menuHooks = MenuWiring::makeMenuHooks();
+    p.scenes = makeSceneFactories(host_.renderer, dirs.applicationDirectory(), *host_.timers,
+                                  menuHooks, MenuWiring::makePlayShellHooks(menuHooks));
     p.settings = settings;
     p.services.interstitial = std::make_shared<platform::LocalInterstitialAdNetwork>();
     p.services.video = std::make_shared<platform::LocalVideoAdNetwork>();
@@ -101,9 +98,6 @@ AppShell::AppShell(Host host)
     PanelServices::mediation = p.services.mediation;
     PanelServices::alerts = host_.alerts;
     PanelServices::timers = host_.timers;
-    PanelServices::install();
-    ShopHooks::install();
-    installMenuMessageHooks();
     p.services.makeCrashReporter = [storage](const std::string& key, const std::string& version) {
         return std::make_shared<platform::LocalCrashReporter>(storage, key, version);
     };
@@ -133,9 +127,6 @@ AppShell::~AppShell() {
     Application::setEnvironment({});
     GameAudio::configure({});
     PanelServices::reset();
-    MenuHooks::reset();
-    UiKitServices::getTexture = nullptr;
-    UiKitServices::stage = nullptr;
     Tracker::configure(nullptr, std::nullopt);
     GlobalServices::reset();
     platform::FontRegistry::clear();

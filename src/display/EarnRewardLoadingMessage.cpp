@@ -1,11 +1,12 @@
 #include "display/EarnRewardLoadingMessage.hpp"
 
 #include "global/FrameClock.hpp"
-#include "messages/Spinner.hpp"
 
 namespace game {
 
-EarnRewardLoadingMessage::EarnRewardLoadingMessage() : spinner(std::make_shared<Spinner>()) {
+EarnRewardLoadingMessage::EarnRewardLoadingMessage(
+    std::shared_ptr<platform::DisplayObject> indicator)
+    : spinner(std::move(indicator)) {
     const platform::Point& center = getScreenCenter();
     spinner->setPosition(center.x, center.y);
     addChild(spinner);

@@ -6,18 +6,17 @@
 
 namespace game {
 
-class Spinner;
-
-// A spinner at the screen centre while a rewarded video loads.
+// A wait indicator at the screen centre while a rewarded video loads. The indicator is
+// made by the screen that shows the message.
 class EarnRewardLoadingMessage : public platform::DisplayObjectContainer {
 public:
-    EarnRewardLoadingMessage();
+    explicit EarnRewardLoadingMessage(std::shared_ptr<platform::DisplayObject> spinner);
 
-    const std::shared_ptr<Spinner>& getSpinner() const { return spinner; }
+    const std::shared_ptr<platform::DisplayObject>& getSpinner() const { return spinner; }
     void dispose() override;
 
 private:
-    std::shared_ptr<Spinner> spinner;
+    std::shared_ptr<platform::DisplayObject> spinner;
 };
 
 } // namespace game

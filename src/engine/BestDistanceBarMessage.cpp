@@ -4,8 +4,8 @@
 #include "animation/motion/DelayMotion.hpp"
 #include "animation/motion/GroupMotion.hpp"
 #include "animation/motion/SequenceMotion.hpp"
+#include "effects/StarExplosion.hpp"
 #include "engine/Game.hpp"
-#include "engine/PlayFlowHooks.hpp"
 #include "engine/Player.hpp"
 #include "platform/display/Event.hpp"
 #include "utils/MotionUtil.hpp"
@@ -88,8 +88,13 @@ void BestDistanceBarMessage::pass() {
     auto slideIn = MotionUtil::getSlideX(newBest, 467, 0.3, &Quadratic::easeIn);
     std::weak_ptr<platform::DisplayObjectContainer> weakMessage = newBest;
     slideIn->setOnComplete([weakMessage] {
-        if (auto message = weakMessage.lock(); message && PlayFlowHooks::addNewBestStars)
-            PlayFlowHooks::addNewBestStars(*message, 40, 0);
+        auto message = weakMessage.lock();
+        Game* running = Game::instance;
+        if (!message || !running)
+            return;
+        auto stars = std::make_shared<StarExplosion>(running->juggler, 1, 1.8, 1, 0.5, 30);
+        stars->setPosition(40, 0);
+        message->addChild(stars);
     });
     sequence->add(slideIn);
 

@@ -38,13 +38,13 @@ std::shared_ptr<platform::Image> partImage(const char* textureName) {
 
 } // namespace
 
-std::shared_ptr<IMovieClipSource> Cannon::timeline(const std::string& name) {
-    if (timelineFactory)
-        return timelineFactory(name);
+std::shared_ptr<IMovieClipSource> Cannon::timeline(const std::string& name) const {
+    if (timelines_)
+        return timelines_(name);
     if (!GlobalServices::assets)
         return nullptr;
-    auto animation = GlobalServices::assets->createTimelineAnimation(name);
-    return animation ? makeTimelineSource(animation) : nullptr;
+    auto made = GlobalServices::assets->createTimelineAnimation(name);
+    return made ? makeTimelineSource(made) : nullptr;
 }
 
 int Cannon::powerFor(double y, int cannonLevel) {
@@ -56,7 +56,7 @@ int Cannon::powerFor(double y, int cannonLevel) {
     return 5 + static_cast<int>(std::ceil((110 - y) * speeds[index]));
 }
 
-Cannon::Cannon() {
+Cannon::Cannon(TimelineFactory timelines) : timelines_(std::move(timelines)) {
     GameAudio::stopMusic();
     cannonMarkerSpeed = -Application::cannon_markerSpeed;
     Game* game = Game::instance;

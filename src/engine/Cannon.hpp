@@ -34,9 +34,8 @@ public:
 
     // The cannon's timelines by name; the main asset store's when empty.
     using TimelineFactory = std::function<std::shared_ptr<IMovieClipSource>(const std::string&)>;
-    static inline TimelineFactory timelineFactory;
 
-    Cannon();
+    explicit Cannon(TimelineFactory timelines = {});
     ~Cannon() override;
 
     // The launch power of a marker reading at a cannon level (1 to 4).
@@ -71,7 +70,9 @@ public:
     std::shared_ptr<MovieClipAnimation> animation;
 
 private:
-    static std::shared_ptr<IMovieClipSource> timeline(const std::string& name);
+    std::shared_ptr<IMovieClipSource> timeline(const std::string& name) const;
+
+    TimelineFactory timelines_;
     void fixPower(bool fromTap);
     void launch();
     void swingMarker();

@@ -4,7 +4,6 @@
 #include "GameAudio.hpp"
 #include "data/GameObjectPool.hpp"
 #include "engine/Game.hpp"
-#include "engine/GamePieces.hpp"
 #include "engine/PlayPieceSupport.hpp"
 #include "engine/Player.hpp"
 #include "engine/constants/GameTextureListIds.hpp"
@@ -143,8 +142,8 @@ void Coin::advanceTime(double seconds) {
 
 void Coin::collect() {
     ++Application::coins;
-    if (GamePieces::hooks.setCoinsText)
-        GamePieces::hooks.setCoinsText(std::to_string(Application::coins));
+    if (Game* running = PlayPieceSupport::game(); running && running->hooks.setCoinsText)
+        running->hooks.setCoinsText(std::to_string(Application::coins));
     GameAudio::playSfxCoin();
     setState(2);
 }

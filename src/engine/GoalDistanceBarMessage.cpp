@@ -10,7 +10,6 @@
 #include "constants/FontNames.hpp"
 #include "effects/StarExplosion.hpp"
 #include "engine/Game.hpp"
-#include "engine/GamePieces.hpp"
 #include "engine/PlayPieceSupport.hpp"
 #include "engine/Player.hpp"
 #include "engine/data/GameGoalResultData.hpp"
@@ -109,8 +108,8 @@ void GoalDistanceBarMessage::advanceTime(double) {
     reachedMotion->update();
     if (!reachedMotion->getIsComplete())
         return;
-    if (GamePieces::hooks.setTravelTargetPassed)
-        GamePieces::hooks.setTravelTargetPassed();
+    if (running->hooks.setTravelTargetPassed)
+        running->hooks.setTravelTargetPassed();
     onFinished();
     running->addExtendedGoal();
     removeFromParent(true);
@@ -199,11 +198,9 @@ void StageGoalDistanceBarMessage::onPassed() {
     Game* running = PlayPieceSupport::game();
     Application::goalsReachedPets.push_back(std::make_shared<GameGoalResultData>(
         running->currentPetType(), static_cast<int>(running->levelTarget)));
-    if (!Application::tut9) {
-        Application::tut9 = true;
-        if (GamePieces::hooks.showStageGoalPassedInstruction)
-            GamePieces::hooks.showStageGoalPassedInstruction();
-    }
+    // The help sets its own seen flag once it shows.
+    if (!Application::tut9 && running->hooks.showStageGoalPassedInstruction)
+        running->hooks.showStageGoalPassedInstruction();
 }
 
 BonusGoalDistanceBarMessage::BonusGoalDistanceBarMessage()

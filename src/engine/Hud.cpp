@@ -4,7 +4,6 @@
 #include "constants/FontNames.hpp"
 #include "global/FrameClock.hpp"
 #include "global/TextureLookup.hpp"
-#include "menu/PauseButton.hpp"
 
 #include <algorithm>
 
@@ -14,12 +13,11 @@ double Hud::layoutScale(const platform::Rectangle& bounds) {
     return std::min(1.0, bounds.width / 800.0);
 }
 
-Hud::Hud() {
+Hud::Hud(std::shared_ptr<TouchButton> pause) : pauseButton(std::move(pause)) {
     instance = this;
     const platform::Rectangle bounds = getScreenBounds();
     const double s = layoutScale(bounds);
 
-    pauseButton = PauseButton::create();
     pauseButton->setScale(s);
     pauseButton->setX(bounds.x + bounds.width - pauseButton->width() / 2 - 10);
     pauseButton->setY(bounds.y + pauseButton->height() / 2 + 10);

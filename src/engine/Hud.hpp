@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/TouchButton.hpp"
 #include "engine/HudCoinLabel.hpp"
 #include "engine/HudFuelBar.hpp"
 #include "engine/HudPawTokenLabel.hpp"
@@ -13,13 +14,12 @@
 
 namespace game {
 
-class PauseButton;
-
 // The read-outs above the world during a play. It shows what the play tells it; only
 // the pause and next-pet buttons take touches, so a touch elsewhere reaches the game.
 class Hud : public platform::DisplayObjectContainer {
 public:
-    Hud();
+    // The pause button comes from the menus, which own pausing.
+    explicit Hud(std::shared_ptr<TouchButton> pause);
     ~Hud() override;
 
     // Set by the constructor; cleared when that HUD goes.
@@ -35,7 +35,7 @@ public:
     std::shared_ptr<HudPawTokenLabel> pawsLabel;
     std::shared_ptr<HudTravelBar> travelBar;
     // Pauses through the game scene's pause handler.
-    std::shared_ptr<PauseButton> pauseButton;
+    std::shared_ptr<TouchButton> pauseButton;
     std::shared_ptr<NextPetButton> nextPetButton;
     std::shared_ptr<platform::DisplayObject> fuelEmptyMessage;
     // A world marker that has not come into view yet.

@@ -3,7 +3,6 @@
 #include "Application.hpp"
 #include "data/GameObjectPool.hpp"
 #include "engine/Game.hpp"
-#include "engine/GamePieces.hpp"
 #include "engine/PlayPieceSupport.hpp"
 #include "engine/Player.hpp"
 #include "engine/TokenAnimateOutMotion.hpp"
@@ -31,11 +30,12 @@ void PawToken::advanceTime(double) {
     Player* pet = PlayPieceSupport::pet();
     if (!visible() && PlayPieceSupport::screenX(x()) < running->screenWidth + contentWidth) {
         const bool petFree = pet && pet->state != PlayerCharacterStates::BOOST && !pet->dead;
+        // The help sets its own seen flag once it shows; the token waits under it.
         if (Application::total_coins != 0 && !Application::tut3 && petFree &&
-            GamePieces::hooks.showPawTokensInstruction) {
-            Application::tut3 = true;
-            GamePieces::hooks.showPawTokensInstruction();
-            return;
+            running->hooks.showPawTokensInstruction) {
+            running->hooks.showPawTokensInstruction();
+            if (Application::tut3)
+                return;
         }
         setVisible(true);
     }
@@ -55,8 +55,8 @@ void PawToken::advanceTime(double) {
     if (pet && isWithin(*pet, 40)) {
         setState(2);
         ++Application::paws;
-        if (GamePieces::hooks.setPawsText)
-            GamePieces::hooks.setPawsText(std::to_string(Application::paws));
+        if (running->hooks.setPawsText)
+            running->hooks.setPawsText(std::to_string(Application::paws));
         running->addWhiteFlash(0.3);
         PlayPieceSupport::playSound("sfx_pawToken", 1.5);
         return;

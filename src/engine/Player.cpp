@@ -54,9 +54,11 @@ void Player::setTextures(const Textures& frames) {
     pictures.resize(std::max<std::size_t>(pictures.size(), SEQUENCE_LENGTH));
     hatFrames_ = Game::instance ? Game::instance->characterHatTransformFrames
                                 : std::vector<platform::Matrix>{};
-    auto make = [](int clipState, Textures part) -> std::shared_ptr<IPlayerCharacterMovieClip> {
-        if (clipFactory)
-            if (auto clip = clipFactory(clipState, part))
+    Game* owner = Game::instance;
+    auto make = [owner](int clipState,
+                        Textures part) -> std::shared_ptr<IPlayerCharacterMovieClip> {
+        if (owner && owner->hooks.makePlayerClip)
+            if (auto clip = owner->hooks.makePlayerClip(clipState, part))
                 return clip;
         switch (clipState) {
         case States::RUNNING:

@@ -26,11 +26,6 @@ public:
     static constexpr int SPACE_KEY = 32;
 
     using Textures = std::vector<std::shared_ptr<platform::Texture>>;
-    // Makes the clip of a state from its pictures; the plain frame clips when empty.
-    // The clips with their flames, boost fire and explosion plug in here.
-    static inline std::function<std::shared_ptr<IPlayerCharacterMovieClip>(int state,
-                                                                           Textures frames)>
-        clipFactory;
 
     Player();
     ~Player() override;

@@ -3,7 +3,6 @@
 #include "Application.hpp"
 #include "data/GameObjectPool.hpp"
 #include "engine/Game.hpp"
-#include "engine/GamePieces.hpp"
 #include "engine/PlayPieceSupport.hpp"
 #include "engine/Player.hpp"
 #include "engine/RocketWarningMessage.hpp"
@@ -140,15 +139,15 @@ void Rocket::fly(double seconds) {
     if (std::abs(dx) < 15 && std::abs(dy) < 25) {
         pet->dead = true;
         if (running->hooks.showPopup)
-            running->hooks.showPopup(GameHooks::Popup::Exploded, pet->x() + 150, y());
+            running->hooks.showPopup(GameHooks::Popup::RocketExploded, pet->x() + 150, y());
         removeRocket();
         return;
     }
     const double ax = std::abs(dx);
     const double ay = std::abs(dy);
     if (!closeShave && pet->x() - x() > 30 && ax > 15 && ax < 50 && ay > 25 && ay < 60) {
-        if (GamePieces::hooks.showNearMiss)
-            GamePieces::hooks.showNearMiss(pet->x() + 150, y());
+        if (running->hooks.showNearMiss)
+            running->hooks.showNearMiss(pet->x() + 150, y());
         PlayPieceSupport::playSound("sfx_moneyDisplay", 1);
         ++Application::nearMiss;
         closeShave = true;

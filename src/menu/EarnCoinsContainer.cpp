@@ -2,13 +2,15 @@
 
 #include "GameAudio.hpp"
 #include "menu/PanelServices.hpp"
+#include "messages/Spinner.hpp"
 #include "platform/display/TouchEvent.hpp"
 
 namespace game {
 
 EarnCoinsContainer::EarnCoinsContainer(std::string tag)
     : background(std::make_shared<platform::Quad>(800, 500, 0x000000)),
-      loadingMessage(std::make_shared<EarnRewardLoadingMessage>()), adTag(std::move(tag)) {
+      loadingMessage(std::make_shared<EarnRewardLoadingMessage>(std::make_shared<Spinner>())),
+      adTag(std::move(tag)) {
     addChild(background);
     addChild(loadingMessage);
 }

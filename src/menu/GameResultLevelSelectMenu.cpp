@@ -35,13 +35,16 @@ constexpr double PLANET_CENTRE = 38;
 
 } // namespace
 
-std::shared_ptr<GameResultLevelSelectMenu> GameResultLevelSelectMenu::create() {
-    auto menu = std::make_shared<GameResultLevelSelectMenu>(Token{});
+std::shared_ptr<GameResultLevelSelectMenu> GameResultLevelSelectMenu::create(MenuHooksPtr hooks) {
+    auto menu = std::make_shared<GameResultLevelSelectMenu>(Token{}, std::move(hooks));
     menu->build();
     return menu;
 }
 
-GameResultLevelSelectMenu::GameResultLevelSelectMenu(Token) {}
+GameResultLevelSelectMenu::GameResultLevelSelectMenu(Token, MenuHooksPtr hooks)
+    : menuHooks(std::move(hooks)) {
+    requireMenuHooks("GameResultLevelSelectMenu", menuHooks);
+}
 
 GameResultLevelSelectMenu::~GameResultLevelSelectMenu() {
     broadcaster().removeEventListener(ApplicationEvent::PAW_TOKENS_CHANGED, pawsListener);
@@ -214,6 +217,7 @@ void GameResultLevelSelectMenu::showGetStuffHint() {
     const std::weak_ptr<GameResultLevelSelectMenu> weak =
         std::static_pointer_cast<GameResultLevelSelectMenu>(shared_from_this());
     GetStuffOffer::showHint(
+        *menuHooks,
         [weak](int hintDepth) {
             if (const auto menu = weak.lock()) {
                 menu->openBuyStuffMenu(hintDepth);
@@ -226,7 +230,7 @@ void GameResultLevelSelectMenu::openBuyStuffMenu(int hintDepth) {
     if (isDisposed()) {
         return;
     }
-    GetStuffOffer::openRewards(hintDepth, nullptr);
+    GetStuffOffer::openRewards(*menuHooks, hintDepth, nullptr);
 }
 
 void GameResultLevelSelectMenu::dispose() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "global/BroadcastDispatcher.hpp"
+#include "menu/MenuHooks.hpp"
 #include "menu/PlanetRow.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Image.hpp"
@@ -21,12 +22,15 @@ public:
     static constexpr double PANEL_HEIGHT = 200;
     static constexpr double PLANET_SPACING = 139;
 
-    static std::shared_ptr<GameResultLevelSelectMenu> create();
+    static std::shared_ptr<GameResultLevelSelectMenu> create(MenuHooksPtr hooks);
     class Token {
         friend class GameResultLevelSelectMenu;
         Token() = default;
     };
-    explicit GameResultLevelSelectMenu(Token);
+    GameResultLevelSelectMenu(Token, MenuHooksPtr hooks);
+
+    // What the screen opens that other parts of the game build.
+    const MenuHooksPtr menuHooks;
     ~GameResultLevelSelectMenu() override;
 
     // The entrance as one group keyed by the panel, unstarted.

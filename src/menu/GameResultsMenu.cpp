@@ -12,12 +12,13 @@
 #include "callbacks/MotionHideBeforeStartDelegate.hpp"
 #include "constants/FontNames.hpp"
 #include "constants/WorldConstants.hpp"
+#include "effects/StarExplosion.hpp"
 #include "engine/constants/SoundNames.hpp"
 #include "events/ApplicationEvent.hpp"
 #include "global/Broadcaster.hpp"
 #include "global/FrameClock.hpp"
+#include "global/GlobalServices.hpp"
 #include "global/TextureLookup.hpp"
-#include "menu/PostPlayHooks.hpp"
 #include "menu/ScreenBrightness.hpp"
 #include "messages/InstructionsVisitShopMessage.hpp"
 #include "messages/ShowInstructionsMessage.hpp"
@@ -70,13 +71,15 @@ void setEase(const MotionPtr& motion, double a, double p) {
 
 } // namespace
 
-std::shared_ptr<GameResultsMenu> GameResultsMenu::create() {
-    auto menu = std::make_shared<GameResultsMenu>(Token{});
+std::shared_ptr<GameResultsMenu> GameResultsMenu::create(MenuHooksPtr hooks) {
+    auto menu = std::make_shared<GameResultsMenu>(Token{}, std::move(hooks));
     menu->build();
     return menu;
 }
 
-GameResultsMenu::GameResultsMenu(Token) {}
+GameResultsMenu::GameResultsMenu(Token, MenuHooksPtr hooks) : menuHooks(std::move(hooks)) {
+    requireMenuHooks("GameResultsMenu", menuHooks);
+}
 
 GameResultsMenu::~GameResultsMenu() {
     stopListeningToKeys();
@@ -164,7 +167,7 @@ void GameResultsMenu::build() {
     addChild(shopButton);
     addChild(retryButton);
 
-    levelSelect = GameResultLevelSelectMenu::create();
+    levelSelect = GameResultLevelSelectMenu::create(menuHooks);
     addChild(levelSelect);
     layout();
 
@@ -288,12 +291,12 @@ void GameResultsMenu::animateBestBadge() {
     const std::weak_ptr<platform::DisplayObjectContainer> badge = bestBadge;
     group->setOnComplete([badge] {
         const auto target = badge.lock();
-        if (!target || target->isDisposed() || !PostPlayHooks::createBestScoreStars) {
+        if (!target || target->isDisposed()) {
             return;
         }
-        if (auto stars = PostPlayHooks::createBestScoreStars()) {
-            target->addChild(stars);
-        }
+        // At the badge's centre, where its picture is pivoted.
+        target->addChild(
+            std::make_shared<StarExplosion>(GlobalServices::frameClock, 1, 1.8, 1, 0.5, 30));
     });
     addMotion(group);
 }

@@ -4,6 +4,7 @@
 #include "global/BroadcastDispatcher.hpp"
 #include "interfaces/IMenuScreen.hpp"
 #include "menu/GameResultLevelSelectMenu.hpp"
+#include "menu/MenuHooks.hpp"
 #include "menu/ShopButton.hpp"
 #include "platform/display/Animatable.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
@@ -28,12 +29,15 @@ public:
     static constexpr int SPACE_KEY = 32;
     static constexpr int COUNT_UP_STEPS = 20;
 
-    static std::shared_ptr<GameResultsMenu> create();
+    static std::shared_ptr<GameResultsMenu> create(MenuHooksPtr hooks);
     class Token {
         friend class GameResultsMenu;
         Token() = default;
     };
-    explicit GameResultsMenu(Token);
+    GameResultsMenu(Token, MenuHooksPtr hooks);
+
+    // What the screen opens that other parts of the game build.
+    const MenuHooksPtr menuHooks;
     ~GameResultsMenu() override;
 
     void setRetryCallback(std::function<void()> callback) { retryCallback = std::move(callback); }

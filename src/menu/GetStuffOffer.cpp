@@ -16,13 +16,10 @@ bool GetStuffOffer::hintDue() {
     return !Application::tutGetStuff || Application::sessionCanNotAffordCount % 3 == 0;
 }
 
-void GetStuffOffer::showHint(std::function<void(int hintDepth)> onBuy,
+void GetStuffOffer::showHint(const MenuHooks& hooks, std::function<void(int hintDepth)> onBuy,
                              platform::DisplayObjectContainer* fallback) {
-    if (!MenuHooks::createGetStuffHint) {
-        return;
-    }
     const auto hintDepth = std::make_shared<int>(0);
-    const MenuOverlay hint = MenuHooks::createGetStuffHint([onBuy = std::move(onBuy), hintDepth] {
+    const MenuOverlay hint = hooks.createGetStuffHint([onBuy = std::move(onBuy), hintDepth] {
         if (onBuy) {
             onBuy(*hintDepth);
         }
@@ -40,16 +37,14 @@ void GetStuffOffer::showHint(std::function<void(int hintDepth)> onBuy,
     Application::tutGetStuff = true;
 }
 
-void GetStuffOffer::openRewards(int hintDepth, std::shared_ptr<platform::DisplayObject> frame) {
-    if (!MenuHooks::createBuyStuffMenu) {
-        return;
-    }
+void GetStuffOffer::openRewards(const MenuHooks& hooks, int hintDepth,
+                                std::shared_ptr<platform::DisplayObject> frame) {
     // The screen underneath stays live under the snapshot.
     const std::shared_ptr<IGameScene> scene = MainScene::currentScene();
     if (scene) {
         scene->freeze();
     }
-    const MenuOverlay rewards = MenuHooks::createBuyStuffMenu();
+    const MenuOverlay rewards = hooks.createBuyStuffMenu();
     if (!rewards) {
         if (scene) {
             scene->unfreeze();

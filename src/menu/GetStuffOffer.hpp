@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menu/MenuHooks.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 
@@ -18,12 +19,13 @@ public:
     static bool hintDue();
     // Shows the hint over the current scene, or in fallback when there is none; buying from
     // it calls onBuy with the stack depth the hint owns.
-    static void showHint(std::function<void(int hintDepth)> onBuy,
+    static void showHint(const MenuHooks& hooks, std::function<void(int hintDepth)> onBuy,
                          platform::DisplayObjectContainer* fallback);
     // Opens the rewards screen over the frozen scene. A given frame leaves the scene while the
     // rewards screen is up and comes back when it closes. A hint depth above zero closes the
     // hint along with the rewards screen.
-    static void openRewards(int hintDepth, std::shared_ptr<platform::DisplayObject> frame);
+    static void openRewards(const MenuHooks& hooks, int hintDepth,
+                            std::shared_ptr<platform::DisplayObject> frame);
 };
 
 } // namespace game

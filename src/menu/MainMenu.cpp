@@ -28,13 +28,15 @@ constexpr double SCENERY_TILT_DEGREES = -3.5;
 
 } // namespace
 
-std::shared_ptr<MainMenu> MainMenu::create() {
-    auto menu = std::make_shared<MainMenu>(Token{});
+std::shared_ptr<MainMenu> MainMenu::create(MenuHooksPtr hooks) {
+    auto menu = std::make_shared<MainMenu>(Token{}, std::move(hooks));
     menu->build();
     return menu;
 }
 
-MainMenu::MainMenu(Token) {}
+MainMenu::MainMenu(Token, MenuHooksPtr hooks) : menuHooks(std::move(hooks)) {
+    requireMenuHooks("MainMenu", menuHooks);
+}
 
 void MainMenu::build() {
     if (built) {
@@ -161,10 +163,7 @@ void MainMenu::onPlay() {
 }
 
 void MainMenu::onShowSettingsTap() {
-    if (!MenuHooks::createSettingsMenu) {
-        return;
-    }
-    const MenuOverlay settings = MenuHooks::createSettingsMenu();
+    const MenuOverlay settings = menuHooks->createSettingsMenu();
     if (!settings) {
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menu/MenuHooks.hpp"
 #include "platform/display/Animatable.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Image.hpp"
@@ -21,13 +22,16 @@ class StorageNotAvailableMessage;
 // Build it with create(); start() puts it on the frame clock.
 class MainMenu : public platform::DisplayObjectContainer, public platform::Animatable {
 public:
-    static std::shared_ptr<MainMenu> create();
+    static std::shared_ptr<MainMenu> create(MenuHooksPtr hooks);
     // Only create() builds one: the screen needs to own itself while it builds.
     class Token {
         friend class MainMenu;
         Token() = default;
     };
-    explicit MainMenu(Token);
+    MainMenu(Token, MenuHooksPtr hooks);
+
+    // What the screen opens that other parts of the game build.
+    const MenuHooksPtr menuHooks;
 
     void start();
     void stop();

@@ -5,17 +5,7 @@
 
 namespace game {
 
-void MenuHooks::reset() {
-    createSettingsMenu = nullptr;
-    createShopPopup = nullptr;
-    createBuyStuffMenu = nullptr;
-    createGetStuffHint = nullptr;
-    createUnlockSubLevelsHint = nullptr;
-    createRateUsPrompt = nullptr;
-    createShopButton = nullptr;
-}
-
-ShopButtonSlot MenuHooks::makeShopButton() {
+ShopButtonSlot MenuHooks::makeShopButton() const {
     if (createShopButton) {
         ShopButtonSlot slot = createShopButton();
         if (slot.button) {
@@ -26,6 +16,14 @@ ShopButtonSlot MenuHooks::makeShopButton() {
     // Its position is its top left corner, as the real shop button's.
     button->setPivot(0, 0);
     return {button, [] {}};
+}
+
+void requireMenuHooks(const std::string& owner, const MenuHooksPtr& hooks) {
+    if (!hooks) {
+        reportMissingHook(owner, "MenuHooks");
+        return;
+    }
+    requireHooks(owner, *hooks);
 }
 
 } // namespace game

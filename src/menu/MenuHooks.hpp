@@ -2,6 +2,7 @@
 
 #include "display/TouchButton.hpp"
 #include "menu/MenuOverlay.hpp"
+#include "utils/HookCheck.hpp"
 
 #include <functional>
 #include <memory>
@@ -15,28 +16,47 @@ struct ShopButtonSlot {
     std::function<void()> hideExclamationPoint;
 };
 
-// Where the main menu and the pre-play screens get the screens they open but do not
-// own. The shop, rewards and settings screens and the hint messages register their
-// makers here; an unset maker means the tap opens nothing.
+// The screens and messages the menus open but do not own, handed to each menu when it is
+// made and checked there. The shell's wiring fills them.
 struct MenuHooks {
     // The settings panel over the main menu; the menu pushes its animateOut.
-    static inline std::function<MenuOverlay()> createSettingsMenu;
+    std::function<MenuOverlay()> createSettingsMenu;
     // The shop over the pre-play screens; it closes through the navigation stack only.
-    static inline std::function<MenuOverlay()> createShopPopup;
+    std::function<MenuOverlay()> createShopPopup;
+    // The shop in the post-play flow; it leaves through the controller's back step only.
+    std::function<MenuOverlay()> createShopMenu;
     // The rewards screen (coins and paw tokens for rewarded videos).
-    static inline std::function<MenuOverlay()> createBuyStuffMenu;
+    std::function<MenuOverlay()> createBuyStuffMenu;
     // The offer to get coins or paw tokens after a refused unlock. It pushes its own
     // close on the navigation stack when made; `onBuy` opens the rewards screen.
-    static inline std::function<MenuOverlay(std::function<void()> onBuy)> createGetStuffHint;
+    std::function<MenuOverlay(std::function<void()> onBuy)> createGetStuffHint;
     // The hint shown on a tap on a locked sub-level.
-    static inline std::function<MenuOverlay()> createUnlockSubLevelsHint;
+    std::function<MenuOverlay()> createUnlockSubLevelsHint;
     // The rate-us prompt.
-    static inline std::function<MenuOverlay()> createRateUsPrompt;
-    // The shop button of the pre-play frame; a plain image button when unset.
-    static inline std::function<ShopButtonSlot()> createShopButton;
+    std::function<MenuOverlay()> createRateUsPrompt;
+    // Optional: the shop button of the pre-play frame; a plain image button when empty.
+    std::function<ShopButtonSlot()> createShopButton;
 
-    static void reset();
-    static ShopButtonSlot makeShopButton();
+    ShopButtonSlot makeShopButton() const;
+
+    template <class Visit> void forEachHook(Visit&& visit) const {
+        static_assert(holdsHooks<MenuHooks>(8), "list every hook below");
+        constexpr auto R = HookNeed::Required;
+        visit("createSettingsMenu", createSettingsMenu, R);
+        visit("createShopPopup", createShopPopup, R);
+        visit("createShopMenu", createShopMenu, R);
+        visit("createBuyStuffMenu", createBuyStuffMenu, R);
+        visit("createGetStuffHint", createGetStuffHint, R);
+        visit("createUnlockSubLevelsHint", createUnlockSubLevelsHint, R);
+        visit("createRateUsPrompt", createRateUsPrompt, R);
+        visit("createShopButton", createShopButton, HookNeed::Optional);
+    }
 };
+
+// One set for the whole shell; the menus share it.
+using MenuHooksPtr = std::shared_ptr<const MenuHooks>;
+
+// Checks a menu's hooks as it is made; a menu handed none is as wrong as an empty hook.
+void requireMenuHooks(const std::string& owner, const MenuHooksPtr& hooks);
 
 } // namespace game

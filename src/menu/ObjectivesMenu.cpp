@@ -93,17 +93,13 @@ ObjectivesMenu::ObjectivesMenu() {
     }
     addChild(objectiveContainer);
 
-    if (PostPlayHooks::createObjectivesCompleteMedal) {
-        completeMessage = PostPlayHooks::createObjectivesCompleteMedal(planet, subLevel);
-    } else {
-        auto medal = std::make_shared<ObjectivesCompleteMessage>(planet, subLevel);
-        const std::weak_ptr<ObjectivesCompleteMessage> weakMedal = medal;
-        completeMessage.view = medal;
-        completeMessage.animateIn = [weakMedal](double startDelay) -> MotionPtr {
-            const auto target = weakMedal.lock();
-            return target ? target->animateIn(startDelay) : nullptr;
-        };
-    }
+    auto medal = std::make_shared<ObjectivesCompleteMessage>(planet, subLevel);
+    const std::weak_ptr<ObjectivesCompleteMessage> weakMedal = medal;
+    completeMessage.view = medal;
+    completeMessage.animateIn = [weakMedal](double startDelay) -> MotionPtr {
+        const auto target = weakMedal.lock();
+        return target ? target->animateIn(startDelay) : nullptr;
+    };
 
     continueButton = std::make_shared<ImageButton>(getTexture("nextButton"));
     backButton = std::make_shared<ImageButton>(getTexture("mainMenuButton"));

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "animation/interfaces/IMotion.hpp"
 #include "display/ImageButton.hpp"
 #include "engine/data/GameSessionResultData.hpp"
 #include "interfaces/IMenuScreen.hpp"
 #include "menu/ObjectiveLabel.hpp"
-#include "menu/PostPlayHooks.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/EventDispatcher.hpp"
 #include "platform/display/Image.hpp"
@@ -15,6 +15,13 @@
 #include <memory>
 
 namespace game {
+
+// The sub-quests-complete medal of a sub-level as the award screen uses it: its view and
+// its entrance, returned unstarted and keeping the medal hidden until it begins.
+struct ObjectivesCompleteMedal {
+    std::shared_ptr<platform::DisplayObject> view;
+    std::function<MotionPtr(double startDelay)> animateIn;
+};
 
 // The first screen after a play: the sub-level's open sub-quests, the awards of those the
 // play met, and the medal once all are met. It presents what the tally already paid: each

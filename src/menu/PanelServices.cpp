@@ -1,9 +1,6 @@
 #include "menu/PanelServices.hpp"
 
 #include "Application.hpp"
-#include "menu/BuyStuffMenu.hpp"
-#include "menu/MenuHooks.hpp"
-#include "menu/SettingsMenu.hpp"
 
 namespace game {
 
@@ -17,11 +14,6 @@ bool PanelServices::isRewardedVideoSupported() {
 
 bool PanelServices::isAlertSupported() {
     return alerts && alerts->available();
-}
-
-void PanelServices::install() {
-    MenuHooks::createSettingsMenu = [] { return SettingsMenu::makeOverlay(); };
-    MenuHooks::createBuyStuffMenu = [] { return BuyStuffMenu::makeOverlay(); };
 }
 
 void PanelServices::reset() {

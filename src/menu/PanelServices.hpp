@@ -21,8 +21,6 @@ struct PanelServices {
     static bool isRewardedVideoSupported();
     static bool isAlertSupported();
 
-    // Registers the makers of the settings panel and the rewards screen with the menus.
-    static void install();
     static void reset();
 };
 

@@ -6,7 +6,6 @@
 #include "global/ExitApplication.hpp"
 #include "menu/GameResultsMenu.hpp"
 #include "menu/ObjectivesMenu.hpp"
-#include "menu/PostPlayHooks.hpp"
 #include "messages/InstructionsPawTokensMessage.hpp"
 #include "messages/ShowInstructionsMessage.hpp"
 #include "scenes/GameLoadingScene.hpp"
@@ -44,23 +43,24 @@ private:
 
 } // namespace
 
-std::shared_ptr<PostGameScreen> PostGameScreen::create() {
-    auto screen = std::make_shared<PostGameScreen>(Token{});
+std::shared_ptr<PostGameScreen> PostGameScreen::create(MenuHooksPtr hooks) {
+    auto screen = std::make_shared<PostGameScreen>(Token{}, std::move(hooks));
     screen->showObjectives();
     return screen;
 }
 
-std::shared_ptr<PostGameScreen> PostGameScreen::showInCurrentScene() {
+std::shared_ptr<PostGameScreen> PostGameScreen::showInCurrentScene(MenuHooksPtr hooks) {
     const auto scene = MainScene::currentScene();
     if (!scene) {
         return nullptr;
     }
-    auto screen = create();
+    auto screen = create(std::move(hooks));
     scene->addChild(screen);
     return screen;
 }
 
-PostGameScreen::PostGameScreen(Token) {
+PostGameScreen::PostGameScreen(Token, MenuHooksPtr hooks) : menuHooks(std::move(hooks)) {
+    requireMenuHooks("PostGameScreen", menuHooks);
     // Dims the stopped play and takes the touches meant for it.
     background = std::make_shared<platform::Quad>(800, 500, 0x000000);
     background->setAlpha(0.75);
@@ -159,7 +159,7 @@ void PostGameScreen::showGameResults() {
             }
         },
         weak);
-    auto menu = GameResultsMenu::create();
+    auto menu = GameResultsMenu::create(menuHooks);
     place(*menu);
     menu->setRetryCallback([weak] {
         if (const auto screen = weak.lock()) {
@@ -179,22 +179,17 @@ void PostGameScreen::showGameResults() {
 }
 
 void PostGameScreen::onShop() {
-    // Without a shop to show, the results stay.
-    if (state != State::Results || !PostPlayHooks::createShopMenu) {
+    if (state != State::Results) {
         return;
     }
     exitCurrentThen(&PostGameScreen::showShop);
 }
 
 void PostGameScreen::showShop() {
-    if (isDisposed() || !PostPlayHooks::createShopMenu) {
-        // No shop to show: the results come back.
-        if (!isDisposed()) {
-            showGameResults();
-        }
+    if (isDisposed()) {
         return;
     }
-    const MenuOverlay shop = PostPlayHooks::createShopMenu();
+    const MenuOverlay shop = menuHooks->createShopMenu();
     if (!shop) {
         showGameResults();
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interfaces/IMenuScreen.hpp"
+#include "menu/MenuHooks.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Quad.hpp"
 
@@ -16,15 +17,18 @@ class PostGameScreen : public platform::DisplayObjectContainer {
 public:
     enum class State { Awards, Results, Shop, Gone };
 
-    static std::shared_ptr<PostGameScreen> create();
+    static std::shared_ptr<PostGameScreen> create(MenuHooksPtr hooks);
     // What the tally does once the play is saved: a new controller on top of the current
     // scene (the game scene). None when there is no scene.
-    static std::shared_ptr<PostGameScreen> showInCurrentScene();
+    static std::shared_ptr<PostGameScreen> showInCurrentScene(MenuHooksPtr hooks);
     class Token {
         friend class PostGameScreen;
         Token() = default;
     };
-    explicit PostGameScreen(Token);
+    PostGameScreen(Token, MenuHooksPtr hooks);
+
+    // What the screen opens that other parts of the game build.
+    const MenuHooksPtr menuHooks;
 
     void showObjectives();
     void onShowResults();

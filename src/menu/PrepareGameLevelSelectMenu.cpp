@@ -34,13 +34,16 @@ std::shared_ptr<platform::DisplayObjectContainer> sceneContainer() {
 
 } // namespace
 
-std::shared_ptr<PrepareGameLevelSelectMenu> PrepareGameLevelSelectMenu::create() {
-    auto menu = std::make_shared<PrepareGameLevelSelectMenu>(Token{});
+std::shared_ptr<PrepareGameLevelSelectMenu> PrepareGameLevelSelectMenu::create(MenuHooksPtr hooks) {
+    auto menu = std::make_shared<PrepareGameLevelSelectMenu>(Token{}, std::move(hooks));
     menu->build();
     return menu;
 }
 
-PrepareGameLevelSelectMenu::PrepareGameLevelSelectMenu(Token) {}
+PrepareGameLevelSelectMenu::PrepareGameLevelSelectMenu(Token, MenuHooksPtr hooks)
+    : menuHooks(std::move(hooks)) {
+    requireMenuHooks("PrepareGameLevelSelectMenu", menuHooks);
+}
 
 PrepareGameLevelSelectMenu::~PrepareGameLevelSelectMenu() {
     broadcaster().removeEventListener(ApplicationEvent::PAW_TOKENS_CHANGED, pawsListener);
@@ -215,6 +218,7 @@ void PrepareGameLevelSelectMenu::showGetStuffHint() {
     const std::weak_ptr<PrepareGameLevelSelectMenu> weak =
         std::static_pointer_cast<PrepareGameLevelSelectMenu>(shared_from_this());
     GetStuffOffer::showHint(
+        *menuHooks,
         [weak](int hintDepth) {
             if (const auto menu = weak.lock()) {
                 menu->openBuyStuffMenu(hintDepth);
@@ -232,7 +236,8 @@ void PrepareGameLevelSelectMenu::openBuyStuffMenu(int hintDepth) {
         return;
     }
     // The pre-play frame steps out of the scene while the rewards screen is up.
-    GetStuffOffer::openRewards(hintDepth, parent() ? parent()->shared_from_this() : nullptr);
+    GetStuffOffer::openRewards(*menuHooks, hintDepth,
+                               parent() ? parent()->shared_from_this() : nullptr);
 }
 
 void PrepareGameLevelSelectMenu::animateIn() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "global/BroadcastDispatcher.hpp"
+#include "menu/MenuHooks.hpp"
 #include "menu/MenuOverlay.hpp"
 #include "menu/PlanetRow.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
@@ -23,13 +24,16 @@ public:
     static constexpr double PLANET_SPACING = 139;
     static constexpr double ROW_WIDTH = 508;
 
-    static std::shared_ptr<PrepareGameLevelSelectMenu> create();
+    static std::shared_ptr<PrepareGameLevelSelectMenu> create(MenuHooksPtr hooks);
     // Only create() builds one: the screen needs to own itself while it builds.
     class Token {
         friend class PrepareGameLevelSelectMenu;
         Token() = default;
     };
-    explicit PrepareGameLevelSelectMenu(Token);
+    PrepareGameLevelSelectMenu(Token, MenuHooksPtr hooks);
+
+    // What the screen opens that other parts of the game build.
+    const MenuHooksPtr menuHooks;
     ~PrepareGameLevelSelectMenu() override;
 
     void setOnNextCallback(std::function<void()> callback) { nextCallback = std::move(callback); }

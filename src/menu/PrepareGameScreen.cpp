@@ -17,13 +17,15 @@
 
 namespace game {
 
-std::shared_ptr<PrepareGameScreen> PrepareGameScreen::create() {
-    auto screen = std::make_shared<PrepareGameScreen>(Token{});
+std::shared_ptr<PrepareGameScreen> PrepareGameScreen::create(MenuHooksPtr hooks) {
+    auto screen = std::make_shared<PrepareGameScreen>(Token{}, std::move(hooks));
     screen->build();
     return screen;
 }
 
-PrepareGameScreen::PrepareGameScreen(Token) {}
+PrepareGameScreen::PrepareGameScreen(Token, MenuHooksPtr hooks) : menuHooks(std::move(hooks)) {
+    requireMenuHooks("PrepareGameScreen", menuHooks);
+}
 
 PrepareGameScreen::~PrepareGameScreen() {
     broadcaster().removeEventListener(ApplicationEvent::COINS_CHANGED, coinsListener);
@@ -37,7 +39,7 @@ void PrepareGameScreen::build() {
 
     const platform::Rectangle& bounds = getScreenBounds();
     const double scale = std::min(1.0, bounds.width / 800);
-    shopButton = MenuHooks::makeShopButton();
+    shopButton = menuHooks->makeShopButton();
     auto& button = *shopButton.button;
     // The press feedback returns to the resting scale, so a default button keeps it.
     if (auto* pressable = dynamic_cast<DefaultButton*>(&button)) {
@@ -116,7 +118,7 @@ void PrepareGameScreen::showLevelMenu() {
     removeCurrentMenu();
     const std::weak_ptr<PrepareGameScreen> weak =
         std::static_pointer_cast<PrepareGameScreen>(shared_from_this());
-    auto menu = PrepareGameLevelSelectMenu::create();
+    auto menu = PrepareGameLevelSelectMenu::create(menuHooks);
     placeMenu(*menu);
     menu->animateIn();
     menu->setOnNextCallback([weak] {
@@ -142,7 +144,7 @@ void PrepareGameScreen::showSubLevelMenu() {
         },
         weak);
     removeCurrentMenu();
-    auto menu = PrepareGameSubLevelSelectMenu::create();
+    auto menu = PrepareGameSubLevelSelectMenu::create(menuHooks);
     placeMenu(*menu);
     menu->animateIn();
     menu->setLaunchCallback([weak] {
@@ -167,14 +169,14 @@ void PrepareGameScreen::onLaunch() {
 }
 
 void PrepareGameScreen::openShop() {
-    if (!MenuHooks::createShopPopup || isDisposed()) {
+    if (isDisposed()) {
         return;
     }
     const std::shared_ptr<IGameScene> scene = MainScene::currentScene();
     if (scene) {
         scene->freeze();
     }
-    const MenuOverlay shop = MenuHooks::createShopPopup();
+    const MenuOverlay shop = menuHooks->createShopPopup();
     if (!shop) {
         if (scene) {
             scene->unfreeze();

@@ -20,13 +20,16 @@ class PrepareGameScreen : public platform::DisplayObjectContainer {
 public:
     static constexpr double MENU_TOP = 75;
 
-    static std::shared_ptr<PrepareGameScreen> create();
+    static std::shared_ptr<PrepareGameScreen> create(MenuHooksPtr hooks);
     // Only create() builds one: the screen needs to own itself while it builds.
     class Token {
         friend class PrepareGameScreen;
         Token() = default;
     };
-    explicit PrepareGameScreen(Token);
+    PrepareGameScreen(Token, MenuHooksPtr hooks);
+
+    // What the screen opens that other parts of the game build.
+    const MenuHooksPtr menuHooks;
     ~PrepareGameScreen() override;
 
     void setStartCallback(std::function<void()> callback) { startCallback = std::move(callback); }

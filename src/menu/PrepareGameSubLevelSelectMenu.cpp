@@ -31,19 +31,23 @@ constexpr double LIST_TOP = 225;
 
 } // namespace
 
-std::shared_ptr<PrepareGameSubLevelSelectMenu> PrepareGameSubLevelSelectMenu::create() {
-    auto menu = std::make_shared<PrepareGameSubLevelSelectMenu>(Token{});
+std::shared_ptr<PrepareGameSubLevelSelectMenu>
+PrepareGameSubLevelSelectMenu::create(MenuHooksPtr hooks) {
+    auto menu = std::make_shared<PrepareGameSubLevelSelectMenu>(Token{}, std::move(hooks));
     menu->build();
     return menu;
 }
 
-PrepareGameSubLevelSelectMenu::PrepareGameSubLevelSelectMenu(Token) {}
+PrepareGameSubLevelSelectMenu::PrepareGameSubLevelSelectMenu(Token, MenuHooksPtr hooks)
+    : menuHooks(std::move(hooks)) {
+    requireMenuHooks("PrepareGameSubLevelSelectMenu", menuHooks);
+}
 
 void PrepareGameSubLevelSelectMenu::build() {
     const std::weak_ptr<PrepareGameSubLevelSelectMenu> weak =
         std::static_pointer_cast<PrepareGameSubLevelSelectMenu>(shared_from_this());
     // The row brings a stored 0 up to sub-level 1 before anything reads it.
-    subLevelMenu = SubLevelMenu::create();
+    subLevelMenu = SubLevelMenu::create(menuHooks);
     subLevelMenu->setOnSelect([weak] {
         if (const auto menu = weak.lock()) {
             menu->onSubLevelSelected();
@@ -174,12 +178,10 @@ void PrepareGameSubLevelSelectMenu::checkRateUs() {
     }
     Application::rateWaitGameplays = RATE_WAIT_GAMEPLAYS;
     Tracker::sendEvent("rate_app", "show");
-    if (MenuHooks::createRateUsPrompt) {
-        if (const MenuOverlay prompt = MenuHooks::createRateUsPrompt()) {
-            prompt.playIn();
-            if (auto* holder = MainScene::instance()) {
-                holder->addChild(prompt.view);
-            }
+    if (const MenuOverlay prompt = menuHooks->createRateUsPrompt()) {
+        prompt.playIn();
+        if (auto* holder = MainScene::instance()) {
+            holder->addChild(prompt.view);
         }
     }
     Application::saveAll();

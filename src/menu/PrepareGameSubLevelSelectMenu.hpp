@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menu/MenuHooks.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/TextField.hpp"
@@ -25,13 +26,16 @@ public:
     static constexpr double BLOCK_WIDTH = 500;
     static constexpr int RATE_WAIT_GAMEPLAYS = 30;
 
-    static std::shared_ptr<PrepareGameSubLevelSelectMenu> create();
+    static std::shared_ptr<PrepareGameSubLevelSelectMenu> create(MenuHooksPtr hooks);
     // Only create() builds one: the screen needs to own itself while it builds.
     class Token {
         friend class PrepareGameSubLevelSelectMenu;
         Token() = default;
     };
-    explicit PrepareGameSubLevelSelectMenu(Token);
+    PrepareGameSubLevelSelectMenu(Token, MenuHooksPtr hooks);
+
+    // What the screen opens that other parts of the game build.
+    const MenuHooksPtr menuHooks;
 
     void setLaunchCallback(std::function<void()> callback) { launchCallback = std::move(callback); }
     // The entrance, the Launch pulse and the rate-us check.

@@ -104,18 +104,18 @@ std::shared_ptr<IMotion> fadeIn(const std::shared_ptr<platform::DisplayObject>& 
 
 } // namespace
 
-std::shared_ptr<ShopMenu> ShopMenu::create() {
-    auto shop = std::make_shared<ShopMenu>();
+std::shared_ptr<ShopMenu> ShopMenu::create(MenuHooksPtr hooks) {
+    auto shop = std::make_shared<ShopMenu>(std::move(hooks));
     shop->init();
     return shop;
 }
 
-MenuOverlay ShopMenu::makeOverlay() {
-    return MenuOverlay::forScreen(create());
+MenuOverlay ShopMenu::makeOverlay(MenuHooksPtr hooks) {
+    return MenuOverlay::forScreen(create(std::move(hooks)));
 }
 
-ShopMenu::ShopMenu()
-    : buyPawTokenMenu(std::make_shared<BuyPawsTokenContainer>()),
+ShopMenu::ShopMenu(MenuHooksPtr hooks)
+    : menuHooks(std::move(hooks)), buyPawTokenMenu(std::make_shared<BuyPawsTokenContainer>()),
       petsMenu(std::make_shared<BuyPetsContainer>()),
       cannonMenu(std::make_shared<BuyCannonUpgradesContainer>()),
       inventoryInfo(std::make_shared<PlayerInventoryInfoContainer>()),
@@ -123,7 +123,9 @@ ShopMenu::ShopMenu()
       backButton(std::make_shared<ImageButton>(getTexture("previousButton"))),
       background(std::make_shared<PanelBackgroundImage>()),
       container(std::make_shared<platform::DisplayObjectContainer>()),
-      titleLabel(std::make_shared<platform::Image>(getTexture("shopTitleLabel"))) {}
+      titleLabel(std::make_shared<platform::Image>(getTexture("shopTitleLabel"))) {
+    requireMenuHooks("ShopMenu", menuHooks);
+}
 
 ShopMenu::~ShopMenu() = default;
 
@@ -523,10 +525,10 @@ void ShopMenu::showCanNotAffordMessage(const std::string& currencyType) {
 }
 
 void ShopMenu::openRewardsScreen(const std::weak_ptr<InstructionsGetStuffMessage>& hint) {
-    if (!MenuHooks::createBuyStuffMenu || !MainScene::currentScene()) {
+    if (!MainScene::currentScene()) {
         return;
     }
-    const MenuOverlay rewards = MenuHooks::createBuyStuffMenu();
+    const MenuOverlay rewards = menuHooks->createBuyStuffMenu();
     if (!rewards) {
         return;
     }

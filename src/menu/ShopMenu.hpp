@@ -7,6 +7,7 @@
 #include "menu/BuyPawsTokenContainer.hpp"
 #include "menu/BuyPetsContainer.hpp"
 #include "menu/CanNotAffordMessage.hpp"
+#include "menu/MenuHooks.hpp"
 #include "menu/MenuOverlay.hpp"
 #include "menu/PlayerInventoryInfoContainer.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
@@ -32,11 +33,14 @@ public:
     static constexpr double FLASH_ALPHA = 0.8;
     static constexpr double FLASH_DELAY = 0.2;
 
-    static std::shared_ptr<ShopMenu> create();
+    static std::shared_ptr<ShopMenu> create(MenuHooksPtr hooks);
     // A new shop as an overlay for the hosts that lay screens over themselves.
-    static MenuOverlay makeOverlay();
+    static MenuOverlay makeOverlay(MenuHooksPtr hooks);
 
-    ShopMenu();
+    explicit ShopMenu(MenuHooksPtr hooks);
+
+    // What the shop opens that other parts of the game build.
+    const MenuHooksPtr menuHooks;
     ~ShopMenu() override;
 
     void animateIn(Completion onComplete = {}) override;

@@ -13,13 +13,15 @@
 
 namespace game {
 
-std::shared_ptr<SubLevelMenu> SubLevelMenu::create() {
-    auto menu = std::make_shared<SubLevelMenu>(Token{});
+std::shared_ptr<SubLevelMenu> SubLevelMenu::create(MenuHooksPtr hooks) {
+    auto menu = std::make_shared<SubLevelMenu>(Token{}, std::move(hooks));
     menu->build();
     return menu;
 }
 
-SubLevelMenu::SubLevelMenu(Token) {}
+SubLevelMenu::SubLevelMenu(Token, MenuHooksPtr hooks) : menuHooks(std::move(hooks)) {
+    requireMenuHooks("SubLevelMenu", menuHooks);
+}
 
 void SubLevelMenu::build() {
     const int planet = static_cast<int>(Application::selectedLevel);
@@ -81,10 +83,7 @@ void SubLevelMenu::onSubLevelTapped(int id) {
 }
 
 void SubLevelMenu::onLockedTapped() {
-    if (!MenuHooks::createUnlockSubLevelsHint) {
-        return;
-    }
-    const MenuOverlay hint = MenuHooks::createUnlockSubLevelsHint();
+    const MenuOverlay hint = menuHooks->createUnlockSubLevelsHint();
     if (!hint) {
         return;
     }

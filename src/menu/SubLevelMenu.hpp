@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menu/MenuHooks.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 
 #include <array>
@@ -19,13 +20,16 @@ public:
     static constexpr int SUB_LEVEL_COUNT = 5;
     static constexpr double SPACING = 79;
 
-    static std::shared_ptr<SubLevelMenu> create();
+    static std::shared_ptr<SubLevelMenu> create(MenuHooksPtr hooks);
     // Only create() builds one: the screen needs to own itself while it builds.
     class Token {
         friend class SubLevelMenu;
         Token() = default;
     };
-    explicit SubLevelMenu(Token);
+    SubLevelMenu(Token, MenuHooksPtr hooks);
+
+    // What the screen opens that other parts of the game build.
+    const MenuHooksPtr menuHooks;
 
     void setOnSelect(std::function<void()> callback) { selectCallback = std::move(callback); }
     // The buttons' entrance, not started.

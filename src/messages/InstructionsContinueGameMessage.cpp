@@ -6,7 +6,6 @@
 #include "global/Broadcaster.hpp"
 #include "global/FrameClock.hpp"
 #include "global/TextureLookup.hpp"
-#include "interfaces/IMenuScreen.hpp"
 #include "menu/ScreenFlash.hpp"
 #include "messages/InPlayLayers.hpp"
 #include "messages/InstructionsMessagePanel.hpp"
@@ -28,9 +27,10 @@ std::string halfOf(double remainTime) {
 }
 } // namespace
 
-InstructionsContinueGameMessage::InstructionsContinueGameMessage()
+InstructionsContinueGameMessage::InstructionsContinueGameMessage(Hooks offerHooks)
     : PausingInstructionsMessageContainer(messageImage("instructionContinueGamePanel")),
-      message(std::make_shared<ContinueGameCountDownMessage>()) {
+      hooks(std::move(offerHooks)), message(std::make_shared<ContinueGameCountDownMessage>()) {
+    requireHooks("InstructionsContinueGameMessage", hooks);
     message->setPosition(280, 170);
     message->setCountDownText(halfOf(remainTime));
     messagePanel->addChild(message);
@@ -107,11 +107,7 @@ void InstructionsContinueGameMessage::decline() {
         return;
     }
     ended = true;
-    if (hooks.showResults) {
-        hooks.showResults();
-    } else if (Game::instance) {
-        Game::instance->showResults();
-    }
+    hooks.showResults();
     leaveFrameClock();
     animateOut();
 }
@@ -132,11 +128,7 @@ void InstructionsContinueGameMessage::onContinue() {
     }
     flash->animateOut(0.2);
     Application::buy(CONTINUE_COST, CurrencyType::PAWS);
-    if (hooks.respawnPlayer) {
-        hooks.respawnPlayer();
-    } else if (Game::instance) {
-        Game::instance->respawnPlayer();
-    }
+    hooks.respawnPlayer();
     leaveFrameClock();
     animateOut();
 }
@@ -145,24 +137,17 @@ void InstructionsContinueGameMessage::onGetStuff() {
     if (ended || isPaused || isDisposed() || isAnimatingOut()) {
         return;
     }
-    if (!hooks.makeRewardsScreen) {
+    const MenuOverlay rewards = hooks.makeRewardsScreen();
+    if (!rewards) {
         platform::logLine("InstructionsContinueGameMessage: no rewards screen to open");
-        return;
-    }
-    auto screen = hooks.makeRewardsScreen();
-    auto* menu = dynamic_cast<IMenuScreen*>(screen.get());
-    if (!menu) {
         return;
     }
     remainTime = COUNT_SECONDS;
     isPaused = true;
-    NavigationStack::addEvent([self = weak_from_this(), weakScreen = std::weak_ptr(screen)] {
-        auto shown = weakScreen.lock();
-        auto* shownMenu = dynamic_cast<IMenuScreen*>(shown.get());
-        if (!shownMenu) {
-            return;
-        }
-        shownMenu->animateOut([self, weakScreen] {
+    // The rewards screen's close is the top entry while it shows; the offer's own decline
+    // lies under it and comes back when it has gone.
+    NavigationStack::addEvent([self = weak_from_this(), rewards] {
+        rewards.playOut([self, rewards] {
             if (auto offer = std::static_pointer_cast<InstructionsContinueGameMessage>(
                     std::const_pointer_cast<platform::DisplayObject>(self.lock()))) {
                 if (!offer->isDisposed()) {
@@ -175,17 +160,14 @@ void InstructionsContinueGameMessage::onGetStuff() {
                     offer->message->setCountDownText(halfOf(COUNT_SECONDS));
                 }
             }
-            if (auto closed = weakScreen.lock()) {
-                closed->removeFromParent(true);
-                closed->dispose();
-            }
+            rewards.view->removeFromParent(true);
         });
     });
-    menu->animateIn();
+    rewards.playIn();
     if (auto scene = MainScene::currentScene()) {
-        scene->addChild(screen);
+        scene->addChild(rewards.view);
     } else if (auto* parentLayer = parent()) {
-        parentLayer->addChild(screen);
+        parentLayer->addChild(rewards.view);
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include "display/ImageButton.hpp"
 #include "global/BroadcastDispatcher.hpp"
+#include "menu/MenuOverlay.hpp"
 #include "messages/ContinueGameCountDownMessage.hpp"
 #include "messages/PausingInstructionsMessageContainer.hpp"
 #include "platform/display/Animatable.hpp"
+#include "utils/HookCheck.hpp"
 
 #include <functional>
 #include <memory>
@@ -21,17 +23,22 @@ public:
     static constexpr int CONTINUE_COST = 2;
     static constexpr double COUNT_SECONDS = 10;
 
-    // What the offer needs of the play and of the rewards screen; unset hooks fall back to
-    // the running game and to no rewards screen.
+    // What the offer needs of the play and of the rewards screen.
     struct Hooks {
         std::function<void()> showResults;
         std::function<void()> respawnPlayer;
-        // A new rewards screen with no row targeted; an IMenuScreen display object.
-        std::function<std::shared_ptr<platform::DisplayObject>()> makeRewardsScreen;
-    };
-    static inline Hooks hooks;
+        // A new rewards screen with no row targeted.
+        std::function<MenuOverlay()> makeRewardsScreen;
 
-    InstructionsContinueGameMessage();
+        template <class Visit> void forEachHook(Visit&& visit) const {
+            static_assert(holdsHooks<Hooks>(3), "list every hook below");
+            visit("showResults", showResults, HookNeed::Required);
+            visit("respawnPlayer", respawnPlayer, HookNeed::Required);
+            visit("makeRewardsScreen", makeRewardsScreen, HookNeed::Required);
+        }
+    };
+
+    explicit InstructionsContinueGameMessage(Hooks hooks);
     ~InstructionsContinueGameMessage() override;
 
     void advanceTime(double seconds) override;
@@ -55,6 +62,7 @@ private:
     void onGetStuff();
     void leaveFrameClock();
 
+    Hooks hooks;
     std::shared_ptr<ImageButton> buyButton;
     std::shared_ptr<ContinueGameCountDownMessage> message;
     double remainTime = COUNT_SECONDS;

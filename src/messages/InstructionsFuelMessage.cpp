@@ -7,16 +7,13 @@
 
 namespace game {
 
-InstructionsFuelMessage::InstructionsFuelMessage()
+InstructionsFuelMessage::InstructionsFuelMessage(const InstructionsHudLink& link)
     : PausingInstructionsMessageContainer(messageImage("instructionsFuelPanel")) {
     const platform::Rectangle& bounds = getScreenBounds();
     infoMessage1 =
         makeInstructionLabel("jetpackInstructionsLabel", bounds.x + 140, bounds.y + 45, 3, 17);
-    if (InstructionsHudLink::current) {
-        const InstructionsHudLink link = InstructionsHudLink::current();
-        hudParts.lift(link.hud, link.fuelBar, *this);
-        hudParts.lift(link.hud, link.petsInfo, *this);
-    }
+    hudParts.lift(link.hud, link.fuelBar, *this);
+    hudParts.lift(link.hud, link.petsInfo, *this);
     addChild(infoMessage1);
 }
 

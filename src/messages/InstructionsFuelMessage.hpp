@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/InstructionsHudLink.hpp"
 #include "messages/LiftedHudParts.hpp"
 #include "messages/PausingInstructionsMessageContainer.hpp"
 
@@ -9,7 +10,7 @@ namespace game {
 // fuel bar and pet panel are lifted above the backdrop next to a pointing label.
 class InstructionsFuelMessage : public PausingInstructionsMessageContainer {
 public:
-    InstructionsFuelMessage();
+    explicit InstructionsFuelMessage(const InstructionsHudLink& link = {});
 
     void animateIn() override;
     void animateOut() override;

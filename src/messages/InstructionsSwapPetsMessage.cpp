@@ -8,27 +8,24 @@
 
 namespace game {
 
-InstructionsSwapPetsMessage::InstructionsSwapPetsMessage()
+InstructionsSwapPetsMessage::InstructionsSwapPetsMessage(const InstructionsHudLink& link)
     : PausingInstructionsMessageContainer(messageImage("instructionsFuelPanel")) {
     const platform::Rectangle& bounds = getScreenBounds();
     infoMessage1 =
         makeInstructionLabel("jetpackInstructionsLabel", bounds.x + 140, bounds.y + 45, 3, 17);
     infoMessage2 = makeInstructionLabel("tapInPetInstructionsLabel", bounds.x + bounds.width - 135,
                                         bounds.y + bounds.height - 30, 200, 83);
-    if (InstructionsHudLink::current) {
-        const InstructionsHudLink link = InstructionsHudLink::current();
-        playNextPet = link.playNextPet;
-        nextPetButton = link.nextPetButton;
-        if (nextPetButton) {
-            nextPetButton->setOnTapped([this] {
-                auto keepAlive = shared_from_this();
-                onNextPetTap();
-            });
-        }
-        hudParts.lift(link.hud, link.fuelBar, *this);
-        hudParts.lift(link.hud, link.petsInfo, *this);
-        hudParts.lift(link.hud, nextPetButton, *this);
+    playNextPet = link.playNextPet;
+    nextPetButton = link.nextPetButton;
+    if (nextPetButton) {
+        nextPetButton->setOnTapped([this] {
+            auto keepAlive = shared_from_this();
+            onNextPetTap();
+        });
     }
+    hudParts.lift(link.hud, link.fuelBar, *this);
+    hudParts.lift(link.hud, link.petsInfo, *this);
+    hudParts.lift(link.hud, nextPetButton, *this);
     addChild(infoMessage1);
     if (Game::instance && Game::instance->hasMultiplePets()) {
         addChild(infoMessage2);

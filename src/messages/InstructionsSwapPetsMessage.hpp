@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/TouchButton.hpp"
+#include "messages/InstructionsHudLink.hpp"
 #include "messages/LiftedHudParts.hpp"
 #include "messages/PausingInstructionsMessageContainer.hpp"
 
@@ -13,7 +14,7 @@ namespace game {
 // button closes the message, lets the play run at once and swaps the pet.
 class InstructionsSwapPetsMessage : public PausingInstructionsMessageContainer {
 public:
-    InstructionsSwapPetsMessage();
+    explicit InstructionsSwapPetsMessage(const InstructionsHudLink& link = {});
     ~InstructionsSwapPetsMessage() override;
 
     void animateIn() override;

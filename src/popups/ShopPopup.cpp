@@ -2,18 +2,18 @@
 
 namespace game {
 
-std::shared_ptr<ShopPopup> ShopPopup::create() {
+std::shared_ptr<ShopPopup> ShopPopup::create(MenuHooksPtr hooks) {
     auto popup = std::make_shared<ShopPopup>();
     popup->background = std::make_shared<BackgroundScreen>();
-    popup->shop = ShopMenu::create();
+    popup->shop = ShopMenu::create(std::move(hooks));
     popup->shop->setPosition(400, 250);
     popup->addChild(popup->background);
     popup->addChild(popup->shop);
     return popup;
 }
 
-MenuOverlay ShopPopup::makeOverlay() {
-    return MenuOverlay::forScreen(create());
+MenuOverlay ShopPopup::makeOverlay(MenuHooksPtr hooks) {
+    return MenuOverlay::forScreen(create(std::move(hooks)));
 }
 
 void ShopPopup::animateIn(IMenuScreen::Completion onComplete) {

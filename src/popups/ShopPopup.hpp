@@ -13,9 +13,9 @@ namespace game {
 // The shop over another screen, on a dimming backdrop. Build it with ShopPopup::create().
 class ShopPopup : public platform::DisplayObjectContainer {
 public:
-    static std::shared_ptr<ShopPopup> create();
+    static std::shared_ptr<ShopPopup> create(MenuHooksPtr hooks);
     // A new popup as an overlay for the pre-play screens' shop button.
-    static MenuOverlay makeOverlay();
+    static MenuOverlay makeOverlay(MenuHooksPtr hooks);
 
     void animateIn(IMenuScreen::Completion onComplete = {});
     void animateOut(IMenuScreen::Completion onComplete = {});

@@ -9,9 +9,10 @@
 
 namespace game {
 
-GameLoadingScene::GameLoadingScene(Store store, platform::TimerService& timers)
+GameLoadingScene::GameLoadingScene(Store store, platform::TimerService& timers,
+                                   MenuHooksPtr menuHooks)
     : store_(std::move(store)), timers_(timers) {
-    prepareGame_ = PrepareGameScreen::create();
+    prepareGame_ = PrepareGameScreen::create(std::move(menuHooks));
     prepareGame_->setStartCallback([this] { onStart(); });
     loadingMessage_ = std::make_shared<LoadingOverlay>();
     addChild(prepareGame_);

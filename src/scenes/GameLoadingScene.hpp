@@ -28,7 +28,7 @@ public:
         std::function<void()> matchMainScaleFactor;
     };
 
-    GameLoadingScene(Store store, platform::TimerService& timers);
+    GameLoadingScene(Store store, platform::TimerService& timers, MenuHooksPtr menuHooks);
     ~GameLoadingScene() override;
 
     void showLevelMenu();

@@ -3,17 +3,15 @@
 #include "Application.hpp"
 #include "InPlayFlag.hpp"
 #include "constants/TrackingNames.hpp"
-#include "engine/GamePieces.hpp"
-#include "engine/PlayFlowWiring.hpp"
 #include "global/Broadcaster.hpp"
 #include "global/ExitApplication.hpp"
 #include "global/FrameClock.hpp"
+#include "menu/PauseButton.hpp"
 #include "menu/PauseMenu.hpp"
 #include "scenes/MainScene.hpp"
-#include "scenes/PlayPiecesHud.hpp"
-#include "scenes/PostPlayScreens.hpp"
 #include "utils/NavigationStack.hpp"
 #include "utils/Tracker.hpp"
+#include "wiring/PlayWiring.hpp"
 
 #include <algorithm>
 
@@ -25,8 +23,12 @@ constexpr double TILE_SIZE = 54;
 
 } // namespace
 
-std::shared_ptr<GameScene> GameScene::create() {
-    auto scene = std::make_shared<GameScene>();
+GameScene::GameScene(PlayShellHooks shell) : shell_(std::move(shell)) {
+    requireHooks("GameScene", shell_);
+}
+
+std::shared_ptr<GameScene> GameScene::create(PlayShellHooks shell) {
+    auto scene = std::make_shared<GameScene>(std::move(shell));
     scene->build();
     return scene;
 }
@@ -63,18 +65,14 @@ double GameScene::gameY(double screenTop, double screenHeight) {
 
 void GameScene::init() {
     // The HUD first: the game reads it while it is built.
-    hud_ = std::make_shared<Hud>();
+    hud_ = std::make_shared<Hud>(PauseButton::create());
     game_ = std::make_shared<Game>();
     hud_->setVisible(Application::isHudVisible);
     addChild(game_);
     addChild(hud_);
     const platform::Rectangle& bounds = getScreenBounds();
     game_->setY(gameY(bounds.y, bounds.height));
-    PlayFlowWiring::installPlay(*game_);
-    // After the play flow: the pieces chain onto the goal hooks it set.
-    GamePieces::install(*game_);
-    connectPlayPiecesToHud();
-    installPostPlayScreens();
+    PlayWiring::wire(*game_, hud_, shell_);
     game_->init();
     game_->start();
     game_->listenForKeys(getNativeStage());

@@ -4,6 +4,7 @@
 #include "engine/Hud.hpp"
 #include "global/BroadcastDispatcher.hpp"
 #include "scenes/DefaultScene.hpp"
+#include "wiring/PlayShellHooks.hpp"
 
 #include <memory>
 
@@ -12,9 +13,10 @@ namespace game {
 // The scene of a play: the game with its HUD above it.
 class GameScene : public DefaultScene {
 public:
-    // Builds the HUD and the play and starts it; the scene must be owned for that.
-    static std::shared_ptr<GameScene> create();
-    GameScene() = default;
+    // Builds the HUD and the play and starts it; the scene must be owned for that. Every
+    // play of the scene takes what it needs of the screens around it from `shell`.
+    static std::shared_ptr<GameScene> create(PlayShellHooks shell);
+    explicit GameScene(PlayShellHooks shell);
     ~GameScene() override;
 
     // Opens the pause panel while the play runs; false (and nothing done) otherwise.
@@ -29,6 +31,7 @@ public:
     static double gameY(double screenTop, double screenHeight);
 
     const std::shared_ptr<Hud>& hud() const { return hud_; }
+    const PlayShellHooks& shellHooks() const { return shell_; }
     const std::shared_ptr<Game>& game() const { return game_; }
 
 private:
@@ -37,6 +40,7 @@ private:
 
     void disposePlay();
 
+    PlayShellHooks shell_;
     std::shared_ptr<Hud> hud_;
     std::shared_ptr<Game> game_;
     BroadcastDispatcher::ListenerId deactivateListener_ = 0;

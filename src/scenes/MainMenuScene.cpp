@@ -2,7 +2,8 @@
 
 namespace game {
 
-MainMenuScene::MainMenuScene() : mainMenu_(MainMenu::create()) {
+MainMenuScene::MainMenuScene(MenuHooksPtr menuHooks)
+    : mainMenu_(MainMenu::create(std::move(menuHooks))) {
     addChild(mainMenu_);
 }
 

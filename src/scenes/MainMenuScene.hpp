@@ -10,7 +10,7 @@ namespace game {
 // The main-menu scene: the main menu as its only child, animating while it is shown.
 class MainMenuScene : public DefaultScene {
 public:
-    MainMenuScene();
+    explicit MainMenuScene(MenuHooksPtr menuHooks);
 
     void addToDisplay() override;
     void removeFromDisplay() override;

@@ -12,11 +12,12 @@ namespace game {
 
 MainScene::Factories makeSceneFactories(std::shared_ptr<platform::Renderer> renderer,
                                         std::filesystem::path applicationDirectory,
-                                        platform::TimerService& timers) {
+                                        platform::TimerService& timers, MenuHooksPtr menuHooks,
+                                        PlayShellHooks playHooks) {
     MainScene::Factories factories;
-    factories.mainMenu = [] { return std::make_shared<MainMenuScene>(); };
-    factories.game = [] { return GameScene::create(); };
-    factories.loading = [renderer, applicationDirectory, &timers] {
+    factories.mainMenu = [menuHooks] { return std::make_shared<MainMenuScene>(menuHooks); };
+    factories.game = [playHooks] { return GameScene::create(playHooks); };
+    factories.loading = [renderer, applicationDirectory, &timers, menuHooks] {
         auto store = std::make_shared<platform::AssetManager>(renderer, applicationDirectory);
         auto loader = std::make_shared<AssetManagerLoader>(store);
         addAnimatable(loader);
@@ -43,7 +44,7 @@ MainScene::Factories makeSceneFactories(std::shared_ptr<platform::Renderer> rend
                 main->addTexture(name, store->getTexture(name));
             }
         };
-        return std::make_shared<GameLoadingScene>(std::move(parts), timers);
+        return std::make_shared<GameLoadingScene>(std::move(parts), timers, menuHooks);
     };
     return factories;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "menu/MenuHooks.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/runtime/TimerService.hpp"
 #include "scenes/MainScene.hpp"
+#include "wiring/PlayShellHooks.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -13,6 +15,7 @@ namespace game {
 // of its own over the application directory, pumped by the frame clock.
 MainScene::Factories makeSceneFactories(std::shared_ptr<platform::Renderer> renderer,
                                         std::filesystem::path applicationDirectory,
-                                        platform::TimerService& timers);
+                                        platform::TimerService& timers, MenuHooksPtr menuHooks,
+                                        PlayShellHooks playHooks);
 
 } // namespace game

@@ -2,7 +2,6 @@
 #include "UncaughtErrorLog.hpp"
 
 #include "Application.hpp"
-#include "ApplicationHookWiring.hpp"
 #include "GameAudio.hpp"
 #include "constants/ApplicationConstants.hpp"
 #include "global/Broadcaster.hpp"
@@ -24,6 +23,7 @@
 #include "support/TempDirectory.hpp"
 #include "utils/NavigationStack.hpp"
 #include "utils/Tracker.hpp"
+#include "wiring/ApplicationWiring.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 #include "HorizontalScrollDisplayContainer.hpp"
 #include "PanelBackgroundImage.hpp"
 #include "ScrollingImage.hpp"
-#include "display/UiKitServices.hpp"
 #include "events/EventNames.hpp"
+#include "global/GlobalServices.hpp"
+#include "platform/assets/AssetManager.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/render/NullRenderer.hpp"
@@ -77,12 +78,12 @@ TEST_F(ScrollingImageTest, TextureWithoutWidthDrawsNothing) {
 }
 
 TEST(PanelBackgroundImage, KeepsFortyUnitCornersWhenSized) {
-    platform::NullRenderer renderer;
-    game::UiKitServices::getTexture = [&](const std::string& name) {
-        return name == "panelBackground" ? renderer.createTexture(200, 150, nullptr) : nullptr;
-    };
+    auto renderer = std::make_shared<platform::NullRenderer>();
+    game::GlobalServices::assets = std::make_shared<platform::AssetManager>(renderer, "/none");
+    game::GlobalServices::assets->addTexture("panelBackground",
+                                             renderer->createTexture(200, 150, nullptr));
     game::PanelBackgroundImage panel;
-    game::UiKitServices::reset();
+    game::GlobalServices::reset();
     ASSERT_TRUE(panel.scale9Grid().has_value());
     EXPECT_EQ(panel.scale9Grid()->x, 40);
     EXPECT_EQ(panel.scale9Grid()->width, 120);

@@ -1,7 +1,7 @@
+#include "GameAudio.hpp"
 #include "animation/motion/MotionEngine.hpp"
 #include "display/ImageButton.hpp"
 #include "display/ToggleButton.hpp"
-#include "display/UiKitServices.hpp"
 #include "global/GlobalServices.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Stage.hpp"
@@ -15,7 +15,6 @@
 
 namespace {
 
-using game::UiKitServices;
 using platform::TouchPhase;
 using Log = std::vector<std::string>;
 
@@ -23,15 +22,19 @@ class ButtonTest : public testing::Test {
 protected:
     void SetUp() override {
         game::GlobalServices::motionEngine = engine;
-        UiKitServices::playSound = [this](const std::string& name, double volume) {
+        // The buttons' sounds go through the game's audio, which looks each one up by name.
+        game::GameAudio::Setup audio;
+        audio.findSound = [this](const std::string& name) {
             log.push_back("sound " + name);
+            return std::shared_ptr<platform::Sound>();
         };
+        game::GameAudio::configure(std::move(audio));
         button = makeButton();
     }
     void TearDown() override {
         // A live touch that began on the bare stage holds the stage itself.
         stage->cancelTouches();
-        UiKitServices::reset();
+        game::GameAudio::configure({});
         game::GlobalServices::reset();
     }
 

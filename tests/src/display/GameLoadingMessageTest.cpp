@@ -70,7 +70,8 @@ using SpinnerTest = FrameClockTest;
 
 TEST_F(SpinnerTest, TurnsThirteenDegreesAFrameOnlyWhileOnTheStage) {
     const auto stage = std::make_shared<platform::Stage>();
-    const auto message = std::make_shared<game::EarnRewardLoadingMessage>();
+    const auto message =
+        std::make_shared<game::EarnRewardLoadingMessage>(std::make_shared<game::Spinner>());
     const auto& spinner = message->getSpinner();
     EXPECT_DOUBLE_EQ(spinner->x(), 400);
     frames(2);

@@ -1,5 +1,6 @@
 #include "PlayFlowFixture.hpp"
 
+#include "effects/StarExplosion.hpp"
 #include "engine/BestDistanceBarMessage.hpp"
 
 using game::Application;
@@ -69,4 +70,31 @@ TEST_F(BestDistanceBarMessageTest, APetBeyondItCelebratesOnceFromTheFrameAfterIt
     EXPECT_NEAR(steps, 66, 3) << "about 1.1 s of celebration";
     EXPECT_EQ(layer->numChildren(), 0);
     EXPECT_EQ(count("sfx_medal"), 1);
+}
+
+TEST_F(BestDistanceBarMessageTest, TheNewBestBadgeBurstsIntoStarsOnceItHasSlidIn) {
+    game->createPlayer(marker->x() + 1, 250);
+    scrollTo(0);
+    marker->advanceTime(1.0 / 60);
+    marker->advanceTime(1.0 / 60);
+    ASSERT_EQ(marker->state, BestDistanceBarMessage::PASSED);
+    const auto bursts = [this] {
+        std::vector<std::shared_ptr<game::StarExplosion>> found;
+        for (const auto& child : marker->newBest->children())
+            if (auto burst = std::dynamic_pointer_cast<game::StarExplosion>(child))
+                found.push_back(burst);
+        return found;
+    };
+    EXPECT_TRUE(bursts().empty());
+    int frames = 0;
+    while (bursts().empty() && frames < 120) {
+        marker->advanceTime(1.0 / 60);
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 30, 3) << "0.2 s of delay and 0.3 s of slide";
+    const auto found = bursts();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->particles().size(), 30u);
+    EXPECT_DOUBLE_EQ(found[0]->x(), 40);
+    EXPECT_DOUBLE_EQ(found[0]->y(), 0);
 }

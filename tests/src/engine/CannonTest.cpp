@@ -237,7 +237,7 @@ TEST_F(CannonTest, TheGeneratedTimelinesPlaceEveryPartAndLetThePetLaunch) {
     if (!generatedTimeline("AnimationCannonAnimateIn") ||
         !generatedTimeline("AnimationCannonAnimateOut"))
         GTEST_SKIP() << "no generated timelines";
-    Cannon::timelineFactory = generatedTimeline;
+    cannonTimelines = generatedTimeline;
     makeCannonPlay();
     untilReady();
     EXPECT_TRUE(gun->gun->visible());

@@ -9,7 +9,7 @@ protected:
         PiecesFixture::SetUp();
         makePiecesGame();
         pet = launch(400, 300);
-        game::GamePieces::hooks.setTravelTargetPassed = [this] { ++targetsPassed; };
+        game->hooks.setTravelTargetPassed = [this] { ++targetsPassed; };
     }
 
     template <class Marker>
@@ -68,7 +68,11 @@ TEST_F(GoalMarkerTest, StageTargetMarkerWaitsOutOfViewThenRecordsTheTarget) {
 TEST_F(GoalMarkerTest, FirstTargetEverOpensTheInstructionOnce) {
     game::Application::tut9 = false;
     int shown = 0;
-    game::GamePieces::hooks.showStageGoalPassedInstruction = [&shown] { ++shown; };
+    // The help sets its seen flag as it shows, as the real one does.
+    game->hooks.showStageGoalPassedInstruction = [&shown] {
+        ++shown;
+        game::Application::tut9 = true;
+    };
     game->setX(-(game->levelTarget * game->distanceSize) + 800);
     steps(1);
     auto marker = markerIn<game::StageGoalDistanceBarMessage>(*game->overlay);

@@ -44,7 +44,7 @@ TEST_F(HudTest, OnNarrowScreensTheButtonsCountersAndBarShrinkButTheGaugesDoNot) 
         {{0, 0, 800, 500}, 1}, {{0, 31.25, 800, 437.5}, 1}, {{66.5, 0, 667, 500}, 667.0 / 800}};
     for (const auto& c : cases) {
         GlobalServices::screenBounds = c.bounds;
-        game::Hud built;
+        game::Hud built(game::PauseButton::create());
         EXPECT_DOUBLE_EQ(built.pauseButton->scaleX(), c.scale);
         EXPECT_DOUBLE_EQ(built.travelBar->scaleX(), c.scale);
         EXPECT_DOUBLE_EQ(built.coinsLabel->scaleX(), c.scale);

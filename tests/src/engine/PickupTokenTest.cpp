@@ -98,7 +98,7 @@ TEST_F(PickupTokenTest, PawTokenSparklesEveryThirdStepAndIsTakenWithinForty) {
     game::Game::starParticles = 4;
 
     std::string shown;
-    game::GamePieces::hooks.setPawsText = [&shown](const std::string& text) { shown = text; };
+    game->hooks.setPawsText = [&shown](const std::string& text) { shown = text; };
     token->setPosition(pet->x() + 38, pet->y() - 50); // 39 after its step
     steps(1);
     EXPECT_EQ(token->state, 2);
@@ -123,7 +123,11 @@ TEST_F(PickupTokenTest, PawTokenShowsTheHelpOnceAndStaysHiddenMeanwhile) {
     game::Application::tut3 = false;
     game::Application::total_coins = 10;
     int shown = 0;
-    game::GamePieces::hooks.showPawTokensInstruction = [&shown] { ++shown; };
+    // The help sets its seen flag as it shows, as the real one does.
+    game->hooks.showPawTokensInstruction = [&shown] {
+        ++shown;
+        game::Application::tut3 = true;
+    };
     auto token = placed<game::PawToken>(-300, 0);
     steps(1);
     EXPECT_EQ(shown, 1);
@@ -133,6 +137,19 @@ TEST_F(PickupTokenTest, PawTokenShowsTheHelpOnceAndStaysHiddenMeanwhile) {
     steps(1);
     EXPECT_TRUE(token->visible());
     EXPECT_EQ(shown, 1);
+    game::Application::total_coins = 0;
+}
+
+TEST_F(PickupTokenTest, PawTokenShowsItselfWhenTheHelpCouldNotShow) {
+    game::Application::tut3 = false;
+    game::Application::total_coins = 10;
+    int asked = 0;
+    game->hooks.showPawTokensInstruction = [&asked] { ++asked; };
+    auto token = placed<game::PawToken>(-300, 0);
+    steps(1);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(token->visible());
+    EXPECT_FALSE(game::Application::tut3);
     game::Application::total_coins = 0;
 }
 

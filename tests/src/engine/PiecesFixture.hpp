@@ -2,7 +2,7 @@
 
 #include "PlayFixture.hpp"
 #include "data/GameObjectPool.hpp"
-#include "engine/GamePieces.hpp"
+#include "wiring/PlayPiecesWiring.hpp"
 
 // A play whose pickups, rockets, particles, flashes and goal markers are the real ones;
 // the objects of a play are stepped through the game's clock by hand, so the pet stays
@@ -14,14 +14,12 @@ protected:
         game::GameObjectPool::reset();
         game::Game::coinParticles = 0;
         game::Game::starParticles = 0;
-        game::GamePieces::hooks = {};
         game::Application::tut3 = game::Application::tut9 = true;
     }
 
     void TearDown() override {
         PlayFixture::TearDown();
         game::GameObjectPool::reset();
-        game::GamePieces::hooks = {};
     }
 
     void makePiecesGame() {
@@ -33,7 +31,12 @@ protected:
         game->tileData = {"plainLevel", "plainLevel"};
         game->timers = &timers;
         recordHooks();
-        game::GamePieces::install(*game);
+        markers = game::PlayPiecesWiring::wire(*game);
+        game->hooks.setUpGoalMarkers = [this] {
+            if (!game->isBestDistanceGame)
+                markers.placeStageMarker();
+        };
+        game->hooks.addBonusGoal = [this](double target) { markers.placeBonusMarker(target); };
         game->init();
     }
 
@@ -42,6 +45,8 @@ protected:
         for (int i = 0; i < n; ++i)
             game->juggler->advanceTime(FRAME);
     }
+
+    game::PlayPiecesWiring::GoalMarkers markers;
 
     int soundCount(const std::string& name) const {
         int n = 0;

@@ -100,7 +100,7 @@ protected:
             events.push_back("nextPet:" + pet);
         };
         hooks.showPopup = [this](game::GameHooks::Popup popup, double x, double y) {
-            static const char* names[] = {"spiked", "exploded", "cooled"};
+            static const char* names[] = {"spiked", "exploded", "cooled", "rocketExploded"};
             log(names[static_cast<int>(popup)], x, y);
         };
         hooks.showInstruction = [this](game::GameHooks::Instruction which) {

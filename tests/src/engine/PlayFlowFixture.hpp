@@ -4,10 +4,10 @@
 #include "animation/interfaces/IMovieClipSource.hpp"
 #include "engine/Cannon.hpp"
 #include "engine/Hud.hpp"
-#include "engine/PlayFlowHooks.hpp"
-#include "engine/PlayFlowWiring.hpp"
-#include "messages/InstructionsHudLink.hpp"
+#include "menu/PauseButton.hpp"
 #include "platform/display/Stage.hpp"
+#include "wiring/PlayEndWiring.hpp"
+#include "wiring/PlayHudWiring.hpp"
 
 #include <memory>
 #include <string>
@@ -29,27 +29,13 @@ private:
     int frames_;
 };
 
-// A whole play on a stage: the HUD above the game, the flow's hooks installed, the
-// cannon's timelines 40 frames long, the end-of-play screens recorded.
+// A whole play on a stage: the HUD above the game, its HUD and end-of-play wiring, the
+// cannon's timelines 40 frames long, the world's goal markers and the end-of-play
+// screens recorded.
 class PlayFlowFixture : public PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
-        game::PlayFlowHooks::reset();
-        game::Cannon::timelineFactory = [](const std::string&) {
-            return std::make_shared<StillTimeline>(40);
-        };
-        game::PlayFlowHooks::showPostGameScreen = [this] { events.push_back("postGame"); };
-        game::PlayFlowHooks::showAwardMessage = [this](std::function<void()> done) {
-            events.push_back("award");
-            awardDone = std::move(done);
-        };
-        game::PlayFlowHooks::placeStageGoalMarker = [this](double target) {
-            events.push_back("stageGoal:" + std::to_string(static_cast<int>(target)));
-        };
-        game::PlayFlowHooks::placeBonusGoalMarker = [this](double target) {
-            events.push_back("bonusGoal:" + std::to_string(static_cast<int>(target)));
-        };
         game::Application::yourPetsArray = {"cat"};
         game::Application::lvl_1_objectives.reset();
         stage = std::make_shared<platform::Stage>();
@@ -66,16 +52,13 @@ protected:
         hud.reset();
         scene.reset();
         stage.reset();
-        game::PlayFlowHooks::reset();
-        game::InstructionsHudLink::current = nullptr;
-        game::Cannon::timelineFactory = nullptr;
         game::Application::yourPetsArray = {"cat"};
         PlayFixture::TearDown();
     }
 
     // Builds the HUD, then the game on `names`, as the game scene does.
     void makePlay(std::vector<std::string> names = {"plainLevel", "plainLevel"}) {
-        hud = std::make_shared<game::Hud>();
+        hud = std::make_shared<game::Hud>(game::PauseButton::create());
         game = std::make_shared<game::Game>();
         game->gridLookup = [this](std::string_view name) -> const Grid* {
             auto found = grids.find(std::string(name));
@@ -92,16 +75,39 @@ protected:
             boosts.push_back(word + ":" + std::to_string(pet ? pet->boost : -1));
             return std::shared_ptr<game::BoostOverlay>();
         };
-        game::PlayFlowWiring::install(*game);
+        game::PlayHudWiring::wire(*game, hud, recordedGoalMarkers());
+        game->hooks.makeCannon = [this] { return std::make_shared<game::Cannon>(cannonTimelines); };
+        game::PlayEndWiring::wire(
+            *game,
+            [this](std::function<void()> done) {
+                events.push_back("award");
+                awardDone = std::move(done);
+            },
+            [this] { events.push_back("postGame"); });
         scene->addChild(game);
         scene->addChild(hud);
         game->init();
+    }
+
+    game::PlayPiecesWiring::GoalMarkers recordedGoalMarkers() {
+        game::PlayPiecesWiring::GoalMarkers markers;
+        markers.placeStageMarker = [this] {
+            events.push_back("stageGoal:" + std::to_string(static_cast<int>(game->levelTarget)));
+        };
+        markers.placeBonusMarker = [this](double target) {
+            events.push_back("bonusGoal:" + std::to_string(static_cast<int>(target)));
+        };
+        return markers;
     }
 
     std::shared_ptr<game::Cannon> cannon() const {
         return std::dynamic_pointer_cast<game::Cannon>(game->getChildByName("cannon"));
     }
 
+    // The cannon's timelines: every part still, 40 frames long, unless a test sets others.
+    game::Cannon::TimelineFactory cannonTimelines = [](const std::string&) {
+        return std::make_shared<StillTimeline>(40);
+    };
     std::shared_ptr<platform::Stage> stage;
     std::shared_ptr<platform::DisplayObjectContainer> scene;
     std::shared_ptr<game::Hud> hud;

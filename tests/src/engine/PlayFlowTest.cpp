@@ -127,8 +127,7 @@ TEST_F(PlayFlowTest, TheInstructionsBorrowTheHudsPartsAndItsNextPetHandler) {
     game->createPlayer(380, 250);
     game->currentPlayer->isFuelLow = true;
     game->showNextPetOption();
-    ASSERT_TRUE(game::InstructionsHudLink::current);
-    const auto link = game::InstructionsHudLink::current();
+    const auto link = game::PlayHudWiring::linkOf(*game, hud);
     EXPECT_EQ(link.hud, hud);
     EXPECT_EQ(link.fuelBar, hud->fuelBar);
     EXPECT_EQ(link.petsInfo, hud->petsInfo);
@@ -136,16 +135,4 @@ TEST_F(PlayFlowTest, TheInstructionsBorrowTheHudsPartsAndItsNextPetHandler) {
     ASSERT_TRUE(link.playNextPet);
     link.playNextPet();
     EXPECT_EQ(game->currentPetType(), "bear");
-}
-
-TEST_F(PlayFlowTest, WithoutAnAwardHookTheAwardMessageShowsOnTheGameScene) {
-    game::PlayFlowHooks::showAwardMessage = nullptr;
-    makePlay();
-    game->createPlayer(380, 250);
-    Application::goalsReachedPets.push_back(std::make_shared<game::GameGoalResultData>("cat", 100));
-    const int before = scene->numChildren();
-    petDies();
-    ASSERT_EQ(scene->numChildren(), before + 1);
-    EXPECT_TRUE(std::dynamic_pointer_cast<game::DistanceGoalReachedMessage>(scene->getChildAt(-1)));
-    EXPECT_EQ(count("postGame"), 0);
 }

@@ -12,7 +12,7 @@ protected:
         PiecesFixture::SetUp();
         makePiecesGame();
         pet = launch(400, 300);
-        game::GamePieces::hooks.showNearMiss = [this](double, double) { ++nearMisses; };
+        game->hooks.showNearMiss = [this](double, double) { ++nearMisses; };
     }
 
     template <class Kind = game::Rocket> std::shared_ptr<game::Rocket> placed() {

@@ -1,10 +1,10 @@
 #include "global/SoundSwitch.hpp"
 
 #include "Application.hpp"
-#include "ApplicationHookWiring.hpp"
 #include "GameAudio.hpp"
 #include "global/Broadcaster.hpp"
 #include "platform/audio/RecordingAudioOutput.hpp"
+#include "wiring/ApplicationWiring.hpp"
 
 #include <gtest/gtest.h>
 

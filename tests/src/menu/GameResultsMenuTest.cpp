@@ -1,4 +1,5 @@
 #include "PostPlayFixture.hpp"
+#include "effects/StarExplosion.hpp"
 
 #include "constants/WorldConstants.hpp"
 #include "menu/CanNotAffordMessage.hpp"
@@ -23,7 +24,7 @@ namespace {
 class GameResultsMenuTest : public PostPlayFixture {
 protected:
     std::shared_ptr<GameResultsMenu> show() {
-        menu = GameResultsMenu::create();
+        menu = GameResultsMenu::create(menuHooks);
         gameScene->addChild(menu);
         menu->init();
         menu->animateIn();
@@ -113,19 +114,27 @@ TEST_F(GameResultsMenuTest, TheBestTextNamesANewBestOrTheStoredBest) {
     EXPECT_FALSE(menu->bestBadge->visible());
     menu->dispose();
 
-    int bursts = 0;
-    game::PostPlayHooks::createBestScoreStars = [&bursts] {
-        ++bursts;
-        return std::make_shared<platform::Quad>(1, 1);
-    };
     result.isBestScore = true;
     show();
     EXPECT_EQ(menu->bestText->text(), "New Personal Best!");
     EXPECT_TRUE(menu->bestBadge->visible());
+    const auto bursts = [this] {
+        int n = 0;
+        for (const auto& child : menu->bestBadge->children()) {
+            n += std::dynamic_pointer_cast<game::StarExplosion>(child) != nullptr;
+        }
+        return n;
+    };
     run(0.9);
-    EXPECT_EQ(bursts, 0);
+    EXPECT_EQ(bursts(), 0);
     run(0.2);
-    EXPECT_EQ(bursts, 1);
+    ASSERT_EQ(bursts(), 1);
+    // Thirty stars at the badge's centre, on the frame clock.
+    const auto burst =
+        std::dynamic_pointer_cast<game::StarExplosion>(menu->bestBadge->getChildAt(-1));
+    EXPECT_EQ(burst->particles().size(), 30u);
+    EXPECT_EQ(burst->x(), 0);
+    EXPECT_EQ(burst->y(), 0);
 }
 
 TEST_F(GameResultsMenuTest, TheShopButtonMarkFollowsTheFlagAtBuildAndWobblesEveryFrame) {
@@ -158,7 +167,7 @@ protected:
     void SetUp() override {
         PostPlayFixture::SetUp();
         recordOverlays();
-        panel = GameResultLevelSelectMenu::create();
+        panel = GameResultLevelSelectMenu::create(menuHooks);
         gameScene->addChild(panel);
     }
     void TearDown() override {

@@ -24,7 +24,10 @@ namespace {
 // A main-menu scene around the menu under test, as the running app has it.
 class MenuScene : public game::DefaultScene {
 public:
-    MenuScene() : menu(MainMenu::create()) { addChild(menu); }
+    explicit MenuScene(game::MenuHooksPtr menuHooks)
+        : menu(MainMenu::create(std::move(menuHooks))) {
+        addChild(menu);
+    }
     void addToDisplay() override {
         DefaultScene::addToDisplay();
         menu->start();
@@ -45,7 +48,7 @@ protected:
         Application::currentLevel = 1;
         holder = std::make_shared<game::MainScene>(game::MainScene::Factories{
             [this] {
-                auto scene = std::make_shared<MenuScene>();
+                auto scene = std::make_shared<MenuScene>(menuHooks);
                 ++menusMade;
                 lastMenu = scene->menu;
                 return scene;
@@ -54,7 +57,7 @@ protected:
                 game::GameLoadingScene::Store store;
                 store.loader = loader;
                 store.mainStoreHasGameAtlas = [] { return true; };
-                auto scene = std::make_shared<game::GameLoadingScene>(store, timers);
+                auto scene = std::make_shared<game::GameLoadingScene>(store, timers, menuHooks);
                 loading = scene;
                 return scene;
             },
@@ -151,8 +154,8 @@ TEST_F(MainMenuTest, PetsEmitAPuffEveryTenFramesAndEachLivesSixtyFrames) {
 }
 
 TEST_F(MainMenuTest, StepsAreFixedWhateverTheFrameTime) {
-    const auto first = MainMenu::create();
-    const auto second = MainMenu::create();
+    const auto first = MainMenu::create(menuHooks);
+    const auto second = MainMenu::create(menuHooks);
     // Same draws, same start: one frame of 1/60 s and one of 2 s end in the same place.
     first->advanceTime(1.0 / 60);
     second->advanceTime(2.0);

@@ -4,7 +4,6 @@
 
 #include "Application.hpp"
 #include "animation/motion/MotionEngine.hpp"
-#include "display/UiKitServices.hpp"
 #include "global/Broadcaster.hpp"
 #include "global/GlobalServices.hpp"
 #include "global/TextureLookup.hpp"
@@ -28,7 +27,7 @@
 
 // A launched profile with the bus, the app-wide motion engine, the frame clock and a main
 // store over the null renderer, the shared services of the menus; the navigation stack
-// and the menu seams start empty. Overlays the seams make are recorded by name.
+// starts empty. The menus' hooks make recorded overlays, by name.
 class MenuFixture : public ProfileFixture {
 protected:
     struct MadeOverlay {
@@ -50,15 +49,11 @@ protected:
         game::GlobalServices::assets = std::make_shared<platform::AssetManager>(renderer, "/none");
         game::GlobalServices::screenBounds = {0, 0, 800, 500};
         game::NavigationStack::clear();
-        game::MenuHooks::reset();
+        recordOverlays();
         game::Random::instance().setSource([] { return 0.5; });
         game::Application::sessionCanNotAffordCount = 0;
         game::Application::tutGetStuff = false;
         game::Tracker::configure(analytics, "UA-00000000-0");
-        // The UI kit's widgets look their textures up in the main store, as the app wires it.
-        game::UiKitServices::getTexture = [](const std::string& name) {
-            return game::getTexture(name);
-        };
         events.clear();
     }
 
@@ -67,10 +62,8 @@ protected:
             holder->dispose();
             holder.reset();
         }
-        game::MenuHooks::reset();
         game::NavigationStack::clear();
         game::Random::instance().setSource({});
-        game::UiKitServices::reset();
         game::Tracker::configure(nullptr, std::nullopt);
         made.clear();
         game::GlobalServices::reset();
@@ -83,17 +76,18 @@ protected:
         return texture;
     }
 
-    // Every seam makes a recorded overlay of its kind.
+    // Every seam makes a recorded overlay of its kind; the fixture starts so.
     void recordOverlays() {
         const auto maker = [this](const std::string& kind) {
             return [this, kind] { return makeOverlay(kind); };
         };
-        game::MenuHooks::createSettingsMenu = maker("settings");
-        game::MenuHooks::createShopPopup = maker("shop");
-        game::MenuHooks::createBuyStuffMenu = maker("rewards");
-        game::MenuHooks::createUnlockSubLevelsHint = maker("unlockHint");
-        game::MenuHooks::createRateUsPrompt = maker("rateUs");
-        game::MenuHooks::createGetStuffHint = [this](std::function<void()> onBuy) {
+        menuHooks->createSettingsMenu = maker("settings");
+        menuHooks->createShopPopup = maker("shop");
+        menuHooks->createShopMenu = maker("shop");
+        menuHooks->createBuyStuffMenu = maker("rewards");
+        menuHooks->createUnlockSubLevelsHint = maker("unlockHint");
+        menuHooks->createRateUsPrompt = maker("rateUs");
+        menuHooks->createGetStuffHint = [this](std::function<void()> onBuy) {
             hintBuy = std::move(onBuy);
             game::MenuOverlay hint = makeOverlay("getStuffHint");
             // The hint owns one entry of the stack: its close.
@@ -158,6 +152,8 @@ protected:
     std::shared_ptr<game::MotionEngine> engine = std::make_shared<game::MotionEngine>();
     std::shared_ptr<platform::Clock> clock = std::make_shared<platform::Clock>();
     std::shared_ptr<game::MainScene> holder;
+    // The menus' hooks, shared with every menu a test builds.
+    std::shared_ptr<game::MenuHooks> menuHooks = std::make_shared<game::MenuHooks>();
     std::shared_ptr<testsupport::RecordingAnalytics> analytics =
         std::make_shared<testsupport::RecordingAnalytics>();
     std::vector<std::shared_ptr<MadeOverlay>> made;

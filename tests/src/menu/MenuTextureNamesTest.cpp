@@ -30,7 +30,7 @@ protected:
 TEST_F(MenuTextureNamesTest, MainMenuOfEveryPlanet) {
     for (std::uint32_t planet = 1; planet <= 4; ++planet) {
         Application::loadedLevel = planet;
-        const auto menu = game::MainMenu::create();
+        const auto menu = game::MainMenu::create(menuHooks);
         // Puffs too.
         for (int frame = 0; frame < 12; ++frame) {
             menu->advanceTime(1.0 / 60);
@@ -45,7 +45,7 @@ TEST_F(MenuTextureNamesTest, PrePlayScreensInEveryState) {
     Application::planetLevel_2 = 3;
     Application::planetProgress_2 = {3, 1, 0, 0, 0};
     Application::lvl_2_objectives->getLevelChallenges(1).front()->completed = true;
-    const auto frame = game::PrepareGameScreen::create();
+    const auto frame = game::PrepareGameScreen::create(menuHooks);
     frame->showLevelMenu();
     expectEveryImageTextured(*frame, "planet selection");
     for (const auto& planet : frame->levelSelectMenu()->planets) {

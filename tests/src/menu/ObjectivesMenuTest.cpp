@@ -110,13 +110,6 @@ TEST_F(ObjectivesMenuTest, ASlotTakesTheFirstUnshownQuestAsFollowerAndAwardsItWh
 }
 
 TEST_F(ObjectivesMenuTest, TheMedalReplacesTheSlotsOnceTheSubLevelIsComplete) {
-    int medals = 0;
-    game::PostPlayHooks::createObjectivesCompleteMedal = [&medals](int planet, int subLevel) {
-        EXPECT_EQ(planet, 1);
-        EXPECT_EQ(subLevel, 1);
-        ++medals;
-        return game::ObjectivesCompleteMedal{std::make_shared<platform::Quad>(10, 10), {}};
-    };
     auto& profileList = Application::lvl_1_objectives->getLevelChallenges(1);
     for (const auto& challenge : profileList) {
         challenge->completed = true;
@@ -124,6 +117,8 @@ TEST_F(ObjectivesMenuTest, TheMedalReplacesTheSlotsOnceTheSubLevelIsComplete) {
     // Complete before the play: the medal at once.
     show();
     EXPECT_TRUE(menu->isShowingMedal());
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<game::ObjectivesCompleteMessage>(menu->completeMessage.view));
     EXPECT_EQ(menu->objectiveContainer, nullptr);
     EXPECT_EQ(menu->completeMessage.view->parent(), menu.get());
     menu->dispose();
@@ -139,7 +134,6 @@ TEST_F(ObjectivesMenuTest, TheMedalReplacesTheSlotsOnceTheSubLevelIsComplete) {
     EXPECT_FALSE(menu->isShowingMedal());
     run(8);
     EXPECT_TRUE(menu->isShowingMedal());
-    EXPECT_EQ(medals, 2);
 }
 
 TEST_F(ObjectivesMenuTest, AwardsOutliveTheScreenAndStillConsumeTheirQuests) {
@@ -157,7 +151,7 @@ TEST_F(ObjectivesMenuTest, AwardsOutliveTheScreenAndStillConsumeTheirQuests) {
 
 namespace {
 
-TEST_F(ObjectivesMenuTest, WithoutAMedalMakerTheScreenShowsItsOwnMedal) {
+TEST_F(ObjectivesMenuTest, ACompleteSubLevelShowsTheScreensOwnMedal) {
     for (const auto& challenge : Application::lvl_1_objectives->getLevelChallenges(1)) {
         challenge->completed = true;
     }

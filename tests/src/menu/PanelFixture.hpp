@@ -7,6 +7,7 @@
 #include "platform/runtime/ScriptedAlertService.hpp"
 #include "platform/services/RewardedVideoMediation.hpp"
 #include "scenes/GameScene.hpp"
+#include "wiring/MenuWiring.hpp"
 
 #include <memory>
 #include <string>
@@ -81,13 +82,15 @@ protected:
 
     // A holder on the stage whose scenes the test counts; the game scene is the real one.
     void showHolder() {
-        holder = std::make_shared<game::MainScene>(
-            game::MainScene::Factories{[this] {
-                                           ++mainMenus;
-                                           return std::make_shared<game::DefaultScene>();
-                                       },
-                                       [] { return std::make_shared<game::DefaultScene>(); },
-                                       [] { return game::GameScene::create(); }});
+        holder = std::make_shared<game::MainScene>(game::MainScene::Factories{
+            [this] {
+                ++mainMenus;
+                return std::make_shared<game::DefaultScene>();
+            },
+            [] { return std::make_shared<game::DefaultScene>(); },
+            [this] {
+                return game::GameScene::create(game::MenuWiring::makePlayShellHooks(menuHooks));
+            }});
         stage->addChild(holder);
     }
 

@@ -17,10 +17,7 @@ namespace {
 
 class PostGameScreenTest : public PostPlayFixture {
 protected:
-    void SetUp() override {
-        PostPlayFixture::SetUp();
-        game::PostPlayHooks::createShopMenu = [this] { return makeOverlay("shop"); };
-    }
+    void SetUp() override { PostPlayFixture::SetUp(); }
 
     std::shared_ptr<ObjectivesMenu> awards() const {
         return std::dynamic_pointer_cast<ObjectivesMenu>(controller->getCurrentView());
@@ -187,7 +184,7 @@ TEST_F(PostGameScreenTest, TheVisitShopHintComesFromTheFourthPlayUntilTheShopIsO
         SCOPED_TRACE(c.gamePlays);
         Application::gamePlays = c.gamePlays;
         Application::tut4 = c.tut4;
-        auto screen = GameResultsMenu::create();
+        auto screen = GameResultsMenu::create(menuHooks);
         const auto hints = childrenOf<game::InstructionsVisitShopMessage>(*holder);
         EXPECT_EQ(hints.size(), c.hint ? 1u : 0u);
         EXPECT_EQ(screen->shopButton->exclamationPoint->visible(), !c.tut4);
@@ -208,7 +205,7 @@ TEST_F(PostGameScreenTest, TheVisitShopHintComesFromTheFourthPlayUntilTheShopIsO
     results()->onShop();
     EXPECT_TRUE(Application::tut4);
     EXPECT_EQ(saves(), before + 1);
-    auto later = GameResultsMenu::create();
+    auto later = GameResultsMenu::create(menuHooks);
     EXPECT_TRUE(childrenOf<game::InstructionsVisitShopMessage>(*holder).empty());
     EXPECT_FALSE(later->shopButton->exclamationPoint->visible());
     later->dispose();
@@ -227,7 +224,7 @@ TEST_F(PostGameScreenTest, SpaceUnderTheVisitShopHintRetriesAndTheHintGoesWithTh
 }
 
 TEST_F(PostGameScreenTest, TheTallyLaysTheControllerOnTheCurrentScene) {
-    controller = PostGameScreen::showInCurrentScene();
+    controller = PostGameScreen::showInCurrentScene(menuHooks);
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->parent(), gameScene.get());
     EXPECT_NE(awards(), nullptr);

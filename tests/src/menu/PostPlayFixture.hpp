@@ -6,7 +6,6 @@
 #include "engine/data/ObjectiveProgressData.hpp"
 #include "events/ApplicationEvent.hpp"
 #include "menu/PostGameScreen.hpp"
-#include "menu/PostPlayHooks.hpp"
 #include "platform/display/Stage.hpp"
 
 #include <memory>
@@ -19,7 +18,6 @@ class PostPlayFixture : public MenuFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
-        game::PostPlayHooks::reset();
         stage = std::make_shared<platform::Stage>();
         game::GlobalServices::nativeStage = stage;
         const auto make = [this](const std::string& kind) {
@@ -47,7 +45,6 @@ protected:
             controller->dispose();
             controller.reset();
         }
-        game::PostPlayHooks::reset();
         game::Application::sessionResults.reset();
         if (holder) {
             holder->removeFromParent();
@@ -83,7 +80,7 @@ protected:
     }
 
     std::shared_ptr<game::PostGameScreen> startFlow() {
-        controller = game::PostGameScreen::create();
+        controller = game::PostGameScreen::create(menuHooks);
         gameScene->addChild(controller);
         return controller;
     }

@@ -41,7 +41,7 @@ TEST_F(PostPlayTextureNamesTest, AwardScreenOfEveryPlanetWithItsAwardParts) {
 }
 
 TEST_F(PostPlayTextureNamesTest, ResultsScreenAndGameCompleteMessage) {
-    auto results = game::GameResultsMenu::create();
+    auto results = game::GameResultsMenu::create(menuHooks);
     results->init();
     expectEveryImageTextured(*results, "results");
     results->dispose();

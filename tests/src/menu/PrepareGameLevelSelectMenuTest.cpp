@@ -25,7 +25,7 @@ protected:
         frame = std::make_shared<platform::DisplayObjectContainer>();
         scene->addChild(frame);
         Application::selectedLevel = 1;
-        menu = PrepareGameLevelSelectMenu::create();
+        menu = PrepareGameLevelSelectMenu::create(menuHooks);
         frame->addChild(menu);
         menu->animateIn();
         events.clear();

@@ -20,7 +20,7 @@ protected:
         recordOverlays();
         scene = showPlainScene();
         Application::selectedLevel = 1;
-        frame = PrepareGameScreen::create();
+        frame = PrepareGameScreen::create(menuHooks);
         frame->setStartCallback([this] { ++starts; });
         scene->addChild(frame);
         NavigationStack::addEvent([this] { ++returnsToMainMenu; });
@@ -39,7 +39,7 @@ protected:
 TEST_F(PrepareGameScreenTest, ShowsNoSubMenuUntilAskedAndTheWalletAtOnce) {
     Application::total_coins = 1234;
     Application::total_paws = 7;
-    auto other = PrepareGameScreen::create();
+    auto other = PrepareGameScreen::create(menuHooks);
     EXPECT_EQ(other->currentMenu(), nullptr);
     EXPECT_EQ(other->inventoryLabel->coinsText->text(), "1234");
     EXPECT_EQ(other->inventoryLabel->pawsText->text(), "7");
@@ -49,7 +49,7 @@ TEST_F(PrepareGameScreenTest, ShowsNoSubMenuUntilAskedAndTheWalletAtOnce) {
 TEST_F(PrepareGameScreenTest, OnNarrowScreensTheTopRightShrinksAndTheShopButtonRestsThere) {
     addTexture("shopButton", 110, 54);
     game::GlobalServices::screenBounds = {80, 0, 640, 500};
-    auto narrow = PrepareGameScreen::create();
+    auto narrow = PrepareGameScreen::create(menuHooks);
     const auto button = std::dynamic_pointer_cast<game::DefaultButton>(narrow->shopButton.button);
     ASSERT_NE(button, nullptr);
     EXPECT_DOUBLE_EQ(button->currentScale, 0.8);

@@ -34,7 +34,7 @@ protected:
         MenuFixture::TearDown();
     }
     void open() {
-        menu = PrepareGameSubLevelSelectMenu::create();
+        menu = PrepareGameSubLevelSelectMenu::create(menuHooks);
         menu->animateIn();
         events.clear();
     }
@@ -143,7 +143,7 @@ TEST_F(SubLevelSelectionTest, ASubLevelBeyondTheUnlockedOnesComesBackIntoRangeUn
     Application::currentSubLevel = 4; // chosen on another planet before the app closed
     Application::planetLevel_2 = 2;
     events.clear();
-    menu = PrepareGameSubLevelSelectMenu::create();
+    menu = PrepareGameSubLevelSelectMenu::create(menuHooks);
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(Application::currentSubLevel, 2u);
     EXPECT_TRUE(button(2)->getIsSelected());

@@ -1,5 +1,4 @@
 #include "menu/ScrollableListContainer.hpp"
-#include "display/UiKitServices.hpp"
 #include "global/GlobalServices.hpp"
 #include "platform/display/Clock.hpp"
 #include "platform/display/Quad.hpp"
@@ -34,7 +33,7 @@ public:
 class ScrollableListTest : public testing::Test {
 protected:
     void SetUp() override {
-        game::UiKitServices::stage = [this] { return stage; };
+        game::GlobalServices::nativeStage = stage;
         game::GlobalServices::frameClock = clock;
         list = std::make_shared<RowList>();
         list->setScrollArea(300, 375);
@@ -44,7 +43,6 @@ protected:
     void TearDown() override {
         stage->cancelTouches();
         list->dispose();
-        game::UiKitServices::reset();
         game::GlobalServices::reset();
     }
     void frames(int count) {
@@ -138,7 +136,7 @@ TEST_F(ScrollableListTest, OffTheStageItTakesNoDragsAndKeepsNoMomentum) {
 }
 
 TEST_F(ScrollableListTest, WithoutAGivenStageItFollowsTheStageItJoins) {
-    game::UiKitServices::reset();
+    game::GlobalServices::nativeStage.reset();
     const auto other = std::make_shared<RowList>();
     other->setScrollArea(300, 375);
     other->fill(20);

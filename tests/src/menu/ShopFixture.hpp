@@ -2,7 +2,6 @@
 
 #include "MenuFixture.hpp"
 
-#include "menu/PostPlayHooks.hpp"
 #include "menu/ScreenFlash.hpp"
 #include "menu/ShopMenu.hpp"
 #include "messages/InstructionsGetStuffMessage.hpp"
@@ -61,13 +60,12 @@ protected:
         }
         stage->removeChildren(0, -1, true);
         holder.reset();
-        game::PostPlayHooks::reset();
         MenuFixture::TearDown();
     }
 
     // A shop added to the scene the way the post-play host shows it.
     std::shared_ptr<game::ShopMenu> openShop() {
-        shop = game::ShopMenu::create();
+        shop = game::ShopMenu::create(menuHooks);
         shop->setPosition(400, 250);
         scene->addChild(shop);
         events.clear();

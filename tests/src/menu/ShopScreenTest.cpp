@@ -1,8 +1,6 @@
 #include "ShopFixture.hpp"
 
 #include "Application.hpp"
-#include "menu/PostPlayHooks.hpp"
-#include "menu/ShopHooks.hpp"
 #include "messages/InstructionsShopMessage.hpp"
 #include "popups/ShopPopup.hpp"
 
@@ -43,7 +41,7 @@ TEST_F(ShopScreenTest, ANewProfileOpensWithTheCatSelectedAndTheOthersForSale) {
 }
 
 TEST_F(ShopScreenTest, SendsItsScreenViewWhenBuilt) {
-    game::ShopMenu::create()->dispose();
+    game::ShopMenu::create(menuHooks)->dispose();
     EXPECT_TRUE(has("page:shop"));
 }
 
@@ -54,7 +52,7 @@ TEST_F(ShopScreenTest, ScalesToFitTheVisibleArea) {
     for (const Case c : {Case{800, 500, 1}, Case{800, 460, 1}, Case{800, 450, 440.0 / 450},
                          Case{700, 500, 690.0 / 790}}) {
         game::GlobalServices::screenBounds = {0, 0, c.width, c.height};
-        auto menu = game::ShopMenu::create();
+        auto menu = game::ShopMenu::create(menuHooks);
         EXPECT_DOUBLE_EQ(menu->scaleX(), c.scale) << c.width << "x" << c.height;
         EXPECT_DOUBLE_EQ(menu->scaleY(), c.scale);
         menu->dispose();
@@ -289,11 +287,13 @@ TEST_F(ShopPrefetchTest, AFailingFetchStillOpensTheShop) {
 } // namespace
 
 #include "menu/BuyStuffMenu.hpp"
+#include "wiring/MenuWiring.hpp"
 
 namespace {
 
 TEST_F(ShopPrefetchTest, TheRealRewardsScreenOpensOverTheShopAndGivesItBack) {
-    game::PanelServices::install();
+    const game::MenuHooksPtr wired = game::MenuWiring::makeMenuHooks();
+    menuHooks->createBuyStuffMenu = wired->createBuyStuffMenu;
     Application::tut7 = true;
     openShop();
     shop->onBuyCoinsTap();

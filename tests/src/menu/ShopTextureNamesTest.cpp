@@ -29,7 +29,7 @@ TEST_F(ShopTextureNamesTest, EveryPartOfTheShopInEveryState) {
     for (int hat = 1; hat < Application::hatTotal; ++hat) {
         Application::setHatUnlocked(hat);
     }
-    const auto popup = game::ShopPopup::create();
+    const auto popup = game::ShopPopup::create(menuHooks);
     shop = popup->shop;
     scene->addChild(popup);
     expectEveryImageTextured(*popup, "popup");

@@ -32,6 +32,11 @@
 
 namespace {
 
+// An offer whose paths lead nowhere: the pictures are all these tests look at.
+game::InstructionsContinueGameMessage::Hooks idleOfferHooks() {
+    return {[] {}, [] {}, [] { return game::MenuOverlay{}; }};
+}
+
 // Every picture of every message, built on the generated interface and game art.
 class GeneratedArtTest : public MessageFixture {
 protected:
@@ -91,12 +96,12 @@ TEST_F(GeneratedArtTest, EveryMessageShowsAPictureForEveryImage) {
         {"continue",
          [] {
              game::Application::total_paws = 2;
-             return std::make_shared<game::InstructionsContinueGameMessage>();
+             return std::make_shared<game::InstructionsContinueGameMessage>(idleOfferHooks());
          }},
         {"continue, get stuff",
          [] {
              game::Application::total_paws = 0;
-             return std::make_shared<game::InstructionsContinueGameMessage>();
+             return std::make_shared<game::InstructionsContinueGameMessage>(idleOfferHooks());
          }},
         {"near miss", [] { return std::make_shared<game::PopupNearMissMessage>(); }},
         {"spiked", [] { return std::make_shared<game::PopupSpikedMessage>(); }},

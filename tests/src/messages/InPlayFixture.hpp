@@ -5,8 +5,8 @@
 #include "engine/Game.hpp"
 #include "engine/Player.hpp"
 #include "engine/constants/TileTypes.hpp"
-#include "messages/InPlayMessageHooks.hpp"
 #include "utils/Random.hpp"
+#include "wiring/InPlayMessagesWiring.hpp"
 
 // A play in the scene with this folder's message hooks, over an empty world. gameFrames
 // steps only the game's own clock and motions (what a running, unpaused play does for its
@@ -28,7 +28,8 @@ protected:
         game->tileData = {"empty", "empty"};
         scene->addChild(game);
         game->init();
-        game::installInPlayMessageHooks(*game);
+        game::InPlayMessagesWiring::wire(
+            *game, [] { return game::InstructionsHudLink{}; }, [] { return game::MenuOverlay{}; });
     }
 
     void TearDown() override {

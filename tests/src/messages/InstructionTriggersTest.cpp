@@ -180,13 +180,10 @@ protected:
         hud->addChild(petsInfo);
         hud->addChild(nextPetButton);
         scene->addChild(hud);
-        game::InstructionsHudLink::current = [this] {
-            return game::InstructionsHudLink{hud, fuelBar, petsInfo, nextPetButton,
-                                             [this] { ++nextPets; }};
-        };
     }
     template <class Message> std::shared_ptr<Message> show() {
-        auto message = std::make_shared<Message>();
+        auto message = std::make_shared<Message>(game::InstructionsHudLink{
+            hud, fuelBar, petsInfo, nextPetButton, [this] { ++nextPets; }});
         scene->addChild(message);
         message->animateIn();
         return message;

@@ -37,23 +37,25 @@ protected:
         MessageFixture::SetUp();
         addTexture("continueGameButton", 120, 50);
         addTexture("continueGameBuyButton", 120, 50);
-        InstructionsContinueGameMessage::hooks.showResults = [this] {
+        hooks.showResults = [this] {
             ++tallies;
             Application::inPlay = false;
         };
-        InstructionsContinueGameMessage::hooks.respawnPlayer = [this] { ++respawns; };
-        InstructionsContinueGameMessage::hooks.makeRewardsScreen = [this] {
+        hooks.respawnPlayer = [this] { ++respawns; };
+        hooks.makeRewardsScreen = [this] {
             rewards = std::make_shared<FakeRewardsScreen>();
-            return rewards;
+            game::MenuOverlay overlay;
+            overlay.view = rewards;
+            overlay.animateIn = [screen = rewards] { screen->animateIn({}); };
+            overlay.animateOut = [screen = rewards](std::function<void()> done) {
+                screen->animateOut(std::move(done));
+            };
+            return overlay;
         };
-    }
-    void TearDown() override {
-        InstructionsContinueGameMessage::hooks = {};
-        MessageFixture::TearDown();
     }
     std::shared_ptr<InstructionsContinueGameMessage> show(int paws) {
         Application::total_paws = paws;
-        auto offer = std::make_shared<InstructionsContinueGameMessage>();
+        auto offer = std::make_shared<InstructionsContinueGameMessage>(hooks);
         scene->addChild(offer);
         offer->animateIn();
         return offer;
@@ -64,6 +66,7 @@ protected:
         return display.getIsCountDownShown() ? display.getCountDownText() : "picture";
     }
 
+    InstructionsContinueGameMessage::Hooks hooks;
     int tallies = 0;
     int respawns = 0;
     std::shared_ptr<FakeRewardsScreen> rewards;
@@ -176,7 +179,7 @@ namespace {
 TEST_F(ContinueOfferTest, AnOfferDroppedWithoutDisposalLeavesNoListenerBehind) {
     {
         Application::total_paws = 0;
-        auto offer = std::make_shared<InstructionsContinueGameMessage>();
+        auto offer = std::make_shared<InstructionsContinueGameMessage>(hooks);
     }
     Application::total_paws = 2;
     Application::hooks.broadcast(game::ApplicationEvent::PAW_TOKENS_CHANGED);

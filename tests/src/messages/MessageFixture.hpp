@@ -4,7 +4,6 @@
 #include "animation/motion/MotionEngine.hpp"
 #include "global/Broadcaster.hpp"
 #include "global/GlobalServices.hpp"
-#include "messages/InstructionsHudLink.hpp"
 #include "messages/PlayPauseHold.hpp"
 #include "platform/assets/AssetManager.hpp"
 #include "platform/display/Clock.hpp"
@@ -56,7 +55,6 @@ protected:
         engine->removeAll();
         game::NavigationStack::clear();
         game::PlayPauseHold::reset();
-        game::InstructionsHudLink::current = {};
         game::GlobalServices::reset();
         game::Application::hooks = {};
         game::Application::inPlay = true;

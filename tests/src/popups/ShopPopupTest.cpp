@@ -1,9 +1,8 @@
 #include "src/menu/ShopFixture.hpp"
 
-#include "menu/PostPlayHooks.hpp"
 #include "menu/PrepareGameScreen.hpp"
-#include "menu/ShopHooks.hpp"
 #include "popups/ShopPopup.hpp"
+#include "wiring/MenuWiring.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +10,20 @@ namespace {
 
 using game::Application;
 
-using ShopPopupTest = ShopFixture;
+// The menus' shops are the shell's; the rest stays recorded.
+class ShopPopupTest : public ShopFixture {
+protected:
+    void SetUp() override {
+        ShopFixture::SetUp();
+        menuHooks->createShopPopup = wired->createShopPopup;
+        menuHooks->createShopMenu = wired->createShopMenu;
+    }
+
+    game::MenuHooksPtr wired = game::MenuWiring::makeMenuHooks();
+};
 
 TEST_F(ShopPopupTest, HoldsTheShopOverADimmerAndBothHostsGetTheirShops) {
-    game::ShopHooks::install();
-    ASSERT_TRUE(game::PostPlayHooks::createShopMenu);
-    ASSERT_TRUE(game::MenuHooks::createShopPopup);
-    const game::MenuOverlay overlay = game::MenuHooks::createShopPopup();
+    const game::MenuOverlay overlay = menuHooks->createShopPopup();
     auto popup = std::dynamic_pointer_cast<game::ShopPopup>(overlay.view);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getChildAt(0), popup->background);
@@ -33,7 +39,7 @@ TEST_F(ShopPopupTest, HoldsTheShopOverADimmerAndBothHostsGetTheirShops) {
     run(3);
 
     // The post-play flow's shop leaves with its exit, then its host disposes it.
-    const game::MenuOverlay postPlay = game::PostPlayHooks::createShopMenu();
+    const game::MenuOverlay postPlay = menuHooks->createShopMenu();
     auto menu = std::dynamic_pointer_cast<game::ShopMenu>(postPlay.view);
     ASSERT_NE(menu, nullptr);
     scene->addChild(menu);
@@ -46,9 +52,8 @@ TEST_F(ShopPopupTest, HoldsTheShopOverADimmerAndBothHostsGetTheirShops) {
 }
 
 TEST_F(ShopPopupTest, ABackKeyDuringTheEntranceOverThePrePlayFrameEndsEverythingOfTheShop) {
-    game::ShopHooks::install();
     Application::tut7 = true;
-    auto frame = game::PrepareGameScreen::create();
+    auto frame = game::PrepareGameScreen::create(menuHooks);
     scene->addChild(frame);
     frame->openShop();
     std::shared_ptr<game::ShopPopup> popup;

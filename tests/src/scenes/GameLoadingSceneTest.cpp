@@ -1,4 +1,5 @@
 #include "scenes/GameLoadingScene.hpp"
+#include "wiring/MenuWiring.hpp"
 
 #include "Application.hpp"
 #include "constants/ApplicationConstants.hpp"
@@ -15,6 +16,7 @@ namespace {
 
 class GameLoadingSceneTest : public ::testing::Test {
 protected:
+    game::MenuHooksPtr menuHooks = game::MenuWiring::makeMenuHooks();
     void SetUp() override {
         NavigationStack::clear();
         Application::currentLevel = 1;
@@ -22,13 +24,13 @@ protected:
         holder = std::make_shared<MainScene>(MainScene::Factories{
             {},
             [this] {
-                auto scene = std::make_shared<GameLoadingScene>(storeParts(), timers);
+                auto scene = std::make_shared<GameLoadingScene>(storeParts(), timers, menuHooks);
                 loading = scene;
                 return scene;
             },
             [this] {
                 ++gamesMade;
-                return GameScene::create();
+                return GameScene::create(game::MenuWiring::makePlayShellHooks(menuHooks));
             }});
         holder->showLoadGameScene();
     }

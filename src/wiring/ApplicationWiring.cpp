@@ -1,4 +1,4 @@
-#include "ApplicationHookWiring.hpp"
+#include "wiring/ApplicationWiring.hpp"
 
 #include "Application.hpp"
 #include "GameAudio.hpp"
@@ -47,6 +47,7 @@ void wireApplicationHooks(std::shared_ptr<platform::UrlOpener> urlOpener,
             urlOpener->openUrl(url);
         }
     };
+    requireHooks("ApplicationHooks", hooks);
 }
 
 } // namespace game

@@ -1,10 +1,14 @@
-#include "menu/MenuMessageHooks.hpp"
+#include "wiring/MenuWiring.hpp"
 
-#include "menu/MenuHooks.hpp"
+#include "menu/BuyStuffMenu.hpp"
+#include "menu/PostGameScreen.hpp"
+#include "menu/SettingsMenu.hpp"
 #include "menu/ShopButton.hpp"
+#include "menu/ShopMenu.hpp"
 #include "messages/InstructionsDistanceGoalUnlockSubLevelsMessage.hpp"
 #include "messages/InstructionsGetStuffMessage.hpp"
 #include "messages/InstructionsRateUsMessage.hpp"
+#include "popups/ShopPopup.hpp"
 
 #include <memory>
 #include <utility>
@@ -35,19 +39,27 @@ MenuOverlay overlayOf(const std::shared_ptr<InstructionsMessageContainer>& messa
 
 } // namespace
 
-void installMenuMessageHooks() {
-    MenuHooks::createGetStuffHint = [](std::function<void()> onBuy) {
+MenuHooksPtr MenuWiring::makeMenuHooks() {
+    auto hooks = std::make_shared<MenuHooks>();
+    // The shops open the rewards screen through the same set; held weakly, as the set
+    // holds the makers.
+    const std::weak_ptr<const MenuHooks> self = hooks;
+    hooks->createSettingsMenu = [] { return SettingsMenu::makeOverlay(); };
+    hooks->createShopPopup = [self] { return ShopPopup::makeOverlay(self.lock()); };
+    hooks->createShopMenu = [self] { return ShopMenu::makeOverlay(self.lock()); };
+    hooks->createBuyStuffMenu = [] { return BuyStuffMenu::makeOverlay(); };
+    hooks->createGetStuffHint = [](std::function<void()> onBuy) {
         auto message = std::make_shared<InstructionsGetStuffMessage>();
         message->buyButton->setOnTapped(std::move(onBuy));
         return overlayOf(message);
     };
-    MenuHooks::createUnlockSubLevelsHint = [] {
+    hooks->createUnlockSubLevelsHint = [] {
         return overlayOf(std::make_shared<InstructionsDistanceGoalUnlockSubLevelsMessage>());
     };
-    MenuHooks::createRateUsPrompt = [] {
+    hooks->createRateUsPrompt = [] {
         return overlayOf(std::make_shared<InstructionsRateUsMessage>());
     };
-    MenuHooks::createShopButton = [] {
+    hooks->createShopButton = [] {
         auto button = std::make_shared<ShopButton>();
         std::weak_ptr<ShopButton> weak = button;
         return ShopButtonSlot{button, [weak] {
@@ -56,6 +68,14 @@ void installMenuMessageHooks() {
                                   }
                               }};
     };
+    return hooks;
+}
+
+PlayShellHooks MenuWiring::makePlayShellHooks(const MenuHooksPtr& menuHooks) {
+    PlayShellHooks hooks;
+    hooks.makeRewardsScreen = [] { return BuyStuffMenu::makeOverlay(); };
+    hooks.showPostGameScreen = [menuHooks] { PostGameScreen::showInCurrentScene(menuHooks); };
+    return hooks;
 }
 
 } // namespace game

@@ -1,11 +1,11 @@
 #include "src/messages/MessageFixture.hpp"
 
 #include "menu/MenuHooks.hpp"
-#include "menu/MenuMessageHooks.hpp"
 #include "menu/ShopButton.hpp"
 #include "messages/InstructionsDistanceGoalUnlockSubLevelsMessage.hpp"
 #include "messages/InstructionsGetStuffMessage.hpp"
 #include "messages/InstructionsRateUsMessage.hpp"
+#include "wiring/MenuWiring.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,21 +17,17 @@ namespace {
 using game::MenuHooks;
 using game::MenuOverlay;
 
-class MenuMessageHooksTest : public MessageFixture {
+class MenuWiringTest : public MessageFixture {
 protected:
     void SetUp() override {
         MessageFixture::SetUp();
-        MenuHooks::reset();
         for (const char* name : {"messageBuyButton", "messageNoButton", "messageYesButton",
                                  "shopButton", "shopExclamationPoint"}) {
             addTexture(name);
         }
-        game::installMenuMessageHooks();
     }
-    void TearDown() override {
-        MenuHooks::reset();
-        MessageFixture::TearDown();
-    }
+
+    game::MenuHooksPtr hooks = game::MenuWiring::makeMenuHooks();
 };
 
 struct HintCase {
@@ -44,13 +40,13 @@ template <class T> bool isA(const std::shared_ptr<platform::DisplayObject>& view
     return std::dynamic_pointer_cast<T>(view) != nullptr;
 }
 
-TEST_F(MenuMessageHooksTest, EachHintIsItsOwnMessageAndComesInAndGoesOut) {
+TEST_F(MenuWiringTest, EachHintIsItsOwnMessageAndComesInAndGoesOut) {
     const HintCase cases[] = {
-        {"getStuff", [] { return MenuHooks::createGetStuffHint([] {}); },
+        {"getStuff", [this] { return hooks->createGetStuffHint([] {}); },
          isA<game::InstructionsGetStuffMessage>},
-        {"unlockSubLevels", [] { return MenuHooks::createUnlockSubLevelsHint(); },
+        {"unlockSubLevels", [this] { return hooks->createUnlockSubLevelsHint(); },
          isA<game::InstructionsDistanceGoalUnlockSubLevelsMessage>},
-        {"rateUs", [] { return MenuHooks::createRateUsPrompt(); },
+        {"rateUs", [this] { return hooks->createRateUsPrompt(); },
          isA<game::InstructionsRateUsMessage>},
     };
     for (const auto& c : cases) {
@@ -78,9 +74,9 @@ TEST_F(MenuMessageHooksTest, EachHintIsItsOwnMessageAndComesInAndGoesOut) {
     }
 }
 
-TEST_F(MenuMessageHooksTest, TheGetStuffHintsBuyButtonCallsOnBuy) {
+TEST_F(MenuWiringTest, TheGetStuffHintsBuyButtonCallsOnBuy) {
     int buys = 0;
-    MenuOverlay overlay = MenuHooks::createGetStuffHint([&] { ++buys; });
+    MenuOverlay overlay = hooks->createGetStuffHint([&] { ++buys; });
     auto hint = std::dynamic_pointer_cast<game::InstructionsGetStuffMessage>(overlay.view);
     ASSERT_NE(hint, nullptr);
     scene->addChild(hint);
@@ -90,8 +86,8 @@ TEST_F(MenuMessageHooksTest, TheGetStuffHintsBuyButtonCallsOnBuy) {
     EXPECT_EQ(buys, 1);
 }
 
-TEST_F(MenuMessageHooksTest, AClosedOverlayOutlivingItsMessageStillCompletes) {
-    MenuOverlay overlay = MenuHooks::createRateUsPrompt();
+TEST_F(MenuWiringTest, AClosedOverlayOutlivingItsMessageStillCompletes) {
+    MenuOverlay overlay = hooks->createRateUsPrompt();
     overlay.view.reset();
     int done = 0;
     overlay.animateIn();
@@ -99,14 +95,14 @@ TEST_F(MenuMessageHooksTest, AClosedOverlayOutlivingItsMessageStillCompletes) {
     EXPECT_EQ(done, 1);
 }
 
-TEST_F(MenuMessageHooksTest, TheShopButtonSlotHidesItsOwnMark) {
+TEST_F(MenuWiringTest, TheShopButtonSlotHidesItsOwnMark) {
     game::Application::tut4 = false;
-    const game::ShopButtonSlot slot = MenuHooks::makeShopButton();
+    const game::ShopButtonSlot slot = hooks->makeShopButton();
     auto button = std::dynamic_pointer_cast<game::ShopButton>(slot.button);
     ASSERT_NE(button, nullptr);
     ASSERT_NE(button->exclamationPoint, nullptr);
     ASSERT_TRUE(slot.hideExclamationPoint);
-    const game::ShopButtonSlot other = MenuHooks::makeShopButton();
+    const game::ShopButtonSlot other = hooks->makeShopButton();
     auto otherButton = std::dynamic_pointer_cast<game::ShopButton>(other.button);
     ASSERT_NE(otherButton, nullptr);
     EXPECT_TRUE(button->exclamationPoint->visible());

@@ -1,4 +1,4 @@
-#include "engine/GamePieces.hpp"
+#include "wiring/PlayPiecesWiring.hpp"
 
 #include "Application.hpp"
 #include "data/GameObjectPool.hpp"
@@ -32,11 +32,9 @@ template <class T> std::shared_ptr<T> armed() {
     return object;
 }
 
-void installOnce() {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
+// The pool is one for the app; a pool made before any play gets its makers from the
+// next one made.
+void installPoolFactories() {
     GameObjectPool::setFactories({
         [] { return armed<Coin>(); },
         [] { return armed<CoinParticle>(); },
@@ -44,17 +42,6 @@ void installOnce() {
         [] { return armed<SlideParticle>(); },
         [] { return armed<TokenStarParticle>(); },
     });
-    auto previous = Player::clipFactory;
-    Player::clipFactory =
-        [previous](int state,
-                   Player::Textures frames) -> std::shared_ptr<IPlayerCharacterMovieClip> {
-        if (state == PlayerCharacterStates::DEATH) {
-            auto clip = std::make_shared<PlayerCharacterDeathMovieClip>(frames);
-            clip->build();
-            return clip;
-        }
-        return previous ? previous(state, std::move(frames)) : nullptr;
-    };
 }
 
 std::string metres(double distance) {
@@ -90,8 +77,8 @@ void addFlash(Game& game, const std::shared_ptr<PlayFlash>& flash) {
 
 } // namespace
 
-void GamePieces::install(Game& game) {
-    installOnce();
+PlayPiecesWiring::GoalMarkers PlayPiecesWiring::wire(Game& game) {
+    installPoolFactories();
     auto state = std::make_shared<PlayState>();
     Game* g = &game;
     auto& hooks = game.hooks;
@@ -169,21 +156,25 @@ void GamePieces::install(Game& game) {
         g->underlay->addChild(popup);
     };
 
-    auto previousSetUp = hooks.setUpGoalMarkers;
-    hooks.setUpGoalMarkers = [g, state, previousSetUp] {
-        if (Application::getHasTargetDistances(g->planet, g->subLevel))
-            state->stageMarker = makeMarker<StageGoalDistanceBarMessage>(*g, g->levelTarget);
-        if (previousSetUp)
-            previousSetUp();
+    hooks.makePlayerClip =
+        [](int clipState, Player::Textures frames) -> std::shared_ptr<IPlayerCharacterMovieClip> {
+        if (clipState != PlayerCharacterStates::DEATH)
+            return nullptr;
+        auto clip = std::make_shared<PlayerCharacterDeathMovieClip>(frames);
+        clip->build();
+        return clip;
     };
-    auto previousBonus = hooks.addBonusGoal;
-    hooks.addBonusGoal = [g, state, previousBonus](double levelTarget) {
+
+    GoalMarkers markers;
+    markers.placeStageMarker = [g, state] {
+        state->stageMarker = makeMarker<StageGoalDistanceBarMessage>(*g, g->levelTarget);
+    };
+    markers.placeBonusMarker = [g, state](double levelTarget) {
         state->stageMarker.reset();
         auto marker = makeMarker<BonusGoalDistanceBarMessage>(*g, levelTarget);
         g->overlay->addChildAt(marker, 0);
-        if (previousBonus)
-            previousBonus(levelTarget);
     };
+    return markers;
 }
 
 } // namespace game

@@ -1,0 +1,43 @@
+#include "wiring/PlayEndWiring.hpp"
+
+#include "Application.hpp"
+#include "engine/Game.hpp"
+#include "engine/PlayTally.hpp"
+#include "messages/DistanceGoalReachedMessage.hpp"
+#include "scenes/MainScene.hpp"
+
+#include <memory>
+#include <utility>
+
+namespace game {
+
+void PlayEndWiring::wire(Game& game, ShowAward showAward,
+                         std::function<void()> showPostGameScreen) {
+    Game* self = &game;
+    game.hooks.showResults = [self, showAward = std::move(showAward),
+                              showPostGameScreen = std::move(showPostGameScreen)] {
+        PlayTally::tally(self->planet, self->subLevel);
+        const auto& results = Application::sessionResults;
+        if (results && !results->distanceGoals.empty()) {
+            showAward(showPostGameScreen);
+        } else {
+            showPostGameScreen();
+        }
+    };
+}
+
+void PlayEndWiring::showAwardMessage(std::function<void()> done) {
+    auto scene = MainScene::currentScene();
+    if (!scene) {
+        if (done) {
+            done();
+        }
+        return;
+    }
+    auto message = std::make_shared<DistanceGoalReachedMessage>();
+    message->setOnComplete(std::move(done));
+    scene->addChild(message);
+    message->animateIn();
+}
+
+} // namespace game
