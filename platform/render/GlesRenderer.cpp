@@ -180,10 +180,13 @@ std::shared_ptr<Texture> GlesRenderer::createTexture(int width, int height,
                                                      bool premultiplied) {
     width = std::max(width, 1);
     height = std::max(height, 1);
+    const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
     std::vector<std::uint8_t> converted;
     const std::uint8_t* pixels = rgbaPixels;
-    if (rgbaPixels != nullptr && !premultiplied) {
-        converted.assign(rgbaPixels, rgbaPixels + static_cast<std::size_t>(width) * height * 4);
+    const bool opaque = TextureBase::allOpaque(rgbaPixels, bytes);
+    // Opaque pictures are the same premultiplied; only the others need a converted copy.
+    if (rgbaPixels != nullptr && !premultiplied && !opaque) {
+        converted.assign(rgbaPixels, rgbaPixels + bytes);
         for (std::size_t i = 0; i < converted.size(); i += 4) {
             const unsigned a = converted[i + 3];
             for (std::size_t k = 0; k < 3; ++k) {
@@ -201,7 +204,9 @@ std::shared_ptr<Texture> GlesRenderer::createTexture(int width, int height,
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return Texture::fromBase(std::make_shared<GlTexture>(width, height, name), scale);
+    auto base = std::make_shared<GlTexture>(width, height, name);
+    base->setOpaque(opaque);
+    return Texture::fromBase(std::move(base), scale);
 }
 
 std::shared_ptr<RenderTexture> GlesRenderer::createRenderTexture(double width, double height,
@@ -259,10 +264,18 @@ void GlesRenderer::renderFrame(DisplayObject& root) {
     glClearColor(((clearColor_ >> 16) & 0xFF) / 255.0f, ((clearColor_ >> 8) & 0xFF) / 255.0f,
                  (clearColor_ & 0xFF) / 255.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-    painter_.begin();
+    painter_.begin({}, unitBounds(target));
     painter_.drawObject(root);
     quadsLastFrame_ = painter_.quadCount();
+    const double pixels = static_cast<double>(target.pixelWidth) * target.pixelHeight;
+    overdrawLastFrame_ = painter_.filledArea() * target.scale * target.scale / pixels;
     drawCallsLastFrame_ = execute(painter_, target);
+}
+
+Rectangle GlesRenderer::unitBounds(const Target& target) {
+    const double scale = target.scale > 0.0 ? target.scale : 1.0;
+    return {-target.offsetX / scale, -target.offsetY / scale, target.pixelWidth / scale,
+            target.pixelHeight / scale};
 }
 
 void GlesRenderer::drawToTexture(RenderTexture& texture, DisplayObject& object,
@@ -280,6 +293,8 @@ void GlesRenderer::drawToTexture(RenderTexture& texture, DisplayObject& object,
     glViewport(0, 0, target.pixelWidth, target.pixelHeight);
     glDisable(GL_SCISSOR_TEST);
     Painter painter;
+    painter.setOptions(painter_.options());
+    painter.begin({}, unitBounds(target));
     painter.drawObject(object, matrix, alpha);
     execute(painter, target);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));

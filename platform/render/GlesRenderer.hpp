@@ -35,6 +35,9 @@ public:
     void clearTexture(RenderTexture& target, std::uint32_t rgb, double alpha) override;
     int drawCallsLastFrame() const override { return drawCallsLastFrame_; }
     int quadsLastFrame() const override { return quadsLastFrame_; }
+    double overdrawLastFrame() const override { return overdrawLastFrame_; }
+    // What the painter may leave out; everything off draws the plain way, for comparison.
+    void setPainterOptions(const PainterOptions& options) { painter_.setOptions(options); }
 
     // RGBA bytes of a render texture, rows top first, premultiplied.
     std::vector<std::uint8_t> readPixels(RenderTexture& target);
@@ -60,6 +63,8 @@ private:
     void ensureIndices(int quads);
     Target windowTarget() const;
     Target textureTarget(RenderTexture& texture) const;
+    // The target's pixels in its drawing units.
+    static Rectangle unitBounds(const Target& target);
 
     StageViewport viewport_;
     std::uint32_t clearColor_ = 0;
@@ -73,6 +78,7 @@ private:
     Painter painter_;
     int drawCallsLastFrame_ = 0;
     int quadsLastFrame_ = 0;
+    double overdrawLastFrame_ = 0.0;
 };
 
 } // namespace platform
