@@ -136,7 +136,7 @@ int runCase(int width, int height, const std::string& scene) {
     for (int round = 0; round < ROUNDS; ++round) {
         for (int k = 0; k < 2; ++k) {
             const int path = (round + k) % 2;
-            renderer->setPainterOptions({path == 1, path == 1});
+            renderer->setPainterOptions({path == 1, path == 1, path == 1});
             frame(); // the switch shows from this frame on
             const double cpu0 = cpuSeconds();
             const auto wall0 = std::chrono::steady_clock::now();
@@ -219,8 +219,8 @@ int runAll(const std::string& self) {
                           {"1280x800", "play", 3.0, 10},
                           {"800x500", "menu", 0, 0},
                           {"800x500", "play", 0, 10}};
-    std::printf("frame cost, offscreen GL; plain = every quad blended and none culled (the "
-                "renderer before opaque drawing), saving = today's renderer\n\n");
+    std::printf("frame cost, offscreen GL; plain = every quad blended, none culled, one "
+                "shader (the renderer before these savings), saving = today's renderer\n\n");
     std::printf("%-9s %-5s %-17s %10s %10s  %-28s\n", "window", "scene", "figure", "plain",
                 "saving", "target");
     bool allMet = true;

@@ -185,6 +185,7 @@ void BM_MotionsAllCompletingInOneFrame(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_MotionEngineFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MotionsAllCompletingInOneFrame)->Unit(benchmark::kMicrosecond);
+// Filling the engine checks every motion against the others, so a few frames do.
+BENCHMARK(BM_MotionsAllCompletingInOneFrame)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 BENCHMARK_MAIN();

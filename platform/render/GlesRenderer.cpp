@@ -49,6 +49,33 @@ void main() {
 }
 )";
 
+// For draws that only multiply: the same colour as the shader above when added.rgb is 0
+// and the quads are all textured or all plain (white bound).
+const char* const multiplyVertexSource = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aTexCoord;
+layout(location = 2) in vec4 aMultiply;
+uniform vec4 uProjection;
+out vec2 vTexCoord;
+out vec4 vMultiply;
+void main() {
+    gl_Position = vec4(aPosition * uProjection.xy + uProjection.zw, 0.0, 1.0);
+    vTexCoord = aTexCoord;
+    vMultiply = aMultiply;
+}
+)";
+
+const char* const multiplyFragmentSource = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTexture;
+in vec2 vTexCoord;
+in vec4 vMultiply;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTexture, vTexCoord) * vMultiply;
+}
+)";
+
 GLuint compile(GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
@@ -115,18 +142,37 @@ GlesRenderer::~GlesRenderer() {
     if (vertexArray_ != 0) {
         glDeleteVertexArrays(1, &vertexArray_);
     }
+    if (multiplyProgram_ != 0) {
+        glDeleteProgram(multiplyProgram_);
+    }
     if (program_ != 0) {
         glDeleteProgram(program_);
     }
 }
 
 void GlesRenderer::buildProgram() {
-    const GLuint vs = compile(GL_VERTEX_SHADER, vertexSource);
-    const GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource);
+    program_ = link(vertexSource, fragmentSource);
+    if (program_ == 0) {
+        return;
+    }
+    multiplyProgram_ = link(multiplyVertexSource, multiplyFragmentSource);
+    projectionLocation_ = glGetUniformLocation(program_, "uProjection");
+    if (multiplyProgram_ != 0) {
+        multiplyProjectionLocation_ = glGetUniformLocation(multiplyProgram_, "uProjection");
+        glUseProgram(multiplyProgram_);
+        glUniform1i(glGetUniformLocation(multiplyProgram_, "uTexture"), 0);
+    }
+    glUseProgram(program_);
+    glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
+}
+
+std::uint32_t GlesRenderer::link(const char* vertex, const char* fragment) {
+    const GLuint vs = compile(GL_VERTEX_SHADER, vertex);
+    const GLuint fs = compile(GL_FRAGMENT_SHADER, fragment);
     if (vs == 0 || fs == 0) {
         glDeleteShader(vs);
         glDeleteShader(fs);
-        return;
+        return 0;
     }
     const GLuint program = glCreateProgram();
     glAttachShader(program, vs);
@@ -139,12 +185,9 @@ void GlesRenderer::buildProgram() {
     if (!ok) {
         logLine("renderer: program failed to link");
         glDeleteProgram(program);
-        return;
+        return 0;
     }
-    program_ = program;
-    projectionLocation_ = glGetUniformLocation(program_, "uProjection");
-    glUseProgram(program_);
-    glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
+    return program;
 }
 
 void GlesRenderer::ensureIndices(int quads) {
@@ -413,6 +456,19 @@ int GlesRenderer::execute(const Painter& painter, const Target& target) {
     }
     glUniform4f(projectionLocation_, static_cast<float>(sx), static_cast<float>(sy),
                 static_cast<float>(ox), static_cast<float>(oy));
+    const bool multiplyShader = multiplyProgram_ != 0 && painter.options().multiplyOnlyShader;
+    if (multiplyShader) {
+        glUseProgram(multiplyProgram_);
+        glUniform4f(multiplyProjectionLocation_, static_cast<float>(sx), static_cast<float>(sy),
+                    static_cast<float>(ox), static_cast<float>(oy));
+    }
+    std::uint32_t current = multiplyShader ? multiplyProgram_ : program_;
+    auto use = [&](std::uint32_t program) {
+        if (program != current) {
+            glUseProgram(program);
+            current = program;
+        }
+    };
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
@@ -447,6 +503,7 @@ int GlesRenderer::execute(const Painter& painter, const Target& target) {
             }
             applyBlend(command.blendMode);
             bindTexture(command.texture);
+            use(multiplyShader && command.multiplyOnly() ? multiplyProgram_ : program_);
             drawQuads(command.firstQuad, command.quadCount);
             continue;
         }
@@ -470,6 +527,7 @@ int GlesRenderer::execute(const Painter& painter, const Target& target) {
         glStencilOp(GL_KEEP, GL_KEEP, push ? GL_INCR : GL_DECR);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         bindTexture(nullptr);
+        use(program_);
         drawQuads(command.firstQuad, 1);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }

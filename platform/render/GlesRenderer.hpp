@@ -56,6 +56,7 @@ private:
         bool flipped = false; // framebuffer objects keep row 0 at the top of the picture
     };
     void buildProgram();
+    static std::uint32_t link(const char* vertexSource, const char* fragmentSource);
     int execute(const Painter& painter, const Target& target);
     void applyBlend(BlendMode mode);
     void bindTexture(TextureBase* texture);
@@ -70,6 +71,8 @@ private:
     std::uint32_t clearColor_ = 0;
     std::uint32_t program_ = 0;
     int projectionLocation_ = -1;
+    std::uint32_t multiplyProgram_ = 0; // 0 when it could not be built: all draw with the other
+    int multiplyProjectionLocation_ = -1;
     std::uint32_t vertexArray_ = 0;
     std::uint32_t vertexBuffer_ = 0;
     std::uint32_t indexBuffer_ = 0;

@@ -184,7 +184,7 @@ void Painter::drawQuad(double x0, double y0, double x1, double y1, double u0, do
         options_.opaqueWithoutBlending && (multiply >> 24) == 255 &&
         (texture == nullptr || opaqueTexture) &&
         (state.blendMode == BlendMode::Normal || state.blendMode == BlendMode::Auto);
-    addToCommands(texture, state.blendMode, opaque, area);
+    addToCommands(texture, state.blendMode, opaque, area, (added & 0xFFFFFFu) != 0);
 
     const float fu0 = static_cast<float>(u0), fu1 = static_cast<float>(u1);
     const float fv0 = static_cast<float>(v0), fv1 = static_cast<float>(v1);
@@ -199,7 +199,8 @@ void Painter::drawQuad(double x0, double y0, double x1, double y1, double u0, do
     }
 }
 
-void Painter::addToCommands(TextureBase* texture, BlendMode mode, bool opaque, double area) {
+void Painter::addToCommands(TextureBase* texture, BlendMode mode, bool opaque, double area,
+                            bool brightened) {
     const State& state = states_.back();
     PaintCommand* last = commands_.empty() ? nullptr : &commands_.back();
     const bool sameSetting =
@@ -234,6 +235,9 @@ void Painter::addToCommands(TextureBase* texture, BlendMode mode, bool opaque, d
             last->texture = texture;
         }
         ++last->quadCount;
+        last->hasPlain = last->hasPlain || texture == nullptr;
+        last->hasTextured = last->hasTextured || texture != nullptr;
+        last->brightened = last->brightened || brightened;
         return;
     }
     PaintCommand command;
@@ -245,6 +249,9 @@ void Painter::addToCommands(TextureBase* texture, BlendMode mode, bool opaque, d
     command.stencilLevel = state.stencilLevel;
     command.firstQuad = quadCount();
     command.quadCount = 1;
+    command.hasPlain = texture == nullptr;
+    command.hasTextured = texture != nullptr;
+    command.brightened = brightened;
     commands_.push_back(command);
 }
 

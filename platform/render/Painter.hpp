@@ -42,6 +42,11 @@ struct PaintCommand {
     // what they cover, in target units squared.
     bool opaqueRun = false;
     double opaqueArea = 0.0;
+    bool hasPlain = false;    // quads of no texture
+    bool hasTextured = false; // quads of the texture
+    bool brightened = false;  // quads with a brightness added
+    // The colour is the texel (white for plain quads) times the multiply colour alone.
+    bool multiplyOnly() const { return !brightened && !(hasPlain && hasTextured); }
 };
 
 // What the painter may leave out. Both off is the plain path: every quad blended as its
@@ -52,6 +57,9 @@ struct PainterOptions {
     bool opaqueWithoutBlending = true;
     // Quads wholly outside the target bounds given to begin() are not emitted.
     bool cullOutsideTarget = true;
+    // Draws that only multiply (see PaintCommand::multiplyOnly) use a shader that does
+    // nothing else; software rasterisers fill with it in about half the time.
+    bool multiplyOnlyShader = true;
 };
 
 // Walks a display tree once and turns it into one vertex stream plus a short list of
@@ -114,7 +122,8 @@ private:
     };
     void pushMask(State& state, const DisplayObject& object);
     int appendRawQuad(const Point corners[4]);
-    void addToCommands(TextureBase* texture, BlendMode mode, bool opaque, double area);
+    void addToCommands(TextureBase* texture, BlendMode mode, bool opaque, double area,
+                       bool brightened);
 
     std::vector<State> states_;
     std::vector<Vertex> vertices_;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -306,8 +307,8 @@ TEST_F(GlesRendererPixelTest, OpaqueDrawingAndCullingChangeNoPixel) {
     outside->setPosition(70, 5);
     root->addChild(outside);
 
-    auto frame = [&](bool savings) {
-        renderer->setPainterOptions({savings, savings});
+    auto frame = [&](const PainterOptions& options) {
+        renderer->setPainterOptions(options);
         renderer->renderFrame(*root);
         std::vector<std::uint8_t> all;
         for (int y = 0; y < GlTestContext::HEIGHT; ++y) {
@@ -318,11 +319,19 @@ TEST_F(GlesRendererPixelTest, OpaqueDrawingAndCullingChangeNoPixel) {
         }
         return all;
     };
-    const auto plain = frame(false);
+    const auto plain = frame({false, false, false});
     EXPECT_EQ(renderer->quadsLastFrame(), 5);
-    const auto saving = frame(true);
+    const auto saving = frame({true, true, false});
     EXPECT_EQ(renderer->quadsLastFrame(), 4);
     EXPECT_TRUE(plain == saving);
+    // The multiply-only shader may round the last bit otherwise, nothing more.
+    const auto multiplying = frame({true, true, true});
+    ASSERT_EQ(multiplying.size(), plain.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        worst = std::max(worst, std::abs(int(plain[i]) - int(multiplying[i])));
+    }
+    EXPECT_LE(worst, 1);
 }
 
 TEST_F(GlesRendererPixelTest, ReportsFillAsAMultipleOfTheWindow) {
