@@ -76,6 +76,17 @@ void main() {
 }
 )";
 
+// For draws that copy texels: the multiply colour is opaque white throughout.
+const char* const copyFragmentSource = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTexture;
+in vec2 vTexCoord;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTexture, vTexCoord);
+}
+)";
+
 GLuint compile(GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
@@ -145,6 +156,9 @@ GlesRenderer::~GlesRenderer() {
     if (multiplyProgram_ != 0) {
         glDeleteProgram(multiplyProgram_);
     }
+    if (copyProgram_ != 0) {
+        glDeleteProgram(copyProgram_);
+    }
     if (program_ != 0) {
         glDeleteProgram(program_);
     }
@@ -156,12 +170,20 @@ void GlesRenderer::buildProgram() {
         return;
     }
     multiplyProgram_ = link(multiplyVertexSource, multiplyFragmentSource);
-    projectionLocation_ = glGetUniformLocation(program_, "uProjection");
-    if (multiplyProgram_ != 0) {
-        multiplyProjectionLocation_ = glGetUniformLocation(multiplyProgram_, "uProjection");
-        glUseProgram(multiplyProgram_);
-        glUniform1i(glGetUniformLocation(multiplyProgram_, "uTexture"), 0);
+    copyProgram_ = link(multiplyVertexSource, copyFragmentSource);
+    if (copyProgram_ == 0) {
+        glDeleteProgram(multiplyProgram_);
+        multiplyProgram_ = 0;
     }
+    projectionLocation_ = glGetUniformLocation(program_, "uProjection");
+    for (const std::uint32_t program : {multiplyProgram_, copyProgram_}) {
+        if (program != 0) {
+            glUseProgram(program);
+            glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
+        }
+    }
+    multiplyProjectionLocation_ = glGetUniformLocation(multiplyProgram_, "uProjection");
+    copyProjectionLocation_ = glGetUniformLocation(copyProgram_, "uProjection");
     glUseProgram(program_);
     glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
 }
@@ -461,8 +483,11 @@ int GlesRenderer::execute(const Painter& painter, const Target& target) {
         glUseProgram(multiplyProgram_);
         glUniform4f(multiplyProjectionLocation_, static_cast<float>(sx), static_cast<float>(sy),
                     static_cast<float>(ox), static_cast<float>(oy));
+        glUseProgram(copyProgram_);
+        glUniform4f(copyProjectionLocation_, static_cast<float>(sx), static_cast<float>(sy),
+                    static_cast<float>(ox), static_cast<float>(oy));
     }
-    std::uint32_t current = multiplyShader ? multiplyProgram_ : program_;
+    std::uint32_t current = multiplyShader ? copyProgram_ : program_;
     auto use = [&](std::uint32_t program) {
         if (program != current) {
             glUseProgram(program);
@@ -503,7 +528,11 @@ int GlesRenderer::execute(const Painter& painter, const Target& target) {
             }
             applyBlend(command.blendMode);
             bindTexture(command.texture);
-            use(multiplyShader && command.multiplyOnly() ? multiplyProgram_ : program_);
+            if (!multiplyShader || !command.multiplyOnly()) {
+                use(program_);
+            } else {
+                use(command.copiesTexels() ? copyProgram_ : multiplyProgram_);
+            }
             drawQuads(command.firstQuad, command.quadCount);
             continue;
         }

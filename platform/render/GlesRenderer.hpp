@@ -73,6 +73,8 @@ private:
     int projectionLocation_ = -1;
     std::uint32_t multiplyProgram_ = 0; // 0 when it could not be built: all draw with the other
     int multiplyProjectionLocation_ = -1;
+    std::uint32_t copyProgram_ = 0; // built with the multiply program, or neither is used
+    int copyProjectionLocation_ = -1;
     std::uint32_t vertexArray_ = 0;
     std::uint32_t vertexBuffer_ = 0;
     std::uint32_t indexBuffer_ = 0;

@@ -184,7 +184,8 @@ void Painter::drawQuad(double x0, double y0, double x1, double y1, double u0, do
         options_.opaqueWithoutBlending && (multiply >> 24) == 255 &&
         (texture == nullptr || opaqueTexture) &&
         (state.blendMode == BlendMode::Normal || state.blendMode == BlendMode::Auto);
-    addToCommands(texture, state.blendMode, opaque, area, (added & 0xFFFFFFu) != 0);
+    addToCommands(texture, state.blendMode, opaque, area, (added & 0xFFFFFFu) != 0,
+                  multiply != 0xFFFFFFFFu);
 
     const float fu0 = static_cast<float>(u0), fu1 = static_cast<float>(u1);
     const float fv0 = static_cast<float>(v0), fv1 = static_cast<float>(v1);
@@ -200,7 +201,7 @@ void Painter::drawQuad(double x0, double y0, double x1, double y1, double u0, do
 }
 
 void Painter::addToCommands(TextureBase* texture, BlendMode mode, bool opaque, double area,
-                            bool brightened) {
+                            bool brightened, bool tinted) {
     const State& state = states_.back();
     PaintCommand* last = commands_.empty() ? nullptr : &commands_.back();
     const bool sameSetting =
@@ -238,6 +239,7 @@ void Painter::addToCommands(TextureBase* texture, BlendMode mode, bool opaque, d
         last->hasPlain = last->hasPlain || texture == nullptr;
         last->hasTextured = last->hasTextured || texture != nullptr;
         last->brightened = last->brightened || brightened;
+        last->tinted = last->tinted || tinted;
         return;
     }
     PaintCommand command;
@@ -252,6 +254,7 @@ void Painter::addToCommands(TextureBase* texture, BlendMode mode, bool opaque, d
     command.hasPlain = texture == nullptr;
     command.hasTextured = texture != nullptr;
     command.brightened = brightened;
+    command.tinted = tinted;
     commands_.push_back(command);
 }
 

@@ -45,8 +45,11 @@ struct PaintCommand {
     bool hasPlain = false;    // quads of no texture
     bool hasTextured = false; // quads of the texture
     bool brightened = false;  // quads with a brightness added
+    bool tinted = false;      // quads whose multiply colour is not opaque white
     // The colour is the texel (white for plain quads) times the multiply colour alone.
     bool multiplyOnly() const { return !brightened && !(hasPlain && hasTextured); }
+    // The colour is the texel as it is.
+    bool copiesTexels() const { return multiplyOnly() && !tinted && !hasPlain; }
 };
 
 // What the painter may leave out. Both off is the plain path: every quad blended as its
@@ -57,8 +60,9 @@ struct PainterOptions {
     bool opaqueWithoutBlending = true;
     // Quads wholly outside the target bounds given to begin() are not emitted.
     bool cullOutsideTarget = true;
-    // Draws that only multiply (see PaintCommand::multiplyOnly) use a shader that does
-    // nothing else; software rasterisers fill with it in about half the time.
+    // Draws that only multiply (see PaintCommand::multiplyOnly), or only copy texels, use
+    // shaders that do nothing else; software rasterisers fill with them in about half the
+    // time.
     bool multiplyOnlyShader = true;
 };
 
@@ -123,7 +127,7 @@ private:
     void pushMask(State& state, const DisplayObject& object);
     int appendRawQuad(const Point corners[4]);
     void addToCommands(TextureBase* texture, BlendMode mode, bool opaque, double area,
-                       bool brightened);
+                       bool brightened, bool tinted);
 
     std::vector<State> states_;
     std::vector<Vertex> vertices_;
