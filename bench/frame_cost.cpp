@@ -77,6 +77,24 @@ double residentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
+// A field of /proc/self/status in megabytes ("RssAnon", "RssFile"), 0 when absent.
+double statusMegabytes(const std::string& field) {
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr) {
+        return 0;
+    }
+    char line[256];
+    double kilobytes = 0;
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+        if (std::string(line).rfind(field + ":", 0) == 0) {
+            kilobytes = std::strtod(line + field.size() + 1, nullptr);
+            break;
+        }
+    }
+    std::fclose(status);
+    return kilobytes / 1000;
+}
+
 struct PathFigures {
     double cpuMsPerFrame = 0;
     double wallMsPerFrame = 0;
@@ -128,6 +146,8 @@ int runCase(int width, int height, const std::string& scene) {
         frame();
     }
     const double resident = residentMegabytes();
+    const double anonymous = statusMegabytes("RssAnon");
+    const double mappedFiles = statusMegabytes("RssFile");
     const struct mallinfo2 heap = mallinfo2();
     const double textures = renderer->liveTextureBytes() / 1e6;
 
@@ -163,10 +183,11 @@ int runCase(int width, int height, const std::string& scene) {
                     names[path], f.drawCalls / frames, names[path], f.quads / frames, names[path],
                     f.overdraw / frames);
     }
-    std::printf("resident_mb=%.1f texture_mb=%.1f heap_used_mb=%.1f heap_free_mb=%.1f "
-                "heap_mapped_mb=%.1f\n",
-                resident, textures, static_cast<double>(heap.uordblks) / 1e6,
-                static_cast<double>(heap.fordblks) / 1e6, static_cast<double>(heap.hblkhd) / 1e6);
+    std::printf("resident_mb=%.1f anonymous_mb=%.1f files_mb=%.1f texture_mb=%.1f "
+                "heap_used_mb=%.1f heap_free_mb=%.1f heap_mapped_mb=%.1f\n",
+                resident, anonymous, mappedFiles, textures,
+                static_cast<double>(heap.uordblks) / 1e6, static_cast<double>(heap.fordblks) / 1e6,
+                static_cast<double>(heap.hblkhd) / 1e6);
     std::fflush(stdout);
     fs::remove_all(storage);
     return 0;
@@ -254,10 +275,12 @@ int runAll(const std::string& self) {
         std::printf("%-9s %-5s %-17s %10s %10.1f  %-28s %s\n", c.window, c.scene, "resident MB", "",
                     f["resident_mb"], text, verdict(f["resident_mb"] <= limit));
         allMet = allMet && f["resident_mb"] <= limit;
-        std::printf("%-9s %-5s %-17s %10s %10.1f  (heap in use %.1f, held free %.1f, mapped "
-                    "blocks %.1f)\n\n",
-                    c.window, c.scene, "texture MB", "", f["texture_mb"], f["heap_used_mb"],
-                    f["heap_free_mb"], f["heap_mapped_mb"]);
+        std::printf("%-9s %-5s %-17s %10s %10.1f\n", c.window, c.scene, "texture MB", "",
+                    f["texture_mb"]);
+        std::printf("%-9s %-5s   resident: %.1f anonymous (heap in use %.1f, freed but held "
+                    "%.1f, large blocks %.1f: the driver's texture copies), %.1f mapped files\n\n",
+                    c.window, c.scene, f["anonymous_mb"], f["heap_used_mb"], f["heap_free_mb"],
+                    f["heap_mapped_mb"], f["files_mb"]);
     }
     std::printf("%s\n", allMet ? "all targets met" : "some targets missed");
     return 0;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace platform;
 
 namespace {
@@ -278,6 +280,39 @@ TEST_F(PainterOpaqueTest, QuadsOutsideTheTargetAreLeftOutAndFillIsMeasured) {
     painter.drawObject(*root);
     EXPECT_EQ(painter.quadCount(), 4);
     EXPECT_DOUBLE_EQ(painter.filledArea(), 100 * 50 + 5 * 5);
+}
+
+TEST_F(PainterOpaqueTest, DrawsKnowWhetherTheyOnlyMultiplyOrCopy) {
+    struct Case {
+        const char* what;
+        std::function<void()> build;
+        bool multiplyOnly;
+        bool copies;
+    };
+    auto plain = [&] { root->addChild(std::make_shared<Quad>(4, 4, 0x336699)); };
+    const std::vector<Case> cases = {
+        {"untinted image", [&] { add(seeThrough, 20); }, true, true},
+        {"tinted image", [&] { add(seeThrough, 20)->setColor(0xFF8080); }, true, false},
+        {"faded image", [&] { add(seeThrough, 20)->setAlpha(0.5); }, true, false},
+        {"plain quads", [&] { plain(); }, true, false},
+        {"image and plain quad", [&] { add(seeThrough, 20), plain(); }, false, false},
+        {"brightened image",
+         [&] {
+             auto filter = std::make_shared<ColorMatrixFilter>();
+             filter->adjustBrightness(0.2);
+             add(seeThrough, 20)->setFilter(filter);
+         },
+         false, false},
+    };
+    for (const Case& c : cases) {
+        root->removeChildren();
+        c.build();
+        painter.begin();
+        painter.drawObject(*root);
+        ASSERT_EQ(painter.drawCommandCount(), 1) << c.what;
+        EXPECT_EQ(painter.commands()[0].multiplyOnly(), c.multiplyOnly) << c.what;
+        EXPECT_EQ(painter.commands()[0].copiesTexels(), c.copies) << c.what;
+    }
 }
 
 } // namespace
