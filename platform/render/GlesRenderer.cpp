@@ -323,14 +323,17 @@ void GlesRenderer::renderFrame(DisplayObject& root) {
         return;
     }
     const Target target = windowTarget();
+    painter_.begin({}, unitBounds(target));
+    painter_.drawObject(root);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, target.pixelWidth, target.pixelHeight);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(((clearColor_ >> 16) & 0xFF) / 255.0f, ((clearColor_ >> 8) & 0xFF) / 255.0f,
-                 (clearColor_ & 0xFF) / 255.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    painter_.begin({}, unitBounds(target));
-    painter_.drawObject(root);
+    // A first quad that hides the whole window makes clearing it wasted fill.
+    if (!painter_.firstQuadCoversTarget()) {
+        glClearColor(((clearColor_ >> 16) & 0xFF) / 255.0f, ((clearColor_ >> 8) & 0xFF) / 255.0f,
+                     (clearColor_ & 0xFF) / 255.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     quadsLastFrame_ = painter_.quadCount();
     const double pixels = static_cast<double>(target.pixelWidth) * target.pixelHeight;
     overdrawLastFrame_ = painter_.filledArea() * target.scale * target.scale / pixels;

@@ -33,6 +33,7 @@ void Painter::begin(const Matrix& base, std::optional<Rectangle> targetBounds) {
     targetBounds_ = targetBounds;
     filledArea_ = 0.0;
     culledQuads_ = 0;
+    firstQuadCoversTarget_ = false;
     states_.clear();
     State root;
     root.matrix = base;
@@ -184,6 +185,13 @@ void Painter::drawQuad(double x0, double y0, double x1, double y1, double u0, do
         options_.opaqueWithoutBlending && (multiply >> 24) == 255 &&
         (texture == nullptr || opaqueTexture) &&
         (state.blendMode == BlendMode::Normal || state.blendMode == BlendMode::Auto);
+    if (vertices_.empty() && commands_.empty() && opaque && targetBounds_ && !state.scissor &&
+        state.stencilLevel == 0 && std::abs(area - boxArea) <= 1e-9 * boxArea) {
+        // An axis-aligned rectangle (its area fills its box) over all of the bounds.
+        const Rectangle& t = *targetBounds_;
+        firstQuadCoversTarget_ =
+            minX <= t.x && minY <= t.y && maxX >= t.right() && maxY >= t.bottom();
+    }
     addToCommands(texture, state.blendMode, opaque, area, (added & 0xFFFFFFu) != 0,
                   multiply != 0xFFFFFFFFu);
 

@@ -109,6 +109,9 @@ public:
     double filledArea() const { return filledArea_; }
     // Quads left out for lying wholly outside the target bounds.
     int culledQuads() const { return culledQuads_; }
+    // The first quad is opaque, unmasked and covers the whole target bounds: clearing the
+    // target before drawing changes nothing. Only with opaqueWithoutBlending.
+    bool firstQuadCoversTarget() const { return firstQuadCoversTarget_; }
 
     // Opaque runs smaller than this many units squared join blended neighbours instead
     // of costing a draw call of their own.
@@ -136,6 +139,7 @@ private:
     std::optional<Rectangle> targetBounds_;
     double filledArea_ = 0.0;
     int culledQuads_ = 0;
+    bool firstQuadCoversTarget_ = false;
 };
 
 } // namespace platform

@@ -315,4 +315,31 @@ TEST_F(PainterOpaqueTest, DrawsKnowWhetherTheyOnlyMultiplyOrCopy) {
     }
 }
 
+TEST_F(PainterOpaqueTest, KnowsWhenTheFirstQuadHidesTheWholeTarget) {
+    struct Case {
+        const char* what;
+        double x, size, rotation, alpha;
+        bool seeThroughTexture;
+        bool covers;
+    };
+    const std::vector<Case> cases = {
+        {"opaque and larger", -5, 120, 0, 1, false, true},
+        {"short of an edge", 1, 120, 0, 1, false, false},
+        {"turned", -5, 120, 0.3, 1, false, false},
+        {"faded", -5, 120, 0, 0.9, false, false},
+        {"transparent pixels", -5, 120, 0, 1, true, false},
+    };
+    for (const Case& c : cases) {
+        root->removeChildren();
+        auto image = add(c.seeThroughTexture ? seeThrough : opaque, c.size);
+        image->setPosition(c.x, -5);
+        image->setRotation(c.rotation);
+        image->setAlpha(c.alpha);
+        add(seeThrough, 10);
+        painter.begin({}, Rectangle{0, 0, 100, 100});
+        painter.drawObject(*root);
+        EXPECT_EQ(painter.firstQuadCoversTarget(), c.covers) << c.what;
+    }
+}
+
 } // namespace
