@@ -4,176 +4,23 @@
 // play is seeded, and restarted outside the timing whenever its pet has gone. Target:
 // both well under the 16 ms of a frame.
 
-#include "AppShell.hpp"
-#include "Application.hpp"
-#include "engine/Game.hpp"
-#include "engine/Player.hpp"
-#include "menu/PostGameScreen.hpp"
-#include "messages/InstructionsMessageContainer.hpp"
-#include "platform/audio/RecordingAudioOutput.hpp"
+#include "LaunchedPlay.hpp"
 #include "platform/render/NullRenderer.hpp"
 #include "platform/render/Painter.hpp"
-#include "platform/runtime/KeyCodes.hpp"
 #include "platform/runtime/Log.hpp"
-#include "platform/runtime/ManualTimerService.hpp"
-#include "platform/runtime/RecordingUrlOpener.hpp"
-#include "platform/runtime/ScriptedAlertService.hpp"
-#include "scenes/GameScene.hpp"
-#include "scenes/MainMenuScene.hpp"
-#include "scenes/MainScene.hpp"
-#include "utils/NavigationStack.hpp"
-#include "utils/Random.hpp"
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace {
 
 namespace fs = std::filesystem;
+using bench::Play;
 
 const fs::path ASSET_ROOT = FLUXPAWS_ASSET_ROOT;
-constexpr double FRAME_SECONDS = 1.0 / 60;
-
-// The app launched to a play whose pet is in the air.
-class Play {
-public:
-    explicit Play(const fs::path& storage) : directories_(ASSET_ROOT, storage) {
-        game::AppShell::Host host;
-        host.timers = &timers_;
-        host.alerts = &alerts_;
-        host.errors = &errors_;
-        host.renderer = std::make_shared<platform::NullRenderer>();
-        host.audio = std::make_shared<platform::RecordingAudioOutput>();
-        host.urlOpener = std::make_shared<platform::RecordingUrlOpener>();
-        host.directories = &directories_;
-        host.stageFit = platform::StageFit(960, 540);
-        shell_ = std::make_unique<game::AppShell>(std::move(host));
-    }
-    ~Play() {
-        shell_.reset();
-        game::NavigationStack::clear();
-    }
-
-    bool start() {
-        if (!runUntil([] { return scene<game::MainMenuScene>() != nullptr; }, 4000)) {
-            return false;
-        }
-        scene<game::MainMenuScene>()->mainMenu()->onPlay();
-        if (!runUntil([] { return scene<game::GameScene>() != nullptr; }, 4000)) {
-            return false;
-        }
-        return launch();
-    }
-
-    // A fresh play in the same scene, fired and flying.
-    bool relaunch() {
-        auto current = scene<game::GameScene>();
-        if (!current) {
-            return false;
-        }
-        current->restart();
-        return launch();
-    }
-
-    // Whether the pet is still in play (no post-play screen over a stopped game).
-    bool inFlight() const {
-        auto current = scene<game::GameScene>();
-        if (!current || !game::Game::instance || !game::Application::inPlay) {
-            return false;
-        }
-        for (int i = 0; i < current->numChildren(); ++i) {
-            if (std::dynamic_pointer_cast<game::PostGameScreen>(current->getChildAt(i))) {
-                return false;
-            }
-        }
-        return game::Game::instance->currentPlayer != nullptr;
-    }
-
-    // Holds the pet up every other second so the play lasts.
-    void step() {
-        ++frames_;
-        if (frames_ % 120 == 0) {
-            shell_->onKeyDown(platform::KeyCodes::SPACE);
-        } else if (frames_ % 120 == 60) {
-            shell_->onKeyUp(platform::KeyCodes::SPACE);
-        }
-        shell_->onFrame(FRAME_SECONDS);
-        timers_.advance(16);
-    }
-
-    platform::DisplayObject& stage() { return *shell_->stage(); }
-    int relaunches = 0;
-
-private:
-    template <typename Scene> static std::shared_ptr<Scene> scene() {
-        return std::dynamic_pointer_cast<Scene>(game::MainScene::currentScene());
-    }
-    template <typename Done> bool runUntil(Done done, int maxFrames) {
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            shell_->onFrame(FRAME_SECONDS);
-            shell_->onRender();
-            timers_.advance(16);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return done();
-    }
-    bool launch() {
-        game::Random::instance().seed(1225);
-        const bool fired = runUntil(
-            [this] {
-                shell_->onKeyDown(platform::KeyCodes::SPACE);
-                shell_->onKeyUp(platform::KeyCodes::SPACE);
-                return game::Game::instance && game::Game::instance->currentPlayer != nullptr;
-            },
-            600);
-        // The first plays' instructions pause the game until closed with the back key.
-        std::shared_ptr<platform::DisplayObject> shown;
-        int shownFrames = 0;
-        int frames = 0;
-        return fired && runUntil(
-                            [&] {
-                                const auto instruction = topInstruction();
-                                shownFrames =
-                                    instruction && instruction == shown ? shownFrames + 1 : 0;
-                                shown = instruction;
-                                if (instruction && shownFrames == 60) {
-                                    shell_->onKeyDown(platform::KeyCodes::BACK);
-                                }
-                                return game::Application::inPlay && !instruction && ++frames > 60;
-                            },
-                            1800);
-    }
-    static std::shared_ptr<platform::DisplayObject> topInstruction() {
-        auto current = scene<game::GameScene>();
-        if (!current || current->numChildren() == 0) {
-            return nullptr;
-        }
-        auto top = std::dynamic_pointer_cast<game::InstructionsMessageContainer>(
-            current->getChildAt(current->numChildren() - 1));
-        return top && !top->isAnimatingOut() ? top : nullptr;
-    }
-
-    platform::AppDirectories directories_;
-    platform::ManualTimerService timers_;
-    platform::ScriptedAlertService alerts_;
-    platform::UncaughtErrorHook errors_;
-    std::unique_ptr<game::AppShell> shell_;
-    int frames_ = 0;
-};
-
-fs::path freshStorage() {
-    auto path = fs::temp_directory_path() / ("fluxpaws_bench_frame_" + std::to_string(::getpid()));
-    fs::remove_all(path);
-    fs::create_directories(path);
-    return path;
-}
 
 // The launched play shared by both benchmarks; it goes before main returns, while the
 // app-wide services it leans on are still there.
@@ -188,7 +35,9 @@ Play* sharedPlay(benchmark::State& state) {
             return nullptr;
         }
         platform::setLogSink([](std::string_view) {});
-        launchedPlay = std::make_unique<Play>(freshStorage());
+        launchedPlay = std::make_unique<Play>(ASSET_ROOT, bench::freshStorage("frame"),
+                                              std::make_shared<platform::NullRenderer>(),
+                                              platform::StageFit(960, 540));
         if (!launchedPlay->start()) {
             launchedPlay.reset();
         }

@@ -1,5 +1,6 @@
 // 10,000 endless motions of mixed kinds on one engine, stepped one frame at a time:
-// time per frame and per motion, and heap allocations per frame once running.
+// time per frame and per motion, and heap allocations per frame once running (target:
+// 0). And 10,000 motions that all complete in the same frame (target: under 1 ms).
 #include "animation/data/constants/MotionRepeatTypes.hpp"
 #include "animation/easing/Back.hpp"
 #include "animation/easing/Elastic.hpp"
@@ -155,8 +156,36 @@ void BM_MotionEngineFrame(benchmark::State& state) {
         frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
 }
 
+// The frame in which every motion of the engine completes; filling the engine is not timed.
+void BM_MotionsAllCompletingInOneFrame(benchmark::State& state) {
+    const auto object = std::make_shared<platform::Quad>(20, 20);
+    std::vector<MotionPtr> motions;
+    motions.reserve(MOTIONS);
+    for (int i = 0; i < MOTIONS; ++i) {
+        auto motion = std::make_shared<game::DelayMotion>();
+        motion->setDuration(FRAME / 2);
+        motions.push_back(std::move(motion));
+    }
+    long long left = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game::MotionEngine engine;
+        for (const MotionPtr& motion : motions) {
+            engine.addObject(motion);
+        }
+        state.ResumeTiming();
+        engine.advanceTime(FRAME);
+        left += engine.getObjects().getLength();
+    }
+    state.counters["motions"] = MOTIONS;
+    state.counters["left_after_frame"] = static_cast<double>(left);
+    state.counters["target_ms"] = 1.0;
+}
+
 } // namespace
 
 BENCHMARK(BM_MotionEngineFrame)->Unit(benchmark::kMicrosecond);
+// Filling the engine checks every motion against the others, so a few frames do.
+BENCHMARK(BM_MotionsAllCompletingInOneFrame)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 BENCHMARK_MAIN();

@@ -5,6 +5,7 @@
 #include "platform/assets/LoadWorkers.hpp"
 #include "platform/audio/AudioOutput.hpp"
 #include "platform/runtime/Log.hpp"
+#include "platform/runtime/MemoryHints.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -99,7 +100,9 @@ AssetManager::AssetManager(std::shared_ptr<Renderer> renderer, fs::path applicat
                            double scaleFactor, TextureOptions textureOptions)
     : renderer_(std::move(renderer)),
       applicationDirectory_(fs::absolute(applicationDirectory).lexically_normal()),
-      scaleFactor_(scaleFactor > 0 ? scaleFactor : 1.0), textureOptions_(textureOptions) {}
+      scaleFactor_(scaleFactor > 0 ? scaleFactor : 1.0), textureOptions_(textureOptions) {
+    MemoryHints::returnLargeBlocksAtOnce();
+}
 
 AssetManager::~AssetManager() {
     if (load_) {
@@ -462,6 +465,8 @@ bool AssetManager::finishLoad() {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - load_->started)
             .count();
     load_.reset();
+    // The decode buffers and file contents of the load are freed by now.
+    MemoryHints::collectNow();
     if (onProgress) {
         onProgress(1.0);
     }

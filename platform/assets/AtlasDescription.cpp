@@ -73,6 +73,8 @@ std::optional<SubTextureDescription> parseSubTexture(const pugi::xml_node& node,
         error = "SubTexture " + sub.name + " is rotated; rotated regions are not supported";
         return std::nullopt;
     }
+    const std::string opaque = node.attribute("opaque").value();
+    sub.opaque = opaque == "true" || opaque == "1";
     return sub;
 }
 

@@ -21,6 +21,9 @@ struct SubTextureDescription {
     int frameY = 0;
     int frameWidth = 0;
     int frameHeight = 0;
+    // opaque="true": no transparent pixel in the region nor in the ring of page pixels
+    // around it that filtering reads, so it may be drawn without blending.
+    bool opaque = false;
 };
 
 // The XML TextureAtlas/SubTexture form: one page image and its regions.

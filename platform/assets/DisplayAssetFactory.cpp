@@ -28,7 +28,7 @@ std::shared_ptr<TextureAtlas> DisplayAssetFactory::makeAtlas(std::shared_ptr<Tex
             frame = Rectangle{sub.frameX / scale, sub.frameY / scale, sub.frameWidth / scale,
                               sub.frameHeight / scale};
         }
-        atlas->addRegion(sub.name, region, frame);
+        atlas->addRegion(sub.name, region, frame, sub.opaque);
     }
     return atlas;
 }

@@ -19,7 +19,9 @@ std::shared_ptr<Texture> Texture::fromBase(std::shared_ptr<TextureBase> base, do
     }
     const Rectangle region{0.0, 0.0, base ? base->width() / scale : 0.0,
                            base ? base->height() / scale : 0.0};
-    return std::make_shared<Texture>(std::move(base), scale, region, std::nullopt);
+    auto texture = std::make_shared<Texture>(base, scale, region, std::nullopt);
+    texture->opaque_ = base && base->isOpaque();
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::fromTexture(const std::shared_ptr<Texture>& parent,
@@ -30,7 +32,9 @@ std::shared_ptr<Texture> Texture::fromTexture(const std::shared_ptr<Texture>& pa
     }
     const Rectangle inBase{parent->region_.x + region.x, parent->region_.y + region.y, region.width,
                            region.height};
-    return std::make_shared<Texture>(parent->base_, parent->scale_, inBase, frame);
+    auto texture = std::make_shared<Texture>(parent->base_, parent->scale_, inBase, frame);
+    texture->opaque_ = parent->opaque_;
+    return texture;
 }
 
 } // namespace platform

@@ -34,6 +34,11 @@ public:
     // The region within the base as fractions 0..1.
     const Rectangle& uvRect() const { return uv_; }
 
+    // No transparent pixel where the region is sampled (its edges included), so it
+    // may be drawn without blending. Parts of an opaque whole are opaque.
+    bool isOpaque() const { return opaque_; }
+    void setOpaque(bool value) { opaque_ = value; }
+
     TextureBase* base() const { return base_.get(); }
     const std::shared_ptr<TextureBase>& sharedBase() const { return base_; }
     void setSmoothing(TextureSmoothing value) {
@@ -51,6 +56,7 @@ private:
     Rectangle region_;
     std::optional<Rectangle> frame_;
     Rectangle uv_;
+    bool opaque_ = false;
 };
 
 } // namespace platform

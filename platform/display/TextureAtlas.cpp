@@ -42,8 +42,12 @@ std::shared_ptr<TextureAtlas> TextureAtlas::fromXml(std::shared_ptr<Texture> tex
 }
 
 void TextureAtlas::addRegion(const std::string& name, const Rectangle& region,
-                             std::optional<Rectangle> frame) {
-    textures_[name] = Texture::fromTexture(texture_, region, frame);
+                             std::optional<Rectangle> frame, bool opaque) {
+    auto texture = Texture::fromTexture(texture_, region, frame);
+    if (texture && opaque) {
+        texture->setOpaque(true);
+    }
+    textures_[name] = std::move(texture);
 }
 
 void TextureAtlas::removeRegion(const std::string& name) {

@@ -23,8 +23,9 @@ public:
                                                  std::string_view xml);
 
     // `region` and `frame` in points of the atlas texture. Replaces an earlier entry.
+    // `opaque` marks a region known to hold no transparent pixel, its edges included.
     void addRegion(const std::string& name, const Rectangle& region,
-                   std::optional<Rectangle> frame = std::nullopt);
+                   std::optional<Rectangle> frame = std::nullopt, bool opaque = false);
     void removeRegion(const std::string& name);
 
     // Null when the atlas has no such name.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace platform {
@@ -21,11 +22,27 @@ public:
     virtual std::uint32_t handle() const { return 0; }
     TextureSmoothing smoothing() const { return smoothing_; }
     void setSmoothing(TextureSmoothing value) { smoothing_ = value; }
+    // Every pixel fully covering: quads of it need no blending.
+    bool isOpaque() const { return opaque_; }
+    void setOpaque(bool value) { opaque_ = value; }
+    // Whether RGBA bytes hold no alpha below 255; false for no pixels.
+    static bool allOpaque(const std::uint8_t* rgba, std::size_t bytes) {
+        if (rgba == nullptr || bytes == 0) {
+            return false;
+        }
+        for (std::size_t i = 3; i < bytes; i += 4) {
+            if (rgba[i] != 255) {
+                return false;
+            }
+        }
+        return true;
+    }
 
 private:
     int width_;
     int height_;
     TextureSmoothing smoothing_ = TextureSmoothing::Bilinear;
+    bool opaque_ = false;
 };
 
 } // namespace platform

@@ -49,6 +49,44 @@ void main() {
 }
 )";
 
+// For draws that only multiply: the same colour as the shader above when added.rgb is 0
+// and the quads are all textured or all plain (white bound).
+const char* const multiplyVertexSource = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aTexCoord;
+layout(location = 2) in vec4 aMultiply;
+uniform vec4 uProjection;
+out vec2 vTexCoord;
+out vec4 vMultiply;
+void main() {
+    gl_Position = vec4(aPosition * uProjection.xy + uProjection.zw, 0.0, 1.0);
+    vTexCoord = aTexCoord;
+    vMultiply = aMultiply;
+}
+)";
+
+const char* const multiplyFragmentSource = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTexture;
+in vec2 vTexCoord;
+in vec4 vMultiply;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTexture, vTexCoord) * vMultiply;
+}
+)";
+
+// For draws that copy texels: the multiply colour is opaque white throughout.
+const char* const copyFragmentSource = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTexture;
+in vec2 vTexCoord;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTexture, vTexCoord);
+}
+)";
+
 GLuint compile(GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
@@ -115,18 +153,48 @@ GlesRenderer::~GlesRenderer() {
     if (vertexArray_ != 0) {
         glDeleteVertexArrays(1, &vertexArray_);
     }
+    if (multiplyProgram_ != 0) {
+        glDeleteProgram(multiplyProgram_);
+    }
+    if (copyProgram_ != 0) {
+        glDeleteProgram(copyProgram_);
+    }
     if (program_ != 0) {
         glDeleteProgram(program_);
     }
 }
 
 void GlesRenderer::buildProgram() {
-    const GLuint vs = compile(GL_VERTEX_SHADER, vertexSource);
-    const GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource);
+    program_ = link(vertexSource, fragmentSource);
+    if (program_ == 0) {
+        return;
+    }
+    multiplyProgram_ = link(multiplyVertexSource, multiplyFragmentSource);
+    copyProgram_ = link(multiplyVertexSource, copyFragmentSource);
+    if (copyProgram_ == 0) {
+        glDeleteProgram(multiplyProgram_);
+        multiplyProgram_ = 0;
+    }
+    projectionLocation_ = glGetUniformLocation(program_, "uProjection");
+    for (const std::uint32_t program : {multiplyProgram_, copyProgram_}) {
+        if (program != 0) {
+            glUseProgram(program);
+            glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
+        }
+    }
+    multiplyProjectionLocation_ = glGetUniformLocation(multiplyProgram_, "uProjection");
+    copyProjectionLocation_ = glGetUniformLocation(copyProgram_, "uProjection");
+    glUseProgram(program_);
+    glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
+}
+
+std::uint32_t GlesRenderer::link(const char* vertex, const char* fragment) {
+    const GLuint vs = compile(GL_VERTEX_SHADER, vertex);
+    const GLuint fs = compile(GL_FRAGMENT_SHADER, fragment);
     if (vs == 0 || fs == 0) {
         glDeleteShader(vs);
         glDeleteShader(fs);
-        return;
+        return 0;
     }
     const GLuint program = glCreateProgram();
     glAttachShader(program, vs);
@@ -139,12 +207,9 @@ void GlesRenderer::buildProgram() {
     if (!ok) {
         logLine("renderer: program failed to link");
         glDeleteProgram(program);
-        return;
+        return 0;
     }
-    program_ = program;
-    projectionLocation_ = glGetUniformLocation(program_, "uProjection");
-    glUseProgram(program_);
-    glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
+    return program;
 }
 
 void GlesRenderer::ensureIndices(int quads) {
@@ -180,10 +245,13 @@ std::shared_ptr<Texture> GlesRenderer::createTexture(int width, int height,
                                                      bool premultiplied) {
     width = std::max(width, 1);
     height = std::max(height, 1);
+    const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
     std::vector<std::uint8_t> converted;
     const std::uint8_t* pixels = rgbaPixels;
-    if (rgbaPixels != nullptr && !premultiplied) {
-        converted.assign(rgbaPixels, rgbaPixels + static_cast<std::size_t>(width) * height * 4);
+    const bool opaque = TextureBase::allOpaque(rgbaPixels, bytes);
+    // Opaque pictures are the same premultiplied; only the others need a converted copy.
+    if (rgbaPixels != nullptr && !premultiplied && !opaque) {
+        converted.assign(rgbaPixels, rgbaPixels + bytes);
         for (std::size_t i = 0; i < converted.size(); i += 4) {
             const unsigned a = converted[i + 3];
             for (std::size_t k = 0; k < 3; ++k) {
@@ -201,7 +269,9 @@ std::shared_ptr<Texture> GlesRenderer::createTexture(int width, int height,
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return Texture::fromBase(std::make_shared<GlTexture>(width, height, name), scale);
+    auto base = std::make_shared<GlTexture>(width, height, name);
+    base->setOpaque(opaque);
+    return Texture::fromBase(std::move(base), scale);
 }
 
 std::shared_ptr<RenderTexture> GlesRenderer::createRenderTexture(double width, double height,
@@ -253,16 +323,27 @@ void GlesRenderer::renderFrame(DisplayObject& root) {
         return;
     }
     const Target target = windowTarget();
+    painter_.begin({}, unitBounds(target));
+    painter_.drawObject(root);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, target.pixelWidth, target.pixelHeight);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(((clearColor_ >> 16) & 0xFF) / 255.0f, ((clearColor_ >> 8) & 0xFF) / 255.0f,
-                 (clearColor_ & 0xFF) / 255.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    painter_.begin();
-    painter_.drawObject(root);
+    // A first quad that hides the whole window makes clearing it wasted fill.
+    if (!painter_.firstQuadCoversTarget()) {
+        glClearColor(((clearColor_ >> 16) & 0xFF) / 255.0f, ((clearColor_ >> 8) & 0xFF) / 255.0f,
+                     (clearColor_ & 0xFF) / 255.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     quadsLastFrame_ = painter_.quadCount();
+    const double pixels = static_cast<double>(target.pixelWidth) * target.pixelHeight;
+    overdrawLastFrame_ = painter_.filledArea() * target.scale * target.scale / pixels;
     drawCallsLastFrame_ = execute(painter_, target);
+}
+
+Rectangle GlesRenderer::unitBounds(const Target& target) {
+    const double scale = target.scale > 0.0 ? target.scale : 1.0;
+    return {-target.offsetX / scale, -target.offsetY / scale, target.pixelWidth / scale,
+            target.pixelHeight / scale};
 }
 
 void GlesRenderer::drawToTexture(RenderTexture& texture, DisplayObject& object,
@@ -280,6 +361,8 @@ void GlesRenderer::drawToTexture(RenderTexture& texture, DisplayObject& object,
     glViewport(0, 0, target.pixelWidth, target.pixelHeight);
     glDisable(GL_SCISSOR_TEST);
     Painter painter;
+    painter.setOptions(painter_.options());
+    painter.begin({}, unitBounds(target));
     painter.drawObject(object, matrix, alpha);
     execute(painter, target);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
@@ -398,6 +481,22 @@ int GlesRenderer::execute(const Painter& painter, const Target& target) {
     }
     glUniform4f(projectionLocation_, static_cast<float>(sx), static_cast<float>(sy),
                 static_cast<float>(ox), static_cast<float>(oy));
+    const bool multiplyShader = multiplyProgram_ != 0 && painter.options().multiplyOnlyShader;
+    if (multiplyShader) {
+        glUseProgram(multiplyProgram_);
+        glUniform4f(multiplyProjectionLocation_, static_cast<float>(sx), static_cast<float>(sy),
+                    static_cast<float>(ox), static_cast<float>(oy));
+        glUseProgram(copyProgram_);
+        glUniform4f(copyProjectionLocation_, static_cast<float>(sx), static_cast<float>(sy),
+                    static_cast<float>(ox), static_cast<float>(oy));
+    }
+    std::uint32_t current = multiplyShader ? copyProgram_ : program_;
+    auto use = [&](std::uint32_t program) {
+        if (program != current) {
+            glUseProgram(program);
+            current = program;
+        }
+    };
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
@@ -432,6 +531,11 @@ int GlesRenderer::execute(const Painter& painter, const Target& target) {
             }
             applyBlend(command.blendMode);
             bindTexture(command.texture);
+            if (!multiplyShader || !command.multiplyOnly()) {
+                use(program_);
+            } else {
+                use(command.copiesTexels() ? copyProgram_ : multiplyProgram_);
+            }
             drawQuads(command.firstQuad, command.quadCount);
             continue;
         }
@@ -455,6 +559,7 @@ int GlesRenderer::execute(const Painter& painter, const Target& target) {
         glStencilOp(GL_KEEP, GL_KEEP, push ? GL_INCR : GL_DECR);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         bindTexture(nullptr);
+        use(program_);
         drawQuads(command.firstQuad, 1);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }

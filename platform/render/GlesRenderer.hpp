@@ -35,6 +35,9 @@ public:
     void clearTexture(RenderTexture& target, std::uint32_t rgb, double alpha) override;
     int drawCallsLastFrame() const override { return drawCallsLastFrame_; }
     int quadsLastFrame() const override { return quadsLastFrame_; }
+    double overdrawLastFrame() const override { return overdrawLastFrame_; }
+    // What the painter may leave out; everything off draws the plain way, for comparison.
+    void setPainterOptions(const PainterOptions& options) { painter_.setOptions(options); }
 
     // RGBA bytes of a render texture, rows top first, premultiplied.
     std::vector<std::uint8_t> readPixels(RenderTexture& target);
@@ -53,6 +56,7 @@ private:
         bool flipped = false; // framebuffer objects keep row 0 at the top of the picture
     };
     void buildProgram();
+    static std::uint32_t link(const char* vertexSource, const char* fragmentSource);
     int execute(const Painter& painter, const Target& target);
     void applyBlend(BlendMode mode);
     void bindTexture(TextureBase* texture);
@@ -60,11 +64,17 @@ private:
     void ensureIndices(int quads);
     Target windowTarget() const;
     Target textureTarget(RenderTexture& texture) const;
+    // The target's pixels in its drawing units.
+    static Rectangle unitBounds(const Target& target);
 
     StageViewport viewport_;
     std::uint32_t clearColor_ = 0;
     std::uint32_t program_ = 0;
     int projectionLocation_ = -1;
+    std::uint32_t multiplyProgram_ = 0; // 0 when it could not be built: all draw with the other
+    int multiplyProjectionLocation_ = -1;
+    std::uint32_t copyProgram_ = 0; // built with the multiply program, or neither is used
+    int copyProjectionLocation_ = -1;
     std::uint32_t vertexArray_ = 0;
     std::uint32_t vertexBuffer_ = 0;
     std::uint32_t indexBuffer_ = 0;
@@ -73,6 +83,7 @@ private:
     Painter painter_;
     int drawCallsLastFrame_ = 0;
     int quadsLastFrame_ = 0;
+    double overdrawLastFrame_ = 0.0;
 };
 
 } // namespace platform

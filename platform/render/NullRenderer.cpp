@@ -7,10 +7,15 @@
 
 namespace platform {
 
-std::shared_ptr<Texture> NullRenderer::createTexture(int width, int height, const std::uint8_t*,
-                                                     double scale, bool) {
-    return Texture::fromBase(std::make_shared<TextureBase>(std::max(width, 0), std::max(height, 0)),
-                             scale);
+std::shared_ptr<Texture> NullRenderer::createTexture(int width, int height,
+                                                     const std::uint8_t* rgbaPixels, double scale,
+                                                     bool) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    auto base = std::make_shared<TextureBase>(width, height);
+    base->setOpaque(
+        TextureBase::allOpaque(rgbaPixels, static_cast<std::size_t>(width) * height * 4));
+    return Texture::fromBase(std::move(base), scale);
 }
 
 std::shared_ptr<RenderTexture> NullRenderer::createRenderTexture(double width, double height,

@@ -20,6 +20,7 @@ public:
     void clearTexture(RenderTexture&, std::uint32_t, double) override {}
     int drawCallsLastFrame() const override { return 0; }
     int quadsLastFrame() const override { return 0; }
+    double overdrawLastFrame() const override { return 0.0; }
 
     // Frames "rendered" so far.
     int frames() const { return frames_; }

@@ -29,7 +29,11 @@ Painter::Painter() {
     begin();
 }
 
-void Painter::begin(const Matrix& base) {
+void Painter::begin(const Matrix& base, std::optional<Rectangle> targetBounds) {
+    targetBounds_ = targetBounds;
+    filledArea_ = 0.0;
+    culledQuads_ = 0;
+    firstQuadCoversTarget_ = false;
     states_.clear();
     State root;
     root.matrix = base;
@@ -126,12 +130,44 @@ int Painter::appendRawQuad(const Point corners[4]) {
 }
 
 void Painter::drawQuad(double x0, double y0, double x1, double y1, double u0, double v0, double u1,
-                       double v1, TextureBase* texture, std::uint32_t rgb, double alpha) {
+                       double v1, TextureBase* texture, std::uint32_t rgb, double alpha,
+                       bool opaqueTexture) {
     const State& state = states_.back();
     const double a = state.alpha * alpha;
     if (a <= 0.0) {
         return;
     }
+    const Matrix& m = state.matrix;
+    const double ax = m.a * x0, bx = m.b * x0, ax1 = m.a * x1, bx1 = m.b * x1;
+    const double cy = m.c * y0, dy = m.d * y0, cy1 = m.c * y1, dy1 = m.d * y1;
+    const double px[4] = {ax + cy + m.tx, ax1 + cy + m.tx, ax1 + cy1 + m.tx, ax + cy1 + m.tx};
+    const double py[4] = {bx + dy + m.ty, bx1 + dy + m.ty, bx1 + dy1 + m.ty, bx + dy1 + m.ty};
+    const auto [minX, maxX] = std::minmax({px[0], px[1], px[2], px[3]});
+    const auto [minY, maxY] = std::minmax({py[0], py[1], py[2], py[3]});
+    // Visible part of the quad's bounding box: the target bounds and the scissor.
+    double left = minX, top = minY, right = maxX, bottom = maxY;
+    auto clip = [&](const Rectangle& r) {
+        left = std::max(left, r.x);
+        top = std::max(top, r.y);
+        right = std::min(right, r.right());
+        bottom = std::min(bottom, r.bottom());
+    };
+    if (targetBounds_) {
+        clip(*targetBounds_);
+        if (options_.cullOutsideTarget && (right <= left || bottom <= top)) {
+            ++culledQuads_;
+            return;
+        }
+    }
+    if (state.scissor) {
+        clip(*state.scissor);
+    }
+    const double boxArea = (maxX - minX) * (maxY - minY);
+    const double area = std::abs((x1 - x0) * (y1 - y0) * (m.a * m.d - m.b * m.c));
+    if (right > left && bottom > top && boxArea > 0.0) {
+        filledArea_ += area * ((right - left) * (bottom - top) / boxArea);
+    }
+
     double r = ((rgb >> 16) & 0xFF) / 255.0;
     double g = ((rgb >> 8) & 0xFF) / 255.0;
     double b = (rgb & 0xFF) / 255.0;
@@ -144,60 +180,90 @@ void Painter::drawQuad(double x0, double y0, double x1, double y1, double u0, do
     }
     const std::uint32_t multiply = packColor(r * a, g * a, b * a, a);
     const std::uint32_t added = packColor(bright, bright, bright, texture != nullptr ? 1.0 : 0.0);
+    // Full alpha over fully covering pixels: blending would give the source unchanged.
+    const bool opaque =
+        options_.opaqueWithoutBlending && (multiply >> 24) == 255 &&
+        (texture == nullptr || opaqueTexture) &&
+        (state.blendMode == BlendMode::Normal || state.blendMode == BlendMode::Auto);
+    if (vertices_.empty() && commands_.empty() && opaque && targetBounds_ && !state.scissor &&
+        state.stencilLevel == 0 && std::abs(area - boxArea) <= 1e-9 * boxArea) {
+        // An axis-aligned rectangle (its area fills its box) over all of the bounds.
+        const Rectangle& t = *targetBounds_;
+        firstQuadCoversTarget_ =
+            minX <= t.x && minY <= t.y && maxX >= t.right() && maxY >= t.bottom();
+    }
+    addToCommands(texture, state.blendMode, opaque, area, (added & 0xFFFFFFu) != 0,
+                  multiply != 0xFFFFFFFFu);
 
+    const float fu0 = static_cast<float>(u0), fu1 = static_cast<float>(u1);
+    const float fv0 = static_cast<float>(v0), fv1 = static_cast<float>(v1);
+    const float us[4] = {fu0, fu1, fu1, fu0};
+    const float vs[4] = {fv0, fv0, fv1, fv1};
+    const std::size_t base = vertices_.size();
+    vertices_.resize(base + 4);
+    Vertex* v = &vertices_[base];
+    for (int i = 0; i < 4; ++i) {
+        v[i] = {
+            static_cast<float>(px[i]), static_cast<float>(py[i]), us[i], vs[i], multiply, added};
+    }
+}
+
+void Painter::addToCommands(TextureBase* texture, BlendMode mode, bool opaque, double area,
+                            bool brightened, bool tinted) {
+    const State& state = states_.back();
     PaintCommand* last = commands_.empty() ? nullptr : &commands_.back();
-    const bool joins = last != nullptr && last->kind == PaintCommandKind::Draw &&
-                       last->blendMode == state.blendMode && last->scissor == state.scissor &&
-                       last->stencilLevel == state.stencilLevel &&
-                       (texture == nullptr || last->texture == nullptr || last->texture == texture);
+    const bool sameSetting =
+        last != nullptr && last->kind == PaintCommandKind::Draw && last->scissor == state.scissor &&
+        last->stencilLevel == state.stencilLevel &&
+        (texture == nullptr || last->texture == nullptr || last->texture == texture);
+    bool joins = false;
+    if (sameSetting) {
+        if (last->opaqueRun) {
+            if (opaque || mode == BlendMode::None) {
+                // Unblended either way; a quad that is unblended by its own mode fixes it so.
+                joins = true;
+                last->opaqueRun = opaque;
+                last->opaqueArea += area;
+            } else if (last->blendMode == BlendMode::None &&
+                       last->opaqueArea < OPAQUE_RUN_MIN_AREA &&
+                       (mode == BlendMode::Normal || mode == BlendMode::Auto)) {
+                // Too small to pay for a draw call: blended with the quad that follows.
+                joins = true;
+                last->opaqueRun = false;
+                last->blendMode = mode;
+            }
+        } else if (opaque) {
+            joins = last->blendMode == BlendMode::None ||
+                    (last->blendMode == mode && area < OPAQUE_RUN_MIN_AREA);
+        } else {
+            joins = last->blendMode == mode;
+        }
+    }
     if (joins) {
         if (last->texture == nullptr) {
             last->texture = texture;
         }
         ++last->quadCount;
-    } else {
-        PaintCommand command;
-        command.texture = texture;
-        command.blendMode = state.blendMode;
-        command.scissor = state.scissor;
-        command.stencilLevel = state.stencilLevel;
-        command.firstQuad = quadCount();
-        command.quadCount = 1;
-        commands_.push_back(command);
+        last->hasPlain = last->hasPlain || texture == nullptr;
+        last->hasTextured = last->hasTextured || texture != nullptr;
+        last->brightened = last->brightened || brightened;
+        last->tinted = last->tinted || tinted;
+        return;
     }
-
-    const Matrix& m = state.matrix;
-    const float fu0 = static_cast<float>(u0), fu1 = static_cast<float>(u1);
-    const float fv0 = static_cast<float>(v0), fv1 = static_cast<float>(v1);
-    const double ax = m.a * x0, bx = m.b * x0, ax1 = m.a * x1, bx1 = m.b * x1;
-    const double cy = m.c * y0, dy = m.d * y0, cy1 = m.c * y1, dy1 = m.d * y1;
-    const std::size_t base = vertices_.size();
-    vertices_.resize(base + 4);
-    Vertex* v = &vertices_[base];
-    v[0] = {static_cast<float>(ax + cy + m.tx),
-            static_cast<float>(bx + dy + m.ty),
-            fu0,
-            fv0,
-            multiply,
-            added};
-    v[1] = {static_cast<float>(ax1 + cy + m.tx),
-            static_cast<float>(bx1 + dy + m.ty),
-            fu1,
-            fv0,
-            multiply,
-            added};
-    v[2] = {static_cast<float>(ax1 + cy1 + m.tx),
-            static_cast<float>(bx1 + dy1 + m.ty),
-            fu1,
-            fv1,
-            multiply,
-            added};
-    v[3] = {static_cast<float>(ax + cy1 + m.tx),
-            static_cast<float>(bx + dy1 + m.ty),
-            fu0,
-            fv1,
-            multiply,
-            added};
+    PaintCommand command;
+    command.texture = texture;
+    command.blendMode = opaque ? BlendMode::None : mode;
+    command.opaqueRun = opaque;
+    command.opaqueArea = opaque ? area : 0.0;
+    command.scissor = state.scissor;
+    command.stencilLevel = state.stencilLevel;
+    command.firstQuad = quadCount();
+    command.quadCount = 1;
+    command.hasPlain = texture == nullptr;
+    command.hasTextured = texture != nullptr;
+    command.brightened = brightened;
+    command.tinted = tinted;
+    commands_.push_back(command);
 }
 
 int Painter::drawCommandCount() const {

@@ -38,17 +38,48 @@ struct PaintCommand {
     int stencilLevel = 0;             // draws pass only where the stencil holds this level
     int firstQuad = 0;
     int quadCount = 0;
+    // Drawn without blending only because every quad so far is opaque; `opaqueArea` is
+    // what they cover, in target units squared.
+    bool opaqueRun = false;
+    double opaqueArea = 0.0;
+    bool hasPlain = false;    // quads of no texture
+    bool hasTextured = false; // quads of the texture
+    bool brightened = false;  // quads with a brightness added
+    bool tinted = false;      // quads whose multiply colour is not opaque white
+    // The colour is the texel (white for plain quads) times the multiply colour alone.
+    bool multiplyOnly() const { return !brightened && !(hasPlain && hasTextured); }
+    // The colour is the texel as it is.
+    bool copiesTexels() const { return multiplyOnly() && !tinted && !hasPlain; }
+};
+
+// What the painter may leave out. Both off is the plain path: every quad blended as its
+// mode says and every quad emitted, wherever it lies.
+struct PainterOptions {
+    // Opaque quads in normal blend (opaque texture or plain colour at alpha 1) are drawn
+    // without blending; same pixels, less work for the GPU.
+    bool opaqueWithoutBlending = true;
+    // Quads wholly outside the target bounds given to begin() are not emitted.
+    bool cullOutsideTarget = true;
+    // Draws that only multiply (see PaintCommand::multiplyOnly), or only copy texels, use
+    // shaders that do nothing else; software rasterisers fill with them in about half the
+    // time.
+    bool multiplyOnlyShader = true;
 };
 
 // Walks a display tree once and turns it into one vertex stream plus a short list of
-// commands. A new draw command starts only when texture, blend mode or mask changes.
-// It knows nothing of GL, so batching is testable without a GPU.
+// commands. A new draw command starts only when texture, blend mode or mask changes, or
+// where a large opaque run starts or ends. It knows nothing of GL, so batching is
+// testable without a GPU.
 class Painter {
 public:
     Painter();
 
-    // Starts a pass; `base` maps the root's parent space onto the target.
-    void begin(const Matrix& base = {});
+    void setOptions(const PainterOptions& options) { options_ = options; }
+    const PainterOptions& options() const { return options_; }
+
+    // Starts a pass; `base` maps the root's parent space onto the target, `targetBounds`
+    // is the visible part of the target in the same units (nothing is culled without).
+    void begin(const Matrix& base = {}, std::optional<Rectangle> targetBounds = std::nullopt);
     // Draws `root` with its alpha, blend mode, filter and mask, placed by its own
     // transformation or by `matrix` when given; `alpha` multiplies its own.
     void drawObject(DisplayObject& root, const Matrix* matrix = nullptr, double alpha = 1.0);
@@ -61,8 +92,10 @@ public:
 
     // A quad of the current object, an axis-aligned rectangle in its local space, with
     // texture coordinates (0..1 of `texture`; ignored for null) and a tint colour.
+    // `opaqueTexture`: the sampled part of the texture has no transparent pixel.
     void drawQuad(double x0, double y0, double x1, double y1, double u0, double v0, double u1,
-                  double v1, TextureBase* texture, std::uint32_t rgb, double alpha = 1.0);
+                  double v1, TextureBase* texture, std::uint32_t rgb, double alpha = 1.0,
+                  bool opaqueTexture = false);
 
     const Matrix& currentMatrix() const { return states_.back().matrix; }
     double currentAlpha() const { return states_.back().alpha; }
@@ -71,6 +104,18 @@ public:
     const std::vector<PaintCommand>& commands() const { return commands_; }
     int quadCount() const { return static_cast<int>(vertices_.size() / 4); }
     int drawCommandCount() const;
+    // Area the emitted quads cover inside the target bounds (and their scissors), in
+    // target units squared: the fill of the pass before any depth or stencil test.
+    double filledArea() const { return filledArea_; }
+    // Quads left out for lying wholly outside the target bounds.
+    int culledQuads() const { return culledQuads_; }
+    // The first quad is opaque, unmasked and covers the whole target bounds: clearing the
+    // target before drawing changes nothing. Only with opaqueWithoutBlending.
+    bool firstQuadCoversTarget() const { return firstQuadCoversTarget_; }
+
+    // Opaque runs smaller than this many units squared join blended neighbours instead
+    // of costing a draw call of their own.
+    static constexpr double OPAQUE_RUN_MIN_AREA = 64.0 * 64.0;
 
 private:
     struct State {
@@ -84,10 +129,17 @@ private:
     };
     void pushMask(State& state, const DisplayObject& object);
     int appendRawQuad(const Point corners[4]);
+    void addToCommands(TextureBase* texture, BlendMode mode, bool opaque, double area,
+                       bool brightened, bool tinted);
 
     std::vector<State> states_;
     std::vector<Vertex> vertices_;
     std::vector<PaintCommand> commands_;
+    PainterOptions options_;
+    std::optional<Rectangle> targetBounds_;
+    double filledArea_ = 0.0;
+    int culledQuads_ = 0;
+    bool firstQuadCoversTarget_ = false;
 };
 
 } // namespace platform

@@ -56,6 +56,8 @@ public:
     virtual int drawCallsLastFrame() const = 0;
     // Quads emitted by the last renderFrame.
     virtual int quadsLastFrame() const = 0;
+    // Pixels the last renderFrame's quads filled, as a multiple of the window's pixels.
+    virtual double overdrawLastFrame() const = 0;
 };
 
 } // namespace platform

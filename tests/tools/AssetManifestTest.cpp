@@ -60,6 +60,7 @@ struct Region {
     int x, y, width, height;
     int frameWidth, frameHeight; // the untrimmed size
     std::string atlas;
+    bool opaque = false; // may be drawn without blending
 };
 
 struct PngSize {
@@ -125,7 +126,8 @@ TextureDir readDir(const fs::path& dir) {
                      sub.attribute("height").as_int(),
                      sub.attribute("frameWidth").as_int(sub.attribute("width").as_int()),
                      sub.attribute("frameHeight").as_int(sub.attribute("height").as_int()),
-                     file.stem().string()};
+                     file.stem().string(),
+                     sub.attribute("opaque").as_bool()};
             std::string name = sub.attribute("name").as_string();
             if (r.x < 0 || r.y < 0 || r.width <= 0 || r.height <= 0 || r.x + r.width > page.width ||
                 r.y + r.height > page.height) {
@@ -325,6 +327,21 @@ TEST_F(AssetManifestTest, GameAtlasIsTheOnlyAtlasNamedMain) {
             }
         }
         EXPECT_EQ(mains, 1) << scale << "x";
+    }
+}
+
+TEST_F(AssetManifestTest, EveryPlanetsSceneryHasTheSameAtlasesAndAnOpaqueSky) {
+    // Loading another planet replaces the scenery atlases by name, so none may linger.
+    for (int scale : {1, 2}) {
+        const TextureDir& first = dir("levels_background/1", scale);
+        EXPECT_FALSE(first.atlasNames.empty());
+        for (int planet = 1; planet <= 4; ++planet) {
+            const TextureDir& scenery = dir("levels_background/" + std::to_string(planet), scale);
+            EXPECT_EQ(scenery.atlasNames, first.atlasNames) << planet << " at " << scale << "x";
+            for (const auto& [name, region] : scenery.regions) {
+                EXPECT_EQ(region.opaque, name == "sky") << name << " of " << planet;
+            }
+        }
     }
 }
 

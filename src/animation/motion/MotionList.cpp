@@ -27,14 +27,23 @@ void MotionList::advanceTime(double seconds) {
         // Held for the step: a callback may drop the list's reference.
         const MotionPtr motion = list[static_cast<std::size_t>(position)];
         if (motion->getIsDestroyed()) {
-            removeObject(motion.get());
+            removeAt(position, motion.get());
             continue;
         }
         motion->advanceTime(seconds);
         if (motion->getIsComplete()) {
-            removeObject(motion.get());
+            removeAt(position, motion.get());
         }
     }
+}
+
+void MotionList::removeAt(int position, const IMotion* motion) {
+    // Where it was walked, unless a callback has moved it since.
+    if (position < count && list[static_cast<std::size_t>(position)].get() == motion) {
+        eraseAt(position);
+        return;
+    }
+    removeObject(motion);
 }
 
 void MotionList::addObject(MotionPtr motion) {
@@ -73,6 +82,10 @@ void MotionList::removeObject(const IMotion* motion) {
 
 void MotionList::removeMotionObject(MotionKey target) {
     for (int position = count - 1; position >= 0; --position) {
+        // Releasing a removed motion may remove others of this list.
+        if (position >= count) {
+            continue;
+        }
         if (list[static_cast<std::size_t>(position)]->getObject() == target) {
             eraseAt(position);
         }

@@ -44,6 +44,8 @@ public:
 
 private:
     void removeOverlappingMotions(const IMotion& motion);
+    // Removes `motion`, expected at `position`; searched for when it is not there.
+    void removeAt(int position, const IMotion* motion);
     void eraseAt(int position);
 
     bool isPaused = false;

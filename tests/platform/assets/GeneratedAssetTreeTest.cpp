@@ -57,6 +57,13 @@ TEST(GeneratedAssetTreeTest, EverySetLoadsWithoutErrors) {
         ASSERT_TRUE(loop);
         loop->gotoAndStop(1);
         EXPECT_TRUE(loop->part("head"));
+        // The scenery comes as atlas regions: the sky may be drawn unblended, the hills are
+        // trimmed of their empty sky but keep their whole size.
+        ASSERT_TRUE(assets.getTexture("sky") && assets.getTexture("background"));
+        EXPECT_TRUE(assets.getTexture("sky")->isOpaque());
+        EXPECT_FALSE(assets.getTexture("background")->isOpaque());
+        EXPECT_TRUE(assets.getTexture("background")->frame());
+        EXPECT_NEAR(assets.getTexture("background")->width(), 853.333, 0.5);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -269,6 +270,78 @@ TEST_F(GlesRendererPixelTest, OneDrawCallPerTextureRun) {
     renderer->renderFrame(*root);
     EXPECT_EQ(renderer->drawCallsLastFrame(), 2);
     EXPECT_EQ(renderer->quadsLastFrame(), 52);
+}
+
+TEST_F(GlesRendererPixelTest, OpaqueDrawingAndCullingChangeNoPixel) {
+    // Opaque and see-through layers over each other, off pixel boundaries, scaled,
+    // turned, tinted and brightened, some wholly or partly outside the window.
+    std::vector<std::uint8_t> stripes;
+    for (int i = 0; i < 8 * 8; ++i) {
+        const auto v = static_cast<std::uint8_t>(i * 4);
+        stripes.insert(stripes.end(), {v, static_cast<std::uint8_t>(255 - v), 90, 255});
+    }
+    auto striped = renderer->createTexture(8, 8, stripes.data());
+    ASSERT_TRUE(striped->isOpaque());
+    auto glass = solidTexture(40, 200, 120, 100);
+    auto sky = std::make_shared<Image>(striped);
+    sky->setLocalSize(70.5, 66.25);
+    sky->setPosition(-3.25, -1.5);
+    root->addChild(sky);
+    auto turned = std::make_shared<Image>(striped);
+    turned->setLocalSize(30, 20);
+    turned->setPosition(30.3, 10.7);
+    turned->setRotation(0.4);
+    turned->setColor(0xC0FFA0);
+    root->addChild(turned);
+    auto pane = std::make_shared<Image>(glass);
+    pane->setLocalSize(40, 40);
+    pane->setPosition(12.6, 20.2);
+    root->addChild(pane);
+    auto bright = std::make_shared<Quad>(20.5, 9.75, 0x2050A0);
+    auto filter = std::make_shared<ColorMatrixFilter>();
+    filter->adjustBrightness(0.3);
+    bright->setFilter(filter);
+    bright->setPosition(5.5, 50.25);
+    root->addChild(bright);
+    auto outside = std::make_shared<Quad>(10, 10, 0xFFFFFF);
+    outside->setPosition(70, 5);
+    root->addChild(outside);
+
+    auto frame = [&](const PainterOptions& options) {
+        renderer->setPainterOptions(options);
+        renderer->renderFrame(*root);
+        std::vector<std::uint8_t> all;
+        for (int y = 0; y < GlTestContext::HEIGHT; ++y) {
+            for (int x = 0; x < GlTestContext::WIDTH; ++x) {
+                const auto p = pixel(x, y);
+                all.insert(all.end(), p.begin(), p.end());
+            }
+        }
+        return all;
+    };
+    const auto plain = frame({false, false, false});
+    EXPECT_EQ(renderer->quadsLastFrame(), 5);
+    const auto saving = frame({true, true, false});
+    EXPECT_EQ(renderer->quadsLastFrame(), 4);
+    EXPECT_TRUE(plain == saving);
+    // The multiply-only shader may round the last bit otherwise, nothing more.
+    const auto multiplying = frame({true, true, true});
+    ASSERT_EQ(multiplying.size(), plain.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        worst = std::max(worst, std::abs(int(plain[i]) - int(multiplying[i])));
+    }
+    EXPECT_LE(worst, 1);
+}
+
+TEST_F(GlesRendererPixelTest, ReportsFillAsAMultipleOfTheWindow) {
+    renderer->setViewport({GlTestContext::WIDTH, GlTestContext::HEIGHT, 2.0, 0.0, 0.0});
+    root->addChild(std::make_shared<Quad>(32, 32, 0x102030)); // the whole window
+    auto half = std::make_shared<Quad>(16, 64, 0x102030);     // half of it inside
+    half->setPosition(0, 16);
+    root->addChild(half);
+    renderer->renderFrame(*root);
+    EXPECT_DOUBLE_EQ(renderer->overdrawLastFrame(), 1.25);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace platform;
 
 namespace {
@@ -180,6 +182,164 @@ TEST_F(PainterTest, TextureSwapWithAndWithoutRefit) {
     EXPECT_DOUBLE_EQ(image->width(), 16);
     image->setTexture(atlas, true);
     EXPECT_DOUBLE_EQ(image->width(), 64);
+}
+
+class PainterOpaqueTest : public PainterTest {
+protected:
+    std::vector<std::uint8_t> solid(std::uint8_t alpha) {
+        return std::vector<std::uint8_t>(16 * 16 * 4, alpha);
+    }
+    std::vector<std::uint8_t> opaquePixels = solid(255);
+    std::vector<std::uint8_t> clearPixels = solid(128);
+    std::shared_ptr<Texture> opaque = renderer.createTexture(16, 16, opaquePixels.data());
+    std::shared_ptr<Texture> seeThrough = renderer.createTexture(16, 16, clearPixels.data());
+    std::shared_ptr<DisplayObjectContainer> root = std::make_shared<DisplayObjectContainer>();
+
+    std::shared_ptr<Image> add(const std::shared_ptr<Texture>& texture, double size) {
+        auto image = std::make_shared<Image>(texture);
+        image->setLocalSize(size, size);
+        root->addChild(image);
+        return image;
+    }
+    std::vector<BlendMode> modes() const {
+        std::vector<BlendMode> out;
+        for (const PaintCommand& command : painter.commands()) {
+            out.push_back(command.blendMode);
+        }
+        return out;
+    }
+};
+
+TEST_F(PainterOpaqueTest, TexturesKnowWhetherTheyHaveTransparentPixels) {
+    EXPECT_TRUE(opaque->isOpaque());
+    EXPECT_TRUE(Texture::fromTexture(opaque, {2, 2, 4, 4})->isOpaque());
+    EXPECT_FALSE(seeThrough->isOpaque());
+    EXPECT_FALSE(atlas->isOpaque()); // made without pixels
+}
+
+TEST_F(PainterOpaqueTest, LargeOpaqueQuadsAreDrawnWithoutBlending) {
+    struct Case {
+        const char* what;
+        double alpha;
+        BlendMode mode;
+        bool seeThroughTexture;
+        BlendMode expected;
+    };
+    const std::vector<Case> cases = {
+        {"opaque texture at full alpha", 1.0, BlendMode::Normal, false, BlendMode::None},
+        {"faded", 0.99, BlendMode::Normal, false, BlendMode::Normal},
+        {"added", 1.0, BlendMode::Add, false, BlendMode::Add},
+        {"transparent pixels", 1.0, BlendMode::Normal, true, BlendMode::Normal},
+    };
+    for (const Case& c : cases) {
+        root->removeChildren();
+        auto image = add(c.seeThroughTexture ? seeThrough : opaque, 200);
+        image->setAlpha(c.alpha);
+        image->setBlendMode(c.mode);
+        painter.begin();
+        painter.drawObject(*root);
+        EXPECT_EQ(modes(), std::vector<BlendMode>{c.expected}) << c.what;
+    }
+    painter.setOptions({false, false});
+    root->removeChildren();
+    add(opaque, 200);
+    painter.begin();
+    painter.drawObject(*root);
+    EXPECT_EQ(modes(), std::vector<BlendMode>{BlendMode::Normal}) << "switched off";
+}
+
+TEST_F(PainterOpaqueTest, SmallOpaqueQuadsStayInTheBlendedBatch) {
+    auto plain = [&](double size) { root->addChild(std::make_shared<Quad>(size, size, 0x336699)); };
+    plain(4); // too small to run alone: blended with the image after it
+    add(seeThrough, 20);
+    add(opaque, 20);     // another texture: an unblended run ...
+    plain(100);          // ... that plain quads join
+    add(seeThrough, 20); // a large run is kept apart
+    plain(4);            // small: joins the blended image
+    plain(100);          // large: a run of its own
+    painter.drawObject(*root);
+    EXPECT_EQ(modes(), (std::vector<BlendMode>{BlendMode::Normal, BlendMode::None,
+                                               BlendMode::Normal, BlendMode::None}));
+    EXPECT_EQ(painter.quadCount(), 7);
+}
+
+TEST_F(PainterOpaqueTest, QuadsOutsideTheTargetAreLeftOutAndFillIsMeasured) {
+    const Rectangle bounds{0, 0, 100, 50};
+    add(opaque, 100)->setPosition(0, -20);      // 100 x 50 of it inside
+    add(seeThrough, 10)->setPosition(101, 0);   // right of the target
+    add(seeThrough, 10)->setPosition(0, -10.5); // above it
+    add(seeThrough, 10)->setPosition(95, 45);   // a corner inside: 5 x 5
+    painter.begin({}, bounds);
+    painter.drawObject(*root);
+    EXPECT_EQ(painter.quadCount(), 2);
+    EXPECT_EQ(painter.culledQuads(), 2);
+    EXPECT_DOUBLE_EQ(painter.filledArea(), 100 * 50 + 5 * 5);
+
+    painter.setOptions({true, false});
+    painter.begin({}, bounds);
+    painter.drawObject(*root);
+    EXPECT_EQ(painter.quadCount(), 4);
+    EXPECT_DOUBLE_EQ(painter.filledArea(), 100 * 50 + 5 * 5);
+}
+
+TEST_F(PainterOpaqueTest, DrawsKnowWhetherTheyOnlyMultiplyOrCopy) {
+    struct Case {
+        const char* what;
+        std::function<void()> build;
+        bool multiplyOnly;
+        bool copies;
+    };
+    auto plain = [&] { root->addChild(std::make_shared<Quad>(4, 4, 0x336699)); };
+    const std::vector<Case> cases = {
+        {"untinted image", [&] { add(seeThrough, 20); }, true, true},
+        {"tinted image", [&] { add(seeThrough, 20)->setColor(0xFF8080); }, true, false},
+        {"faded image", [&] { add(seeThrough, 20)->setAlpha(0.5); }, true, false},
+        {"plain quads", [&] { plain(); }, true, false},
+        {"image and plain quad", [&] { add(seeThrough, 20), plain(); }, false, false},
+        {"brightened image",
+         [&] {
+             auto filter = std::make_shared<ColorMatrixFilter>();
+             filter->adjustBrightness(0.2);
+             add(seeThrough, 20)->setFilter(filter);
+         },
+         false, false},
+    };
+    for (const Case& c : cases) {
+        root->removeChildren();
+        c.build();
+        painter.begin();
+        painter.drawObject(*root);
+        ASSERT_EQ(painter.drawCommandCount(), 1) << c.what;
+        EXPECT_EQ(painter.commands()[0].multiplyOnly(), c.multiplyOnly) << c.what;
+        EXPECT_EQ(painter.commands()[0].copiesTexels(), c.copies) << c.what;
+    }
+}
+
+TEST_F(PainterOpaqueTest, KnowsWhenTheFirstQuadHidesTheWholeTarget) {
+    struct Case {
+        const char* what;
+        double x, size, rotation, alpha;
+        bool seeThroughTexture;
+        bool covers;
+    };
+    const std::vector<Case> cases = {
+        {"opaque and larger", -5, 120, 0, 1, false, true},
+        {"short of an edge", 1, 120, 0, 1, false, false},
+        {"turned", -5, 120, 0.3, 1, false, false},
+        {"faded", -5, 120, 0, 0.9, false, false},
+        {"transparent pixels", -5, 120, 0, 1, true, false},
+    };
+    for (const Case& c : cases) {
+        root->removeChildren();
+        auto image = add(c.seeThroughTexture ? seeThrough : opaque, c.size);
+        image->setPosition(c.x, -5);
+        image->setRotation(c.rotation);
+        image->setAlpha(c.alpha);
+        add(seeThrough, 10);
+        painter.begin({}, Rectangle{0, 0, 100, 100});
+        painter.drawObject(*root);
+        EXPECT_EQ(painter.firstQuadCoversTarget(), c.covers) << c.what;
+    }
 }
 
 } // namespace

@@ -10,8 +10,9 @@ namespace {
 // Bottom-left skyline: the top edge of everything placed so far, as runs of equal height.
 class Skyline {
 public:
-    Skyline(int width, int padding) : width_(width) {
-        runs_.push_back({padding, padding, width - padding});
+    // Free from `start` (both axes) over `extent` columns.
+    Skyline(int width, int start, int extent) : width_(width) {
+        runs_.push_back({start, start, extent});
     }
 
     // Lowest place for a w x h item (ties: leftmost); false when it is wider than the page.
@@ -77,9 +78,14 @@ std::vector<Page> AtlasPacker::shelve(const std::vector<Item>& items, int width,
                                       int maxHeight) const {
     std::vector<Page> pages;
     std::vector<const Item*> left;
+    // Each item takes its padding to the right and below; at the page's far edges that
+    // padding may hang over when the edges need none.
+    const int margin = padPageEdges_ ? 2 * padding_ : 0;
+    const int start = padPageEdges_ ? padding_ : 0;
+    const int extent = padPageEdges_ ? width - padding_ : width + padding_;
+    const int heightLimit = padPageEdges_ ? maxHeight : maxHeight + padding_;
     for (const Item& item : items) {
-        if (item.source.width + 2 * padding_ > width ||
-            item.source.height + 2 * padding_ > maxHeight) {
+        if (item.source.width + margin > width || item.source.height + margin > maxHeight) {
             return {};
         }
         left.push_back(&item);
@@ -88,14 +94,14 @@ std::vector<Page> AtlasPacker::shelve(const std::vector<Item>& items, int width,
     while (!left.empty()) {
         Page page;
         page.width = width;
-        Skyline skyline(width, padding_);
+        Skyline skyline(width, start, extent);
         int usedHeight = 0;
         std::vector<const Item*> later;
         for (const Item* item : left) {
             int x = 0, y = 0;
             const int w = item->source.width + padding_;
             const int h = item->source.height + padding_;
-            if (!skyline.find(w, x, y) || y + h > maxHeight) {
+            if (!skyline.find(w, x, y) || y + h > heightLimit) {
                 later.push_back(item);
                 continue;
             }
@@ -119,7 +125,16 @@ std::vector<Page> AtlasPacker::pack(const std::vector<Sprite>& sprites) const {
         const Sprite& sprite = sprites[i];
         PixelRect source{0, 0, sprite.picture.width(), sprite.picture.height()};
         if (sprite.trim) {
-            source = sprite.picture.opaqueBounds();
+            const PixelRect bounds = sprite.picture.opaqueBounds();
+            source = bounds;
+            if (sprite.trimKeepsBorder) {
+                const int right = std::min(bounds.x + bounds.width + 1, sprite.picture.width());
+                const int bottom = std::min(bounds.y + bounds.height + 1, sprite.picture.height());
+                source.x = std::max(bounds.x - 1, 0);
+                source.y = std::max(bounds.y - 1, 0);
+                source.width = right - source.x;
+                source.height = bottom - source.y;
+            }
         }
         items.push_back({i, source});
     }

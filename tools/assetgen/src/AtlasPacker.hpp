@@ -12,6 +12,9 @@ struct Sprite {
     std::string name;
     Raster picture;    // the whole frame
     bool trim = false; // cut transparent borders (frame sets)
+    // Trimmed sides keep one transparent pixel, so filtering reads there what it read
+    // around the whole picture (pictures that used to be loaded on their own).
+    bool trimKeepsBorder = false;
 };
 
 struct Placement {
@@ -28,10 +31,13 @@ struct Page {
 };
 
 // Deterministic skyline packer: tallest first, ties broken by name, each picture at the
-// lowest free place, into as few pages as fit.
+// lowest free place, into as few pages as fit. Without `padPageEdges` pictures may touch
+// the page's edges (where a clamped texture repeats their own border), so a picture as
+// wide as a page fits.
 class AtlasPacker {
 public:
-    AtlasPacker(int maxPageSize, int padding) : maxPageSize_(maxPageSize), padding_(padding) {}
+    AtlasPacker(int maxPageSize, int padding, bool padPageEdges = true)
+        : maxPageSize_(maxPageSize), padding_(padding), padPageEdges_(padPageEdges) {}
 
     std::vector<Page> pack(const std::vector<Sprite>& sprites) const;
 
@@ -45,6 +51,7 @@ private:
 
     int maxPageSize_;
     int padding_;
+    bool padPageEdges_;
 };
 
 } // namespace assetgen

@@ -81,4 +81,53 @@ void Raster::writePng(const std::string& path) const {
     }
 }
 
+void Raster::extrudeEdges(const PixelRect& rect, bool left, bool top, bool right, bool bottom) {
+    cairo_surface_flush(surface_);
+    unsigned char* data = cairo_image_surface_get_data(surface_);
+    const int stride = cairo_image_surface_get_stride(surface_);
+    auto at = [&](int x, int y) -> std::uint32_t& {
+        return reinterpret_cast<std::uint32_t*>(data + y * stride)[x];
+    };
+    const int x0 = rect.x, y0 = rect.y;
+    const int x1 = rect.x + rect.width - 1, y1 = rect.y + rect.height - 1;
+    // Columns first, rows after over the widened span, so the corners are filled too.
+    for (int y = y0; y <= y1; ++y) {
+        if (left && x0 > 0) {
+            at(x0 - 1, y) = at(x0, y);
+        }
+        if (right && x1 + 1 < width_) {
+            at(x1 + 1, y) = at(x1, y);
+        }
+    }
+    const int from = left && x0 > 0 ? x0 - 1 : x0;
+    const int to = right && x1 + 1 < width_ ? x1 + 1 : x1;
+    for (int x = from; x <= to; ++x) {
+        if (top && y0 > 0) {
+            at(x, y0 - 1) = at(x, y0);
+        }
+        if (bottom && y1 + 1 < height_) {
+            at(x, y1 + 1) = at(x, y1);
+        }
+    }
+    cairo_surface_mark_dirty(surface_);
+}
+
+bool Raster::isOpaque(const PixelRect& rect) const {
+    cairo_surface_flush(surface_);
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    const int stride = cairo_image_surface_get_stride(surface_);
+    const int x0 = std::max(rect.x, 0), y0 = std::max(rect.y, 0);
+    const int x1 = std::min(rect.x + rect.width, width_),
+              y1 = std::min(rect.y + rect.height, height_);
+    for (int y = y0; y < y1; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        for (int x = x0; x < x1; ++x) {
+            if ((row[x] >> 24) != 0xFF) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace assetgen

@@ -31,6 +31,11 @@ public:
     // Smallest rectangle holding every pixel with alpha; an empty picture keeps one pixel.
     PixelRect opaqueBounds() const;
     void copyFrom(const Raster& source, const PixelRect& from, int toX, int toY);
+    // Repeats the outermost pixels of `rect` one pixel outward on the sides asked for (as
+    // a clamped texture edge reads), where the raster reaches.
+    void extrudeEdges(const PixelRect& rect, bool left, bool top, bool right, bool bottom);
+    // Whether every pixel of `rect` (cut to the raster) has full alpha.
+    bool isOpaque(const PixelRect& rect) const;
     void writePng(const std::string& path) const;
 
 private:

@@ -16,7 +16,15 @@ std::string TextureSetWriter::firstAtlasName(const std::string& set) {
     if (set.rfind("levels/", 0) == 0) {
         return "level" + set.substr(7);
     }
+    // One name for every planet's: loading another planet replaces it in the store.
+    if (isBackdrop(set)) {
+        return "backdrop";
+    }
     return set;
+}
+
+bool TextureSetWriter::isBackdrop(const std::string& set) {
+    return set.rfind("levels_background/", 0) == 0;
 }
 
 std::string TextureSetWriter::overflowAtlasStem(const std::string& set) {
@@ -25,7 +33,7 @@ std::string TextureSetWriter::overflowAtlasStem(const std::string& set) {
 }
 
 bool TextureSetWriter::writesSingleImages(const std::string& set) {
-    return set == "splash" || set.rfind("levels_background/", 0) == 0;
+    return set == "splash";
 }
 
 namespace {
@@ -81,7 +89,9 @@ void TextureSetWriter::write(const std::string& set, const std::vector<TextureEn
         int frame = jobs[i].frame;
         sprites[i].name = frame < 0 ? entry.name : entry.frameName(frame);
         sprites[i].picture = ArtBook::render(entry, std::max(frame, 0), scale, text);
-        sprites[i].trim = frame >= 0;
+        // A planet's scenery is drawn together; its mostly empty skies are left out.
+        sprites[i].trim = frame >= 0 || isBackdrop(set);
+        sprites[i].trimKeepsBorder = isBackdrop(set);
     });
 
     if (writesSingleImages(set)) {
@@ -91,7 +101,7 @@ void TextureSetWriter::write(const std::string& set, const std::vector<TextureEn
         return;
     }
 
-    AtlasPacker packer(maxPageSize(scale), 2);
+    AtlasPacker packer(maxPageSize(scale), 2, !isBackdrop(set));
     std::vector<Page> pages = packer.pack(sprites);
     std::vector<std::string> atlasNames;
     for (std::size_t p = 0; p < pages.size(); ++p) {
@@ -103,8 +113,15 @@ void TextureSetWriter::write(const std::string& set, const std::vector<TextureEn
         Raster canvas(page.width, page.height);
         std::vector<const Placement*> byName;
         for (const Placement& placement : page.placements) {
-            canvas.copyFrom(sprites[placement.sprite].picture, placement.source, placement.x,
-                            placement.y);
+            const Sprite& sprite = sprites[placement.sprite];
+            const PixelRect& s = placement.source;
+            canvas.copyFrom(sprite.picture, s, placement.x, placement.y);
+            if (sprite.trimKeepsBorder) {
+                // Where the picture itself ends, filtering reads on as on a texture of its own.
+                canvas.extrudeEdges({placement.x, placement.y, s.width, s.height}, s.x == 0,
+                                    s.y == 0, s.x + s.width == sprite.picture.width(),
+                                    s.y + s.height == sprite.picture.height());
+            }
             byName.push_back(&placement);
         }
         canvas.writePng((dir / (atlasNames[p] + ".png")).string());
@@ -127,6 +144,10 @@ void TextureSetWriter::write(const std::string& set, const std::vector<TextureEn
                 xml << " frameX=\"" << -s.x << "\" frameY=\"" << -s.y << "\" frameWidth=\""
                     << sprite.picture.width() << "\" frameHeight=\"" << sprite.picture.height()
                     << "\"";
+            }
+            // Opaque with the ring around it that filtering reads: drawn without blending.
+            if (canvas.isOpaque({placement->x - 1, placement->y - 1, s.width + 2, s.height + 2})) {
+                xml << " opaque=\"true\"";
             }
             xml << "/>\n";
         }

@@ -22,6 +22,8 @@ public:
     static std::string firstAtlasName(const std::string& set);
     static std::string overflowAtlasStem(const std::string& set);
     static bool writesSingleImages(const std::string& set);
+    // A planet's scenery (sky, hills, clouds): one atlas, trimmed, edges as if loose.
+    static bool isBackdrop(const std::string& set);
     // One size at both scales: smaller pages decode in parallel at start-up.
     static int maxPageSize(int) { return 2048; }
 

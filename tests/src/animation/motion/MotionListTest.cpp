@@ -264,6 +264,52 @@ TEST(MotionList, RemoveMotionObjectTakesEveryEntryOfTheTarget) {
     EXPECT_TRUE(list.getIsEmpty());
 }
 
+// Removes the motions of its keys from `list` when it goes, as a display object does.
+struct RemovesMotionsWhenReleased {
+    MotionList* list = nullptr;
+    std::vector<game::MotionKey> keys;
+    ~RemovesMotionsWhenReleased() {
+        for (const game::MotionKey& key : keys) {
+            list->removeMotionObject(key);
+        }
+    }
+};
+
+TEST(MotionList, RemoveMotionObjectSurvivesReleasesThatRemoveMore) {
+    MotionList list;
+    int targetC = 0;
+    list.addObject(numberOn(&targetB));
+    list.addObject(numberOn(&targetC));
+    auto owner = std::make_shared<game::GroupMotion>();
+    owner->setObject(&targetA);
+    auto remover = std::make_shared<RemovesMotionsWhenReleased>();
+    remover->list = &list;
+    remover->keys = {&targetB, &targetC};
+    owner->setOnUpdate([remover] {});
+    remover.reset();
+    list.addObject(std::move(owner));
+    ASSERT_EQ(list.getLength(), 3);
+    // The owner's release empties the list below the position being walked.
+    list.removeMotionObject(&targetA);
+    EXPECT_TRUE(list.getIsEmpty());
+}
+
+TEST(MotionList, ManyMotionsCompletingInOneWalkAllLeave) {
+    MotionList list;
+    Log log;
+    std::vector<MotionPtr> kept;
+    for (int i = 0; i < 50; ++i) {
+        // Every third one outlasts the walk.
+        kept.push_back(named(log, "m", i % 3 == 0 ? 100 : 0.1));
+        list.addObject(kept.back());
+    }
+    list.advanceTime(0.1);
+    EXPECT_EQ(list.getLength(), 17);
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(list.contains(kept[static_cast<std::size_t>(i)].get()), i % 3 == 0) << i;
+    }
+}
+
 TEST(MotionList, UpdateStepsDeltaTimesFrameSpeedUnlessPaused) {
     MotionList list(30);
     Log log;
