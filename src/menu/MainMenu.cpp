@@ -79,7 +79,7 @@ void MainMenu::build() {
     addChild(muteButton);
     addChild(settingsButton);
 
-    if (!Application::hasRoomToSave() || Application::lastSaveFailed) {
+    if (Application::storageReportsFull() || Application::lastSaveFailed) {
         storageMessage = std::make_shared<StorageNotAvailableMessage>();
         storageMessage->setDisplayContainer(
             std::static_pointer_cast<platform::DisplayObjectContainer>(shared_from_this()));
