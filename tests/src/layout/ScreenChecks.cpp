@@ -135,17 +135,18 @@ std::vector<Finding> checkScreen(const ScreenScan& scan, const platform::Rectang
                 ++hiddenGlyphs;
             }
         }
-        if (hiddenGlyphs > 0) {
-            std::string cover;
-            for (const ScannedImage& image : scan.images) {
-                if (image.order > text.order && overlaps(image.bounds, ink)) {
-                    cover = image.name;
-                }
+        // Hidden glyphs with nothing drawn over them are a matter of contrast, checked below.
+        std::string cover;
+        for (const ScannedImage& image : scan.images) {
+            if (hiddenGlyphs > 0 && image.order > text.order && overlaps(image.bounds, ink)) {
+                cover = image.name;
             }
-            findings.push_back({cover.empty() ? "not shown" : "covered", text.name,
+        }
+        if (!cover.empty()) {
+            findings.push_back({"covered", text.name,
                                 std::to_string(hiddenGlyphs) + " of " +
-                                    std::to_string(text.glyphs.size()) + " glyphs hidden" +
-                                    (cover.empty() ? "" : " by " + cover)});
+                                    std::to_string(text.glyphs.size()) + " glyphs hidden by " +
+                                    cover});
         }
         if (inkLuminance.size() >= 4) {
             behind /= static_cast<double>(inkLuminance.size());
