@@ -15,6 +15,7 @@
 #include "menu/ShopHooks.hpp"
 #include "platform/display/BitmapFont.hpp"
 #include "platform/display/FontRegistry.hpp"
+#include "platform/display/Quad.hpp"
 #include "platform/runtime/StageFitViewport.hpp"
 #include "platform/services/LocalAdNetworkSdk.hpp"
 #include "platform/services/LocalAnalyticsService.hpp"
@@ -196,6 +197,12 @@ void AppShell::onExiting() {
 
 void AppShell::onResize(const platform::StageFit& fit) {
     host_.renderer->setViewport(platform::toStageViewport(fit));
+    // The screens were laid out for the area shown at start-up; a window of another shape
+    // shows that area whole with bars, and nothing is drawn or touched in the bars.
+    const auto& shown = fit.shownArea();
+    auto frame = std::make_shared<platform::Quad>(shown.width, shown.height);
+    frame->setPosition(shown.x, shown.y);
+    stage_->setMask(frame);
 }
 
 } // namespace game
