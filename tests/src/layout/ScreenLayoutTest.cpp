@@ -3,9 +3,13 @@
 #include "Application.hpp"
 #include "engine/Game.hpp"
 #include "global/GlobalServices.hpp"
+#include "menu/GameResultsMenu.hpp"
 #include "menu/GetStuffOffer.hpp"
 #include "menu/MainMenu.hpp"
+#include "menu/PostGameScreen.hpp"
 #include "menu/PrepareGameScreen.hpp"
+#include "menu/ShopMenu.hpp"
+#include "messages/InstructionsMessageContainer.hpp"
 #include "platform/audio/RecordingAudioOutput.hpp"
 #include "platform/render/GlesRenderer.hpp"
 #include "platform/runtime/KeyCodes.hpp"
@@ -63,6 +67,9 @@ bool intended(const std::string& screen, const layoutcheck::Finding& finding) {
     }
     return false;
 }
+
+// Frames for entrances to end before a picture is taken.
+constexpr int SETTLE_FRAMES = 150;
 
 struct Shape {
     const char* name;
@@ -198,6 +205,57 @@ protected:
         ++inspected;
     }
 
+    // The first object of type T on the stage, drawing order.
+    template <typename T> std::shared_ptr<T> find() { return findUnder<T>(*shell->stage()); }
+    template <typename T> static std::shared_ptr<T> findUnder(platform::DisplayObjectContainer& c) {
+        for (int i = 0; i < c.numChildren(); ++i) {
+            const auto child = c.getChildAt(i);
+            if (auto hit = std::dynamic_pointer_cast<T>(child)) {
+                return hit;
+            }
+            if (auto inner = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child)) {
+                if (auto hit = findUnder<T>(*inner)) {
+                    return hit;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    // The shop's panels for a new profile, one part-way upgraded and one with everything
+    // bought, each bought through the shop's own buttons.
+    void inspectShop() {
+        const auto shop = find<ShopMenu>();
+        if (!shop) {
+            failures.push_back(variantName(GetParam()) + ": the shop did not open");
+            return;
+        }
+        const auto look = [&](const std::string& profile) {
+            shop->onBuyUpgradesTap();
+            runFrames(SETTLE_FRAMES);
+            inspect("shop_" + profile + "_upgrades");
+            shop->onBuyHatsTap();
+            runFrames(SETTLE_FRAMES);
+            inspect("shop_" + profile + "_hats");
+        };
+        look("new");
+        Application::total_coins = 100000000;
+        const auto buy = [&](int times) {
+            for (int i = 0; i < times; ++i) {
+                shop->onBuyRocketTap();
+                shop->onBuyMagnetTap();
+                shop->onBuyCannonTap();
+                runFrames(20);
+            }
+        };
+        buy(2);
+        look("mid");
+        buy(12);
+        look("maxed");
+        pressBack();
+        runFrames(SETTLE_FRAMES);
+    }
+
     std::unique_ptr<testsupport::OffscreenGlWindow> window;
     std::shared_ptr<platform::GlesRenderer> renderer;
     testsupport::TempDirectory storage;
@@ -210,8 +268,6 @@ protected:
     std::vector<std::string> failures;
     int inspected = 0;
 };
-
-constexpr int SETTLE_FRAMES = 150;
 
 TEST_P(ScreenLayoutTest, EveryScreenIsReadableAndInsideTheVisibleArea) {
     ASSERT_TRUE(runUntil([&] { return current<MainMenuScene>() != nullptr; }));
@@ -242,7 +298,14 @@ TEST_P(ScreenLayoutTest, EveryScreenIsReadableAndInsideTheVisibleArea) {
 
     prePlay()->openShop();
     runFrames(SETTLE_FRAMES);
-    inspect("shop");
+    inspect("shop_instructions");
+    pressBack();
+    runFrames(SETTLE_FRAMES);
+    inspectShop();
+
+    GetStuffOffer::openRewards(0, nullptr);
+    runFrames(SETTLE_FRAMES);
+    inspect("rewards");
     pressBack();
     runFrames(SETTLE_FRAMES);
 
@@ -263,6 +326,31 @@ TEST_P(ScreenLayoutTest, EveryScreenIsReadableAndInsideTheVisibleArea) {
     Game::instance->hooks.showContinueOffer();
     runFrames(SETTLE_FRAMES);
     inspect("continue_offer");
+
+    // Declining the offer ends the play: the awards, then the results.
+    pressBack();
+    std::shared_ptr<PostGameScreen> flow;
+    ASSERT_TRUE(runUntil([&] { return (flow = find<PostGameScreen>()) != nullptr; }, 600));
+    runFrames(SETTLE_FRAMES);
+    inspect("post_play_" +
+            std::string(flow->getState() == PostGameScreen::State::Awards ? "awards" : "results"));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            if (flow->getState() == PostGameScreen::State::Awards) {
+                shell->onKeyDown(platform::KeyCodes::SPACE);
+                shell->onKeyUp(platform::KeyCodes::SPACE);
+            }
+            return flow->getState() == PostGameScreen::State::Results &&
+                   std::dynamic_pointer_cast<GameResultsMenu>(flow->getCurrentView());
+        },
+        900));
+    runFrames(SETTLE_FRAMES);
+    if (find<InstructionsMessageContainer>()) {
+        inspect("results_hint");
+        pressBack();
+        runFrames(SETTLE_FRAMES);
+    }
+    inspect("results");
 
     std::cout << inspected << " screens written to " << SCREENS_DIR.string() << "\n";
     for (const auto& failure : failures) {

@@ -62,9 +62,12 @@ public:
             clip = clip ? clip->intersection(area) : area;
         }
         if (auto* button = dynamic_cast<game::TouchButton*>(&object); button && touchable) {
-            const platform::Rectangle area =
-                platform::transformRectangle(toStage, button->getHitArea());
-            if (reachable(*button, area)) {
+            platform::Rectangle area = platform::transformRectangle(toStage, button->getHitArea());
+            // A mask cuts the area too: touches outside it never reach the button.
+            if (clip) {
+                area = area.intersection(*clip);
+            }
+            if (!area.isEmpty() && reachable(*button, area)) {
                 scan_.buttons.push_back({trail(chain_), area});
             }
         }
