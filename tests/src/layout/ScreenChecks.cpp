@@ -101,7 +101,7 @@ std::vector<Finding> checkScreen(const ScreenScan& scan, const platform::Rectang
                                 "glyphs " + describe(ink) + " screen " + describe(visible)});
         }
         // Outlined glyphs reach a little past their advance: allow a tenth of the size.
-        const double overshoot = 0.1 * text.field->fontSize();
+        const double overshoot = text.field ? 0.1 * text.field->fontSize() : 0.0;
         const platform::Rectangle box{text.box.x - overshoot, text.box.y - overshoot,
                                       text.box.width + 2 * overshoot,
                                       text.box.height + 2 * overshoot};

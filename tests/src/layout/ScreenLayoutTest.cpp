@@ -3,6 +3,7 @@
 #include "Application.hpp"
 #include "engine/Game.hpp"
 #include "global/GlobalServices.hpp"
+#include "global/TextureLookup.hpp"
 #include "menu/GameResultsMenu.hpp"
 #include "menu/GetStuffOffer.hpp"
 #include "menu/MainMenu.hpp"
@@ -30,8 +31,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <iostream>
+#include <sstream>
 #include <thread>
 
 namespace game {
@@ -49,15 +52,11 @@ struct IntendedException {
     const char* reason;
 };
 
-const IntendedException INTENDED_EXCEPTIONS[] = {
-    {"", "", "", ""}, // placeholder, never matches (empty check names no check)
-};
+// Empty for now: every finding on a screen is a fault to mend.
+const std::vector<IntendedException> INTENDED_EXCEPTIONS = {};
 
 bool intended(const std::string& screen, const layoutcheck::Finding& finding) {
     for (const IntendedException& e : INTENDED_EXCEPTIONS) {
-        if (std::string(e.check).empty()) {
-            continue;
-        }
         const bool screenMatches = std::string(e.screen).empty() || screen == e.screen;
         const bool elementMatches = finding.element.find(e.element) != std::string::npos ||
                                     finding.detail.find(e.element) != std::string::npos;
@@ -174,15 +173,15 @@ protected:
         renderer->renderFrame(stage);
         glFinish();
         rendered.withText = window->readPixels();
-        const layoutcheck::ScreenScan scan = layoutcheck::scanScreen(stage);
+        const layoutcheck::ScreenScan scan = layoutcheck::scanScreen(stage, wordArtLookup());
         for (const auto& text : scan.texts) {
-            text.field->setVisible(false);
+            text.object->setVisible(false);
         }
         renderer->renderFrame(stage);
         glFinish();
         rendered.withoutText = window->readPixels();
         for (const auto& text : scan.texts) {
-            text.field->setVisible(true);
+            text.object->setVisible(true);
         }
         const std::string name = variantName(GetParam()) + "_" + screen;
         if (std::getenv("SCREEN_LAYOUT_DUMP")) {
@@ -204,6 +203,45 @@ protected:
         }
         ++inspected;
     }
+
+    // Pictures of words: the label art of the generated sets, known by its texture region.
+    // Read again for every screen, as a set loaded since brings its labels.
+    layoutcheck::WordArtLookup wordArtLookup() {
+        labels.clear();
+        std::ifstream table(std::string(FLUXPAWS_SOURCE_DIR) + "/tools/assetgen/texture_names.txt");
+        std::string line;
+        while (std::getline(table, line)) {
+            std::istringstream fields(line);
+            std::string set, name, width, height, style;
+            int frames = 0;
+            if (line.empty() || line[0] == '#' ||
+                !(fields >> set >> name >> frames >> width >> height >> style) ||
+                style != "label" || frames != 0) {
+                continue;
+            }
+            if (const auto texture = getTexture(name)) {
+                labels.push_back({texture->base(), texture->uvRect(), name});
+            }
+        }
+        return [this](const platform::Image& image) -> std::string {
+            const auto& texture = image.texture();
+            if (!texture) {
+                return "";
+            }
+            for (const auto& label : labels) {
+                if (label.base == texture->base() && label.uv == texture->uvRect()) {
+                    return label.name;
+                }
+            }
+            return "";
+        };
+    }
+    struct LabelArt {
+        const platform::TextureBase* base;
+        platform::Rectangle uv;
+        std::string name;
+    };
+    std::vector<LabelArt> labels;
 
     // The first object of type T on the stage, drawing order.
     template <typename T> std::shared_ptr<T> find() { return findUnder<T>(*shell->stage()); }

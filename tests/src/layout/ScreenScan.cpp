@@ -42,7 +42,8 @@ std::string trail(const std::vector<const platform::DisplayObject*>& chain) {
 
 class Walker {
 public:
-    explicit Walker(platform::DisplayObject& stage) : stage_(stage) {}
+    Walker(platform::DisplayObject& stage, const WordArtLookup& wordArt)
+        : stage_(stage), wordArt_(wordArt) {}
 
     void walk(platform::DisplayObject& object, double alpha, bool touchable,
               std::optional<platform::Rectangle> clip) {
@@ -71,8 +72,23 @@ public:
                 scan_.buttons.push_back({trail(chain_), area});
             }
         }
+        auto* image = dynamic_cast<platform::Image*>(&object);
+        const std::string words = image && wordArt_ ? wordArt_(*image) : std::string();
         if (auto* field = dynamic_cast<platform::TextField*>(&object)) {
             addText(*field, toStage, clip);
+        } else if (!words.empty()) {
+            platform::Rectangle bounds = object.getBounds(&stage_);
+            if (clip) {
+                bounds = bounds.intersection(*clip);
+            }
+            if (!bounds.isEmpty()) {
+                ScannedText text;
+                text.object = &object;
+                text.name = "label art \"" + words + "\" in " + trail(chain_);
+                text.glyphs.push_back(bounds);
+                text.order = order_++;
+                scan_.texts.push_back(std::move(text));
+            }
         } else if (dynamic_cast<platform::Quad*>(&object)) {
             platform::Rectangle bounds = object.getBounds(&stage_);
             if (clip) {
@@ -111,6 +127,7 @@ private:
     void addText(platform::TextField& field, const platform::Matrix& toStage,
                  const std::optional<platform::Rectangle>& clip) {
         ScannedText text;
+        text.object = &field;
         text.field = &field;
         text.name = "\"" + field.text() + "\" in " + trail(chain_);
         text.box = {0, 0, field.boxWidth(), field.boxHeight()};
@@ -139,14 +156,15 @@ private:
     }
 
     platform::DisplayObject& stage_;
+    const WordArtLookup& wordArt_;
     std::vector<const platform::DisplayObject*> chain_;
     int order_ = 0;
 };
 
 } // namespace
 
-ScreenScan scanScreen(platform::DisplayObject& stage) {
-    Walker walker(stage);
+ScreenScan scanScreen(platform::DisplayObject& stage, const WordArtLookup& wordArt) {
+    Walker walker(stage, wordArt);
     walker.walk(stage, 1.0, true, std::nullopt);
     return std::move(walker.scan_);
 }

@@ -2,17 +2,22 @@
 
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/Geometry.hpp"
+#include "platform/display/Image.hpp"
 #include "platform/display/TextField.hpp"
+
+#include <functional>
 
 #include <string>
 #include <vector>
 
 namespace layoutcheck {
 
-// A visible text with its glyph boxes in stage units, in drawing order.
+// A visible text with its glyph boxes in stage units, in drawing order. Words painted
+// into a picture (label art) count as one text whose one glyph is the picture.
 struct ScannedText {
     std::string name; // the text and the classes it sits in
-    platform::TextField* field = nullptr;
+    platform::DisplayObject* object = nullptr;
+    platform::TextField* field = nullptr;         // null for label art
     std::vector<platform::Rectangle> glyphs;      // on stage, cut by masks
     std::vector<platform::Rectangle> glyphsInBox; // in the field's own units, uncut
     platform::Rectangle box;                      // the field's box, in its own units
@@ -39,7 +44,10 @@ struct ScreenScan {
     std::vector<ScannedButton> buttons;
 };
 
+// The words a picture shows, or empty when it is no label art.
+using WordArtLookup = std::function<std::string(const platform::Image&)>;
+
 // Walks `stage` in drawing order.
-ScreenScan scanScreen(platform::DisplayObject& stage);
+ScreenScan scanScreen(platform::DisplayObject& stage, const WordArtLookup& wordArt = {});
 
 } // namespace layoutcheck
