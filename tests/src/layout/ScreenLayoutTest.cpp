@@ -94,6 +94,10 @@ std::string variantName(const Variant& v) {
     return std::string(v.shape.name) + "@" + std::to_string(v.pixelScale) + "x";
 }
 
+void PrintTo(const Variant& v, std::ostream* os) {
+    *os << variantName(v);
+}
+
 // Every screen a player reaches, at one window shape and pixel scale, through the real
 // shell on the generated assets and the GL renderer.
 class ScreenLayoutTest : public ::testing::TestWithParam<Variant> {
@@ -173,7 +177,9 @@ protected:
         renderer->renderFrame(stage);
         glFinish();
         rendered.withText = window->readPixels();
-        const layoutcheck::ScreenScan scan = layoutcheck::scanScreen(stage, wordArtLookup());
+        const platform::Rectangle& visible = GlobalServices::screenBounds;
+        const layoutcheck::ScreenScan scan =
+            layoutcheck::scanScreen(stage, visible, wordArtLookup());
         for (const auto& text : scan.texts) {
             text.object->setVisible(false);
         }
@@ -194,7 +200,6 @@ protected:
         }
         testsupport::OffscreenGlWindow::writePng(SCREENS_DIR / (name + ".png"), rendered.withText,
                                                  rendered.width, rendered.height);
-        const platform::Rectangle& visible = GlobalServices::screenBounds;
         for (const auto& finding : layoutcheck::checkScreen(scan, visible, rendered)) {
             if (!intended(screen, finding)) {
                 failures.push_back(name + ": " + finding.check + ": " + finding.element +

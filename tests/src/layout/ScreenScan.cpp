@@ -42,8 +42,9 @@ std::string trail(const std::vector<const platform::DisplayObject*>& chain) {
 
 class Walker {
 public:
-    Walker(platform::DisplayObject& stage, const WordArtLookup& wordArt)
-        : stage_(stage), wordArt_(wordArt) {}
+    Walker(platform::DisplayObject& stage, const platform::Rectangle& visible,
+           const WordArtLookup& wordArt)
+        : stage_(stage), visible_(visible), wordArt_(wordArt) {}
 
     void walk(platform::DisplayObject& object, double alpha, bool touchable,
               std::optional<platform::Rectangle> clip) {
@@ -110,7 +111,11 @@ public:
 
 private:
     // Whether the stage's hit test answers this button somewhere in its area.
-    bool reachable(game::TouchButton& button, const platform::Rectangle& area) {
+    bool reachable(game::TouchButton& button, const platform::Rectangle& whole) {
+        const platform::Rectangle area = whole.intersection(visible_);
+        if (area.isEmpty()) {
+            return false;
+        }
         constexpr int STEPS = 6;
         for (int i = 0; i <= STEPS; ++i) {
             for (int j = 0; j <= STEPS; ++j) {
@@ -156,6 +161,7 @@ private:
     }
 
     platform::DisplayObject& stage_;
+    platform::Rectangle visible_;
     const WordArtLookup& wordArt_;
     std::vector<const platform::DisplayObject*> chain_;
     int order_ = 0;
@@ -163,8 +169,9 @@ private:
 
 } // namespace
 
-ScreenScan scanScreen(platform::DisplayObject& stage, const WordArtLookup& wordArt) {
-    Walker walker(stage, wordArt);
+ScreenScan scanScreen(platform::DisplayObject& stage, const platform::Rectangle& visible,
+                      const WordArtLookup& wordArt) {
+    Walker walker(stage, visible, wordArt);
     walker.walk(stage, 1.0, true, std::nullopt);
     return std::move(walker.scan_);
 }

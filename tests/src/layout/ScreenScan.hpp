@@ -47,7 +47,8 @@ struct ScreenScan {
 // The words a picture shows, or empty when it is no label art.
 using WordArtLookup = std::function<std::string(const platform::Image&)>;
 
-// Walks `stage` in drawing order.
-ScreenScan scanScreen(platform::DisplayObject& stage, const WordArtLookup& wordArt = {});
+// Walks `stage` in drawing order; a finger reaches only points inside `visible`.
+ScreenScan scanScreen(platform::DisplayObject& stage, const platform::Rectangle& visible,
+                      const WordArtLookup& wordArt = {});
 
 } // namespace layoutcheck
