@@ -148,7 +148,10 @@ std::vector<Finding> checkScreen(const ScreenScan& scan, const platform::Rectang
                                     std::to_string(text.glyphs.size()) + " glyphs hidden by " +
                                     cover});
         }
-        if (inkLuminance.size() >= 4) {
+        if (inkLuminance.size() < 4 && cover.empty()) {
+            // Nothing over it and hardly a pixel changed: it is the colour of its ground.
+            findings.push_back({"contrast", text.name, "no pixel stands out"});
+        } else if (inkLuminance.size() >= 4) {
             behind /= static_cast<double>(inkLuminance.size());
             std::sort(inkLuminance.begin(), inkLuminance.end());
             const double dark = inkLuminance[inkLuminance.size() / 10];
