@@ -1,5 +1,7 @@
 #include "support/OffscreenGlWindow.hpp"
 
+#include "platform/runtime/GlDriverLeakAllowance.hpp"
+
 #include <GLES3/gl3.h>
 #include <SDL_image.h>
 
@@ -34,6 +36,8 @@ OffscreenGlWindow::OffscreenGlWindow(int width, int height) : width_(width), hei
         return;
     }
     SDL_GL_MakeCurrent(window_, context_);
+    // The leak checker then names the driver's own leftovers and skips them.
+    platform::keepGlDriverLoaded();
 }
 
 OffscreenGlWindow::~OffscreenGlWindow() {
