@@ -10,6 +10,7 @@
 #include "menu/PanelServices.hpp"
 #include "platform/display/BitmapFont.hpp"
 #include "platform/display/FontRegistry.hpp"
+#include "platform/display/Quad.hpp"
 #include "platform/runtime/StageFitViewport.hpp"
 #include "platform/services/LocalAdNetworkSdk.hpp"
 #include "platform/services/LocalAnalyticsService.hpp"
@@ -203,6 +204,12 @@ void AppShell::onResize(const platform::StageFit& fit) {
     if (localVideo_) {
         localVideo_->fitVideoToWindow();
     }
+    // The screens were laid out for the area shown at start-up; a window of another shape
+    // shows that area whole with bars, and nothing is drawn or touched in the bars.
+    const auto& shown = fit.shownArea();
+    auto frame = std::make_shared<platform::Quad>(shown.width, shown.height);
+    frame->setPosition(shown.x, shown.y);
+    stage_->setMask(frame);
 }
 
 } // namespace game

@@ -171,9 +171,12 @@ public:
     // The app goes to the background: any change not yet in the file is written now and
     // waited for.
     static void saveOnDeactivate();
-    // The app-storage directory exists and reports free space: the storage warning of the
-    // main menu shows while this is false or `lastSaveFailed` is set.
+    // The app-storage directory exists and reports free space; nothing is written otherwise.
     static bool hasRoomToSave();
+    // The app-storage directory answered and reported 0 bytes free: the storage warning of
+    // the main menu shows while this or `lastSaveFailed` is set. A failed query or a missing
+    // folder says nothing about the space, so it shows no warning.
+    static bool storageReportsFull();
 
     static void togglePause(int delayTime = 0);
     static void setAudioMute(bool value);

@@ -49,6 +49,14 @@ bool Application::hasRoomToSave() {
     return bytes && *bytes > 0;
 }
 
+bool Application::storageReportsFull() {
+    const auto& env = environment();
+    if (env.storageDirectory.empty() || !env.freeSpace)
+        return false;
+    const auto bytes = env.freeSpace->freeBytes(env.storageDirectory);
+    return bytes && *bytes == 0;
+}
+
 void Application::saveAll(bool force) {
     hasUnsavedChanges = true;
     if (saveEnabled && hasRoomToSave()) {

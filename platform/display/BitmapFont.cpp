@@ -260,12 +260,14 @@ TextLayout BitmapFont::layout(std::string_view text, double fontSize, double box
                 line.width = widthAtSpace;
                 const double shift =
                     word.empty() ? x : word.front().x - word.front().glyph->xOffset;
+                const double wordEnd = x;
                 newLine();
                 for (PlacedGlyph g : word) {
                     g.x -= shift;
                     lines.back().glyphs.push_back(g);
                 }
-                x -= shift;
+                // The pen carries on after the moved word, on its new line.
+                x = wordEnd - shift;
             } else {
                 newLine();
             }

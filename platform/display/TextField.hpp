@@ -46,6 +46,8 @@ public:
 
     // Where the text lies in local units.
     Rectangle textBounds() const;
+    // Every glyph as laid out in the box, in local units.
+    const TextLayout& placedGlyphs() const { return layout(); }
     double textWidth() const { return textBounds().width; }
     double textHeight() const { return textBounds().height; }
 

@@ -84,6 +84,8 @@ bool AppHost::open(std::string& error) {
         return false;
     }
     keepGlDriverLoaded();
+    SDL_GetWindowSize(window_, &startupWindowWidth_, &startupWindowHeight_);
+    SDL_GL_GetDrawableSize(window_, &startupDrawableWidth_, &startupDrawableHeight_);
     // Late swaps tear rather than stall a frame; plain vsync where that is not offered.
     if (SDL_GL_SetSwapInterval(-1) != 0) {
         SDL_GL_SetSwapInterval(1);
@@ -131,7 +133,7 @@ StageFit AppHost::stageFit() const {
     if (dispatcher_) {
         return dispatcher_->stageFit();
     }
-    return StageFit(drawableWidth(), drawableHeight());
+    return StageFit(startupDrawableWidth_, startupDrawableHeight_);
 }
 
 void AppHost::refreshWindowSize() {
@@ -163,6 +165,10 @@ void AppHost::clearAndPresent() {
 int AppHost::run(AppDelegate& delegate) {
     delegate_ = &delegate;
     dispatcher_ = std::make_unique<SdlEventDispatcher>(delegate, errors_);
+    // The app laid its screens out for the window as it was opened; a size it has had since
+    // shows that same area.
+    dispatcher_->setWindowSize(startupWindowWidth_, startupWindowHeight_, startupDrawableWidth_,
+                               startupDrawableHeight_);
     refreshWindowSize();
     if (quitBeforeRun_) {
         dispatcher_->requestQuit();

@@ -52,7 +52,8 @@ public:
     TimeSource& timeSource() { return time_; }
     UncaughtErrorHook& errors() { return errors_; }
 
-    // The fit of the design stage onto the drawable, in pixels.
+    // The fit of the design stage onto the drawable, in pixels. Before the loop runs, the
+    // fit of the window as it was opened.
     StageFit stageFit() const;
     int drawableWidth() const;
     int drawableHeight() const;
@@ -85,6 +86,11 @@ private:
     AppDelegate* delegate_ = nullptr;
     std::unique_ptr<SdlEventDispatcher> dispatcher_;
     bool quitBeforeRun_ = false;
+    // The sizes the window opened with, which the app lays out for.
+    int startupWindowWidth_ = 0;
+    int startupWindowHeight_ = 0;
+    int startupDrawableWidth_ = 0;
+    int startupDrawableHeight_ = 0;
 };
 
 } // namespace platform

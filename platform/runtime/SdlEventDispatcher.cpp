@@ -20,7 +20,9 @@ void SdlEventDispatcher::setWindowSize(int windowWidth, int windowHeight, int dr
     const int ph = drawableHeight > 0 ? drawableHeight : h;
     pixelsPerWindowX_ = static_cast<double>(pw) / w;
     pixelsPerWindowY_ = static_cast<double>(ph) / h;
-    fit_ = StageFit(pw, ph);
+    // The layout is made once, for the first size; later sizes show that same area whole.
+    fit_ = sized_ ? StageFit::keeping(pw, ph, fit_.shownArea()) : StageFit(pw, ph);
+    sized_ = true;
 }
 
 double SdlEventDispatcher::stageXFromWindow(double windowX) const {

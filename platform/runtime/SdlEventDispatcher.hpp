@@ -19,7 +19,8 @@ public:
     SdlEventDispatcher(AppDelegate& delegate, UncaughtErrorHook& errors);
 
     // Window size in SDL window coordinates (where mouse events are) and in drawable
-    // pixels (where GL draws and the stage is fitted).
+    // pixels (where GL draws and the stage is fitted). The first size fits the stage over
+    // the window; later ones keep showing the area that first fit showed.
     void setWindowSize(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight);
     const StageFit& stageFit() const { return fit_; }
 
@@ -47,6 +48,7 @@ private:
     AppDelegate& delegate_;
     UncaughtErrorHook& errors_;
     StageFit fit_;
+    bool sized_ = false;
     double pixelsPerWindowX_ = 1;
     double pixelsPerWindowY_ = 1;
     bool active_ = true;

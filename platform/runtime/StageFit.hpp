@@ -21,6 +21,11 @@ public:
     StageFit() : StageFit(DESIGN_WIDTH, DESIGN_HEIGHT) {}
     StageFit(double windowWidth, double windowHeight, double stageWidth = DESIGN_WIDTH,
              double stageHeight = DESIGN_HEIGHT);
+    // A fit that shows exactly `shown` (design units) as large as the window allows,
+    // centred, with bars where the window's shape differs: what a window resized after
+    // start-up gets, so a layout made for `shown` stays whole on screen.
+    static StageFit keeping(double windowWidth, double windowHeight, const Area& shown,
+                            double stageWidth = DESIGN_WIDTH, double stageHeight = DESIGN_HEIGHT);
 
     double windowWidth() const { return windowWidth_; }
     double windowHeight() const { return windowHeight_; }
@@ -33,6 +38,9 @@ public:
     Area viewport() const;
     // The part of the stage the window shows, in design units.
     Area screenBounds() const;
+    // The part of the stage laid out for and shown whole: the screen bounds, or for a
+    // fit that keeps an area, that area (the rest of the window is bars).
+    const Area& shownArea() const { return shown_; }
     // Texture-set scale: 2 on windows wider than 1200 pixels, else 1.
     int scaleResolution() const { return windowWidth_ > 1200 ? 2 : 1; }
 
@@ -40,14 +48,18 @@ public:
     double toStageY(double windowY) const { return (windowY - viewportTop()) / scale_; }
 
 private:
-    double viewportLeft() const { return (windowWidth_ - stageWidth_ * scale_) / 2; }
-    double viewportTop() const { return (windowHeight_ - stageHeight_ * scale_) / 2; }
+    double viewportLeft() const { return originX_; }
+    double viewportTop() const { return originY_; }
 
     double windowWidth_;
     double windowHeight_;
     double stageWidth_;
     double stageHeight_;
     double scale_;
+    // Where the stage's origin lands, in window pixels.
+    double originX_;
+    double originY_;
+    Area shown_;
 };
 
 } // namespace platform

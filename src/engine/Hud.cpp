@@ -9,6 +9,11 @@
 
 namespace game {
 
+namespace {
+// How far a button's hit area reaches past its picture, before the HUD's scale.
+constexpr double PAUSE_HIT_PADDING = 15;
+} // namespace
+
 double Hud::layoutScale(const platform::Rectangle& bounds) {
     return std::min(1.0, bounds.width / 800.0);
 }
@@ -19,8 +24,10 @@ Hud::Hud(std::shared_ptr<TouchButton> pause) : pauseButton(std::move(pause)) {
     const double s = layoutScale(bounds);
 
     pauseButton->setScale(s);
-    pauseButton->setX(bounds.x + bounds.width - pauseButton->width() / 2 - 10);
-    pauseButton->setY(bounds.y + pauseButton->height() / 2 + 10);
+    // Far enough in that the button's padded hit area stays on the screen.
+    const double edge = std::max(10.0, PAUSE_HIT_PADDING * s + 1);
+    pauseButton->setX(bounds.x + bounds.width - pauseButton->width() / 2 - edge);
+    pauseButton->setY(bounds.y + pauseButton->height() / 2 + edge);
 
     travelBar = std::make_shared<HudTravelBar>();
     travelBar->setScale(s);

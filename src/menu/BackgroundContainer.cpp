@@ -8,6 +8,9 @@ namespace game {
 
 namespace {
 
+// Deep enough to reach the ground on a 4:3 screen, where the strip is scaled smallest.
+constexpr double FILL_DEPTH = 260;
+
 // How far the far layer's bottom sits above the middle layer's, before scaling.
 double farLayerRaise(int loadedLevel) {
     switch (loadedLevel) {
@@ -46,6 +49,14 @@ BackgroundContainer::BackgroundContainer(int loadedLevel)
         background->setY(0);
     }
     addChild(background);
+    // The strip ends above the ground on most screens; its colour carries on below it.
+    if (auto texture = getTexture("midgroundFill")) {
+        fill = std::make_shared<platform::Image>(texture);
+        fill->setWidth(midground->width());
+        fill->setHeight(FILL_DEPTH);
+        fill->setY(midground->y() + midground->height() - 1);
+        addChild(fill);
+    }
     addChild(midground);
 }
 

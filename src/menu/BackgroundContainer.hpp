@@ -2,6 +2,7 @@
 
 #include "platform/display/Animatable.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/Image.hpp"
 
 #include <memory>
 
@@ -21,6 +22,8 @@ public:
 
     std::shared_ptr<ScrollingImage> background;
     std::shared_ptr<ScrollingImage> midground;
+    // Below the midground; null when the set has no fill picture.
+    std::shared_ptr<platform::Image> fill;
 };
 
 } // namespace game

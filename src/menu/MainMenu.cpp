@@ -19,12 +19,16 @@
 #include "utils/NavigationStack.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 
 namespace {
 
 constexpr double SCENERY_TILT_DEGREES = -3.5;
+// Each button's hit area reaches 15 units past its picture.
+constexpr double BUTTON_GAP = 32;
+constexpr double STAGE_HEIGHT = 500;
 
 } // namespace
 
@@ -81,7 +85,7 @@ void MainMenu::build() {
     addChild(muteButton);
     addChild(settingsButton);
 
-    if (!Application::hasRoomToSave() || Application::lastSaveFailed) {
+    if (Application::storageReportsFull() || Application::lastSaveFailed) {
         storageMessage = std::make_shared<StorageNotAvailableMessage>();
         storageMessage->setDisplayContainer(
             std::static_pointer_cast<platform::DisplayObjectContainer>(shared_from_this()));
@@ -98,17 +102,20 @@ void MainMenu::layout() {
     playButton->setPosition(bounds.right() - 30 - playButton->width() / 2, centre.y + 45);
     muteButton->setPosition(bounds.right() - 20 - muteButton->width() / 2,
                             bounds.y + 20 + muteButton->height() / 2);
-    settingsButton->setPosition(muteButton->x() - muteButton->width() / 2 - 10 -
+    // Far enough apart that the two buttons' padded hit areas do not meet.
+    settingsButton->setPosition(muteButton->x() - muteButton->width() / 2 - BUTTON_GAP -
                                     settingsButton->width() / 2,
                                 muteButton->y());
 
-    // Fitted between the left edge and the top-right buttons, never above its own size.
+    // Fitted between the left edge and the top-right buttons, never above its own size; on
+    // screens shorter than the stage it shrinks with them, so it stays clear of the pets.
     logo->setPivot(logo->width() / 2, logo->height() / 2);
     const double room = bounds.width - settingsButton->width() - muteButton->width() - 100;
     if (logo->width() > 0 && room > 0) {
-        logo->setScale(std::min(1.0, room / logo->width()));
+        logo->setScale(std::min({1.0, room / logo->width(), std::pow(heightShare(), 1.5)}));
     }
     logo->setPosition(centre.x + 20, -158);
+    pets->setScale(std::min(1.0, heightShare() + 0.1));
 
     const double tilt = SCENERY_TILT_DEGREES * WorldConstants::DEGREE_RADIANS;
     background->setPosition(bounds.x - 30, 120);
@@ -116,6 +123,19 @@ void MainMenu::layout() {
     ground->setPosition(455, 661);
     ground->setRotation(tilt);
     pets->setPosition(0, 700);
+}
+
+double MainMenu::heightShare() const {
+    return std::min(1.0, getScreenBounds().height / STAGE_HEIGHT);
+}
+
+double MainMenu::petsRestingY() const {
+    return getScreenCenter().y + 55 * heightShare();
+}
+
+double MainMenu::groundRestingY() const {
+    // Its top edge keeps its distance from the bottom of the screen.
+    return 549 - (STAGE_HEIGHT - getScreenBounds().bottom());
 }
 
 double MainMenu::logoRestingY() const {
@@ -135,9 +155,10 @@ void MainMenu::advanceTime(double time) {
         return;
     }
     logo->setY(logo->y() + (logoRestingY() - logo->y()) / 6);
-    pets->setPosition(pets->x() + (250 - pets->x()) / 5, pets->y() + (305 - pets->y()) / 5);
+    pets->setPosition(pets->x() + (250 - pets->x()) / 5,
+                      pets->y() + (petsRestingY() - pets->y()) / 5);
     ground->setPosition(ground->x() + (323 - ground->x()) / 5,
-                        ground->y() + (549 - ground->y()) / 4);
+                        ground->y() + (groundRestingY() - ground->y()) / 4);
     background->advanceTime(time);
     ground->advanceTime(time);
     pets->advanceTime(time);

@@ -59,6 +59,10 @@ private:
     void build();
     void layout();
     double logoRestingY() const;
+    // The screen's height over the stage's, at most 1.
+    double heightShare() const;
+    double petsRestingY() const;
+    double groundRestingY() const;
 
     bool built = false;
 };

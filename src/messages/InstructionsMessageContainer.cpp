@@ -22,6 +22,7 @@ namespace {
 constexpr double BACKDROP_ALPHA = 0.7;
 constexpr double START_SCALE = 0.2;
 constexpr double ICON_START_TURN_DEGREES = -40;
+constexpr double CLOSE_HIT_MARGIN = 20;
 } // namespace
 
 InstructionsMessageContainer::InstructionsMessageContainer(
@@ -50,10 +51,19 @@ InstructionsMessageContainer::InstructionsMessageContainer(
         },
         entryOwner);
 
+    // Shrunk to the screen's height and to its width, the close button's padded hit
+    // area included.
+    double scale = 1.0;
     const double height = container->height();
     if (height > 0) {
-        container->setScale(std::min(1.0, (bounds.height - 100) / height));
+        scale = std::min(scale, (bounds.height - 100) / height);
     }
+    const double right = container->getBounds(container.get()).right();
+    const double room = bounds.right() - CLOSE_HIT_MARGIN - container->x();
+    if (right > 0 && room > 0) {
+        scale = std::min(scale, room / right);
+    }
+    container->setScale(scale);
     addChild(background);
     addChild(container);
 }

@@ -305,6 +305,33 @@ TEST_F(AppShellTest, APlayStartedRightAfterHomeRunsOnWhenTheClosedHelpsFlipFalls
         << "P pauses the new play";
 }
 
+// A window resized to another shape shows the area laid out at start-up whole, with bars,
+// and draws and takes touches only inside it.
+TEST_F(AppShellTest, AResizedWindowShowsTheStartUpAreaWholeAndNothingOutsideIt) {
+    ASSERT_TRUE(runUntil([&] { return current<MainMenuScene>() != nullptr; }));
+    const platform::Rectangle laidOut = GlobalServices::screenBounds;
+    const platform::StageFit::Area area{laidOut.x, laidOut.y, laidOut.width, laidOut.height};
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 548}}) {
+        const auto fit = platform::StageFit::keeping(width, height, area);
+        shell->onResize(fit);
+        const auto& viewport = GlobalServices::renderer->viewport();
+        const double left = viewport.offsetX + laidOut.x * viewport.scale;
+        const double top = viewport.offsetY + laidOut.y * viewport.scale;
+        EXPECT_GE(left, -1e-9) << width << "x" << height;
+        EXPECT_GE(top, -1e-9) << width << "x" << height;
+        EXPECT_LE(left + laidOut.width * viewport.scale, width + 1e-9);
+        EXPECT_LE(top + laidOut.height * viewport.scale, height + 1e-9);
+        ASSERT_NE(shell->stage()->mask(), nullptr);
+        EXPECT_EQ(shell->stage()->mask()->getBounds(nullptr), laidOut);
+        // The play button still answers; a point in the bars reaches only the stage.
+        const auto play = current<MainMenuScene>()->mainMenu()->playButton;
+        const platform::Rectangle box = play->getBounds(shell->stage().get());
+        EXPECT_EQ(shell->stage()->hitTest({box.x + box.width / 2, box.y + box.height / 2}), play);
+        EXPECT_EQ(shell->stage()->hitTest({laidOut.x + laidOut.width / 2, laidOut.y - 1}),
+                  shell->stage());
+    }
+}
+
 TEST_F(AppShellTest, EveryNameTheShellLooksUpIsInTheGeneratedSets) {
     ASSERT_TRUE(runUntil([&] { return shell->main().splash() != nullptr; }));
     EXPECT_NE(shell->main().splash()->quillfenLogo(), nullptr);

@@ -98,6 +98,8 @@ TEST_F(AppHostTest, RefitsTheStageWhenTheWindowChangesSize) {
         std::vector<platform::StageFit> fits;
     } delegate;
     host->setFrameRate(0);
+    const platform::StageFit::Area startupArea =
+        platform::StageFit(host->drawableWidth(), host->drawableHeight()).screenBounds();
     SDL_SetWindowSize(host->window(), 1000, 1000);
     host->timers().startTimer(50, [&] { host->quit(); });
     host->run(delegate);
@@ -105,7 +107,16 @@ TEST_F(AppHostTest, RefitsTheStageWhenTheWindowChangesSize) {
     const auto& fit = delegate.fits.back();
     EXPECT_EQ(fit.windowWidth(), host->drawableWidth());
     EXPECT_EQ(host->stageFit().screenBounds(), fit.screenBounds());
-    EXPECT_EQ(fit.screenBounds(), (platform::StageFit::Area{150, 0, 500, 500}));
+    // The area laid out at start-up stays whole in the square window, with bars above and
+    // below it.
+    EXPECT_EQ(fit.shownArea(), startupArea);
+    const auto viewport = fit.viewport();
+    const double left = viewport.x + startupArea.x * fit.scale();
+    const double top = viewport.y + startupArea.y * fit.scale();
+    EXPECT_NEAR(left, 0, 1e-9);
+    EXPECT_GE(top, 0);
+    EXPECT_NEAR(left + startupArea.width * fit.scale(), fit.windowWidth(), 1e-9);
+    EXPECT_LE(top + startupArea.height * fit.scale(), fit.windowHeight() + 1e-9);
 }
 
 } // namespace

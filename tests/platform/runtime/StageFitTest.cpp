@@ -82,6 +82,34 @@ INSTANTIATE_TEST_SUITE_P(WindowSizes, StageFitTable,
                                     std::to_string(static_cast<int>(param.param.windowHeight));
                          });
 
+TEST(StageFit, AKeptAreaShowsWholeAndCentredInAnyWindow) {
+    struct Case {
+        StageFit::Area shown;
+        double windowWidth, windowHeight;
+        StageFit::Area onWindow; // where the kept area lands, in pixels
+    };
+    const Case cases[] = {
+        // 16:10 laid out, then 4:3: bars above and below.
+        {{0, 0, 800, 500}, 1024, 768, {0, 64, 1024, 640}},
+        // 21:9 laid out, then 16:10: bars again above and below.
+        {{0, 78.75, 800, 342.5}, 1280, 800, {0, 400 - 342.5 * 0.8, 1280, 342.5 * 1.6}},
+        // 4:3 laid out, then 21:9: bars left and right.
+        {{66.5, 0, 667, 500}, 1280, 548, {640 - 333.5 * 1.096, 0, 667 * 1.096, 548}},
+    };
+    for (const Case& c : cases) {
+        const StageFit fit = StageFit::keeping(c.windowWidth, c.windowHeight, c.shown);
+        EXPECT_EQ(fit.shownArea(), c.shown);
+        const auto viewport = fit.viewport();
+        expectArea({viewport.x + c.shown.x * fit.scale(), viewport.y + c.shown.y * fit.scale(),
+                    c.shown.width * fit.scale(), c.shown.height * fit.scale()},
+                   c.onWindow);
+        // Touches map back through the same fit.
+        EXPECT_NEAR(fit.toStageX(c.onWindow.x), c.shown.x, 1e-9);
+        EXPECT_NEAR(fit.toStageY(c.onWindow.y + c.onWindow.height), c.shown.y + c.shown.height,
+                    1e-9);
+    }
+}
+
 TEST(StageFit, DegenerateWindowSizeStaysFinite) {
     const StageFit fit(0, 0);
     EXPECT_GT(fit.scale(), 0);

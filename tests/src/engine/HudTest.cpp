@@ -52,7 +52,10 @@ TEST_F(HudTest, OnNarrowScreensTheButtonsCountersAndBarShrinkButTheGaugesDoNot) 
         EXPECT_DOUBLE_EQ(built.distanceText->scaleX(), 1);
         EXPECT_DOUBLE_EQ(built.fuelBar->x(), c.bounds.x + 10);
         EXPECT_DOUBLE_EQ(built.fuelBar->y(), c.bounds.y + 35);
-        EXPECT_DOUBLE_EQ(built.pauseButton->x(), c.bounds.x + c.bounds.width - 20 * c.scale - 10);
+        // In from the corner by its hit area's padding (15, scaled) and a unit.
+        const double edge = 15 * c.scale + 1;
+        EXPECT_DOUBLE_EQ(built.pauseButton->x(), c.bounds.x + c.bounds.width - 20 * c.scale - edge);
+        EXPECT_DOUBLE_EQ(built.pauseButton->y(), c.bounds.y + 20 * c.scale + edge);
         EXPECT_DOUBLE_EQ(built.pawsLabel->x(), built.pauseButton->x() - 20 * c.scale - 50);
         EXPECT_DOUBLE_EQ(built.coinsLabel->x(), built.pawsLabel->x() - 80);
     }

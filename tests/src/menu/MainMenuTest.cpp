@@ -118,6 +118,28 @@ TEST_F(MainMenuTest, StorageWarningShowsOnlyWhileSavesFail) {
     EXPECT_EQ(menu()->storageMessage, nullptr);
 }
 
+TEST_F(MainMenuTest, StorageWarningShowsOnlyWhenTheFolderReportsNoFreeBytes) {
+    struct Case {
+        const char* name;
+        bool folder;
+        std::optional<std::uint64_t> freeBytes;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"no bytes free", true, 0, true},
+        {"room left", true, std::uint64_t{1} << 20, false},
+        {"query failed", true, std::nullopt, false},
+        {"no folder set", false, 0, false},
+    };
+    for (const Case& c : cases) {
+        space->setFreeBytes(c.freeBytes);
+        Application::setEnvironment(
+            {c.folder ? dir.path() : std::filesystem::path{}, &timers, writer, space});
+        holder->showMainMenuScene();
+        EXPECT_EQ(menu()->storageMessage != nullptr, c.shown) << c.name;
+    }
+}
+
 TEST_F(MainMenuTest, OnlyTheMenuIsOnTheFrameClockAndOnlyWhileShown) {
     const auto shown = menu();
     EXPECT_TRUE(clock->contains(shown.get()));

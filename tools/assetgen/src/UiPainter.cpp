@@ -110,9 +110,11 @@ void panelBody(cairo_t* cr, double w, double h, const Colour& base) {
     draw::stroke(cr, Colour{1, 1, 1, 0.45}, 2);
 }
 
-void panel(const DrawContext& c) {
+// `band`: the share of the height, from the top, the words keep to; the rest is left for
+// what the game lays over the panel.
+void panel(const DrawContext& c, double band = 1.0) {
     cairo_t* cr = c.cr;
-    const double w = c.width(), h = c.height();
+    const double w = c.width(), h = c.height(), bottom = h * band;
     // help pictures lie on the instruction panel background: words only
     const std::string& text = c.entry.text;
     std::size_t split = text.find('~');
@@ -124,7 +126,7 @@ void panel(const DrawContext& c) {
                            {h * 0.13, FontWeight::Bold, Colour::hex(0xffd040), INK, 2.5});
         top += h * 0.2;
     }
-    c.text.drawParagraph(cr, body, 20, top, w - 40, h - top - 10,
+    c.text.drawParagraph(cr, body, 20, top, w - 40, bottom - top - 10,
                          {h * 0.095, FontWeight::Bold, WHITE, INK, 1.5});
 }
 
@@ -199,6 +201,8 @@ bool UiPainter::draw(const DrawContext& c) {
         label(c, true);
     } else if (style == "panel") {
         panel(c);
+    } else if (style == "toppanel") {
+        panel(c, 0.42);
     } else if (style == "ninepanel") {
         // plain frame that stretches well: flat centre, border in the outer 20 units
         Colour base = leadingColour(c.entry.text, Colour::hex(0x2b4a7a), words);
@@ -242,6 +246,12 @@ bool UiPainter::draw(const DrawContext& c) {
             draw::setColour(cr, Colour::hex(0x10182a, 0.85));
             cairo_fill_preserve(cr);
             draw::stroke(cr, WHITE, 2);
+        } else if (c.entry.text == "lightbg") {
+            // a pale plate, so a dark caption over the empty part still reads
+            draw::roundedRect(cr, 1, 1, w - 2, h - 2, h / 2);
+            draw::setColour(cr, Colour::hex(0xdfe6f0, 0.95));
+            cairo_fill_preserve(cr);
+            draw::stroke(cr, INK, 2);
         } else {
             Colour colour = leadingColour(c.entry.text, Colour::hex(0x40d060), words);
             draw::roundedRect(cr, 0, 0, w, h, h / 2);

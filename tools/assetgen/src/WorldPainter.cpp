@@ -579,6 +579,12 @@ bool WorldPainter::draw(const DrawContext& c) {
         strip(c, planet, false);
     } else if (style == "midground") {
         strip(c, planet, true);
+    } else if (style == "midgroundfill") {
+        // what lies below the near hills where a screen shows more than the strip: their
+        // bottom colour, darkening on down
+        const PlanetTheme t = theme(planet);
+        cairo_rectangle(c.cr, 0, 0, c.width(), c.height());
+        draw::fillVertical(c.cr, 0, c.height(), t.nearHill.shaded(0.8), t.nearHill.shaded(0.65));
     } else if (style == "cloud") {
         cloud(c);
     } else if (style == "planet") {
