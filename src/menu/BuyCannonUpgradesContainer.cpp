@@ -53,7 +53,7 @@ void BuyCannonUpgradesContainer::refreshCannon() {
     const auto old = cannon;
     cannon = std::make_shared<ShopCannonContainer>();
     cannon->setScale(REPLACEMENT_SCALE);
-    cannon->setPosition(CANNON_X, CANNON_Y);
+    cannon->setPosition(CANNON_X, REPLACEMENT_Y);
     if (index >= 0) {
         addChildAt(cannon, index);
     } else {

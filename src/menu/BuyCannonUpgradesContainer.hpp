@@ -39,6 +39,11 @@ public:
 private:
     static constexpr double CANNON_X = 480;
     static constexpr double CANNON_Y = -10;
+    // The larger replacement keeps the bottom of its box where the first drawing's was,
+    // on the shop panel.
+    static constexpr double REPLACEMENT_Y =
+        CANNON_Y + (ShopCannonContainer::MASK_TOP + ShopCannonContainer::MASK_HEIGHT) *
+                       (FIRST_SCALE - REPLACEMENT_SCALE);
 };
 
 } // namespace game

@@ -193,6 +193,7 @@ void GameResultLevelSelectMenu::onPlanetTapped(int id) {
         auto flash = std::make_shared<ScreenFlash>();
         flash->setAlpha(0.8);
         screen->addChild(flash);
+        flash->coverVisibleArea();
         flash->animateOut(0.2);
     }
     Tracker::sendEvent("buy", "planet_" + std::to_string(id));
