@@ -4,6 +4,7 @@
 #include "constants/FontNames.hpp"
 #include "global/TextureLookup.hpp"
 #include "menu/ShopText.hpp"
+#include "menu/CaptionPlate.hpp"
 
 #include <string>
 
@@ -21,6 +22,7 @@ BuyCannonUpgradesContainer::BuyCannonUpgradesContainer()
                                     FontNames::DARORIZU, 11, 0x000000);
     description->setY(24);
     addChild(description);
+    CaptionPlate::placeBehind(*description);
     buyButton->setPosition(55, 64);
     addChild(buyButton);
     options->setPosition(buyButton->x() + buyButton->width() / 2 + 3, 54);

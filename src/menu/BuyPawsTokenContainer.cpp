@@ -8,6 +8,7 @@
 #include "menu/PawsBoughtMessageContainer.hpp"
 #include "menu/ShopText.hpp"
 #include "utils/MotionUtil.hpp"
+#include "menu/CaptionPlate.hpp"
 
 namespace game {
 
@@ -58,6 +59,7 @@ BuyPawsTokenContainer::BuyPawsTokenContainer()
     // Clear of the exchange button's right edge.
     line->setPosition(ICON_X + 6 + buyButton->width() / 2 + 4, 52);
     addChild(line);
+    CaptionPlate::placeBehind(*line);
 }
 
 void BuyPawsTokenContainer::showBoughtMessage() {

@@ -22,6 +22,7 @@
 #include "utils/MotionUtil.hpp"
 #include "utils/NavigationStack.hpp"
 #include "utils/Tracker.hpp"
+#include "menu/CaptionPlate.hpp"
 
 namespace game {
 
@@ -108,6 +109,8 @@ void GameResultLevelSelectMenu::build() {
     titleLabel->setColor(0x000000);
     titleLabel->setPosition((PANEL_WIDTH - titleLabel->width()) / 2, 12);
     addChild(titleLabel);
+    // The title is tinted black: it reads on a light plate.
+    CaptionPlate::placeBehind(*titleLabel);
 
     refresh();
     pawsListener = broadcaster().addEventListener(ApplicationEvent::PAW_TOKENS_CHANGED,

@@ -4,6 +4,7 @@
 #include "global/TextureLookup.hpp"
 #include "menu/ShopBrightnessIn.hpp"
 #include "menu/ShopText.hpp"
+#include "menu/CaptionPlate.hpp"
 
 namespace game {
 
@@ -35,6 +36,7 @@ UpgradeHalf buildHalf(platform::DisplayObjectContainer& panel, double left, cons
     auto descriptionText = makeShopText(170, 16, description, FontNames::DARORIZU, 10, 0x000000);
     descriptionText->setPosition(left + 62, TOP + 22);
     panel.addChild(descriptionText);
+    CaptionPlate::placeBehind(*descriptionText);
 
     UpgradeHalf half{std::make_shared<ImageButton>(getTexture("upgradeButton")),
                      std::make_shared<PetUpgradeBarContainer>(),
