@@ -5,10 +5,10 @@
 #include "constants/FontNames.hpp"
 #include "global/FrameClock.hpp"
 #include "global/TextureLookup.hpp"
+#include "menu/CaptionPlate.hpp"
 #include "menu/PawsBoughtMessageContainer.hpp"
 #include "menu/ShopText.hpp"
 #include "utils/MotionUtil.hpp"
-#include "menu/CaptionPlate.hpp"
 
 namespace game {
 

@@ -13,6 +13,7 @@
 #include "global/TextureLookup.hpp"
 #include "interfaces/IGameScene.hpp"
 #include "menu/CanNotAffordMessage.hpp"
+#include "menu/CaptionPlate.hpp"
 #include "menu/GetStuffOffer.hpp"
 #include "menu/MenuHooks.hpp"
 #include "menu/NewPlanetMessage.hpp"
@@ -22,7 +23,6 @@
 #include "utils/MotionUtil.hpp"
 #include "utils/NavigationStack.hpp"
 #include "utils/Tracker.hpp"
-#include "menu/CaptionPlate.hpp"
 
 namespace game {
 

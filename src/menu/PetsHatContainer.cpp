@@ -6,12 +6,12 @@
 #include "events/EventNames.hpp"
 #include "global/FrameClock.hpp"
 #include "global/TextureLookup.hpp"
+#include "menu/CaptionPlate.hpp"
 #include "menu/PetShopCharacter.hpp"
 #include "menu/ShopBrightnessIn.hpp"
 #include "menu/ShopText.hpp"
 #include "platform/display/Quad.hpp"
 #include "utils/MotionUtil.hpp"
-#include "menu/CaptionPlate.hpp"
 
 #include <algorithm>
 

@@ -2,14 +2,15 @@
 
 #include "constants/FontNames.hpp"
 #include "global/TextureLookup.hpp"
+#include "menu/CaptionPlate.hpp"
 #include "menu/ShopBrightnessIn.hpp"
 #include "menu/ShopText.hpp"
-#include "menu/CaptionPlate.hpp"
 
 namespace game {
 
 namespace {
-constexpr double HALF_WIDTH = 250;
+// 240 rather than 250: the magnet's price then ends clear of the hats button.
+constexpr double HALF_WIDTH = 240;
 constexpr double TOP = 8;
 constexpr double BUTTON_CENTRE_Y = 89;
 
@@ -22,7 +23,7 @@ struct UpgradeHalf {
 
 // Icon, title and description on top; below them the button with the bar beside it and
 // the price above the bar. "FULLY UPGRADED!" takes the price's place once there is
-// none, so each half keeps to its 250 units and the magnet's half clears the hats button.
+// none, so each half keeps to its own width.
 UpgradeHalf buildHalf(platform::DisplayObjectContainer& panel, double left, const char* iconName,
                       const char* title, const char* description) {
     auto icon = std::make_shared<platform::Image>(getTexture(iconName));
