@@ -24,7 +24,8 @@
 // Screens on the generated art through the GL renderer, at the window shapes players
 // have: `Base` (a menu fixture with a `stage`) builds the screen, this lays it out on the
 // visible area of each shape, draws it offscreen and writes it as a PNG under
-// `<build>/screen_pictures/`. Without a GL context or a generated asset tree it skips.
+// `<build>/screen_pictures/regressions/`. Without a GL context or a generated asset
+// tree it skips.
 template <class Base> class GeneratedScreenFixture : public Base {
 protected:
     struct Shape {
@@ -112,7 +113,7 @@ protected:
         const auto pixels = gl->readPixels(*target);
         const int width = static_cast<int>(std::lround(area.width * pixelsPerUnit));
         const int height = static_cast<int>(pixels.size() / 4 / static_cast<std::size_t>(width));
-        const auto folder = assetRoot().parent_path() / "screen_pictures";
+        const auto folder = assetRoot().parent_path() / "screen_pictures" / "regressions";
         std::filesystem::create_directories(folder);
         stbi_write_png((folder / (name + ".png")).string().c_str(), width, height, 4, pixels.data(),
                        width * 4);
