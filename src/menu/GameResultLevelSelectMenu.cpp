@@ -110,7 +110,7 @@ void GameResultLevelSelectMenu::build() {
     titleLabel->setPosition((PANEL_WIDTH - titleLabel->width()) / 2, 12);
     addChild(titleLabel);
     // The title is tinted black: it reads on a light plate.
-    CaptionPlate::placeBehind(*titleLabel);
+    titlePlate = CaptionPlate::placeBehind(*titleLabel);
 
     refresh();
     pawsListener = broadcaster().addEventListener(ApplicationEvent::PAW_TOKENS_CHANGED,
@@ -131,6 +131,9 @@ std::shared_ptr<GroupMotion> GameResultLevelSelectMenu::animateIn() {
     auto group = std::make_shared<GroupMotion>();
     group->setObject(sharedAs<GameResultLevelSelectMenu>());
     titleLabel->setAlpha(0);
+    if (titlePlate) {
+        titlePlate->setAlpha(0);
+    }
     planetLines->setAlpha(0);
     auto line = MotionUtil::getFadeTo(planetLines, LINE_ALPHA, 2.0);
     line->setStartDelay(1.0);
@@ -152,6 +155,9 @@ std::shared_ptr<GroupMotion> GameResultLevelSelectMenu::animateIn() {
         }
     }
     group->add(MotionUtil::getFadeTo(titleLabel, 1, 1.2));
+    if (titlePlate) {
+        group->add(MotionUtil::getFadeTo(titlePlate, 1, 1.2));
+    }
     return group;
 }
 
