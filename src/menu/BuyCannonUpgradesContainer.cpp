@@ -3,7 +3,9 @@
 #include "Application.hpp"
 #include "constants/FontNames.hpp"
 #include "global/TextureLookup.hpp"
+#include "menu/CaptionPlate.hpp"
 #include "menu/ShopText.hpp"
+#include "platform/display/Quad.hpp"
 
 #include <string>
 
@@ -21,6 +23,7 @@ BuyCannonUpgradesContainer::BuyCannonUpgradesContainer()
                                     FontNames::DARORIZU, 11, 0x000000);
     description->setY(24);
     addChild(description);
+    CaptionPlate::placeBehind(*description);
     buyButton->setPosition(55, 64);
     addChild(buyButton);
     options->setPosition(buyButton->x() + buyButton->width() / 2 + 3, 54);
@@ -30,10 +33,15 @@ BuyCannonUpgradesContainer::BuyCannonUpgradesContainer()
     addChild(maxedOutMessage);
     cannonCost->setPosition(230, 52);
     addChild(cannonCost);
+    cannonBox = std::make_shared<platform::DisplayObjectContainer>();
+    auto box = std::make_shared<platform::Quad>(BOX_RIGHT - BOX_LEFT, BOX_BOTTOM - BOX_TOP);
+    box->setPosition(BOX_LEFT, BOX_TOP);
+    cannonBox->setMask(box);
+    addChild(cannonBox);
     cannon->setScale(FIRST_SCALE);
-    cannon->setPosition(CANNON_X, CANNON_Y);
+    cannon->setPosition(CANNON_X, drawingY(FIRST_SCALE));
     cannon->setVisible(false);
-    addChild(cannon);
+    cannonBox->addChild(cannon);
 }
 
 void BuyCannonUpgradesContainer::animateIn() {
@@ -49,15 +57,15 @@ void BuyCannonUpgradesContainer::refreshCannon() {
     if (isDisposed()) {
         return;
     }
-    const int index = getChildIndex(cannon.get());
+    const int index = cannonBox->getChildIndex(cannon.get());
     const auto old = cannon;
     cannon = std::make_shared<ShopCannonContainer>();
     cannon->setScale(REPLACEMENT_SCALE);
-    cannon->setPosition(CANNON_X, CANNON_Y);
+    cannon->setPosition(CANNON_X, drawingY(REPLACEMENT_SCALE));
     if (index >= 0) {
-        addChildAt(cannon, index);
+        cannonBox->addChildAt(cannon, index);
     } else {
-        addChild(cannon);
+        cannonBox->addChild(cannon);
     }
     old->removeFromParent(true);
     cannon->animateIn();

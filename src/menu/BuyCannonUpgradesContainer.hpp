@@ -35,10 +35,21 @@ public:
     std::shared_ptr<CannonUpgradeBarContainer> options;
     std::shared_ptr<platform::Image> maxedOutMessage;
     std::shared_ptr<ShopCannonContainer> cannon;
+    // Holds the drawing and cuts it to the area's box.
+    std::shared_ptr<platform::DisplayObjectContainer> cannonBox;
 
 private:
     static constexpr double CANNON_X = 480;
-    static constexpr double CANNON_Y = -10;
+    // The drawing shows inside the area's own box, from just below the pet panel above it
+    // to the shop panel's bottom, whatever its own mask allows; it stands with its top
+    // at the box's top.
+    static constexpr double BOX_LEFT = 380;
+    static constexpr double BOX_TOP = -2;
+    static constexpr double BOX_RIGHT = 748;
+    static constexpr double BOX_BOTTOM = 88;
+    static constexpr double DRAWING_TOP = 45;
+
+    static double drawingY(double scale) { return BOX_TOP + DRAWING_TOP * scale; }
 };
 
 } // namespace game

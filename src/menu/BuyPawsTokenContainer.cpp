@@ -5,6 +5,7 @@
 #include "constants/FontNames.hpp"
 #include "global/FrameClock.hpp"
 #include "global/TextureLookup.hpp"
+#include "menu/CaptionPlate.hpp"
 #include "menu/PawsBoughtMessageContainer.hpp"
 #include "menu/ShopText.hpp"
 #include "utils/MotionUtil.hpp"
@@ -58,6 +59,7 @@ BuyPawsTokenContainer::BuyPawsTokenContainer()
     // Clear of the exchange button's right edge.
     line->setPosition(ICON_X + 6 + buyButton->width() / 2 + 4, 52);
     addChild(line);
+    CaptionPlate::placeBehind(*line);
 }
 
 void BuyPawsTokenContainer::showBoughtMessage() {

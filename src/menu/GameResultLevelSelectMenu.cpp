@@ -13,6 +13,7 @@
 #include "global/TextureLookup.hpp"
 #include "interfaces/IGameScene.hpp"
 #include "menu/CanNotAffordMessage.hpp"
+#include "menu/CaptionPlate.hpp"
 #include "menu/GetStuffOffer.hpp"
 #include "menu/MenuHooks.hpp"
 #include "menu/NewPlanetMessage.hpp"
@@ -111,6 +112,8 @@ void GameResultLevelSelectMenu::build() {
     titleLabel->setColor(0x000000);
     titleLabel->setPosition((PANEL_WIDTH - titleLabel->width()) / 2, 12);
     addChild(titleLabel);
+    // The title is tinted black: it reads on a light plate.
+    titlePlate = CaptionPlate::placeBehind(*titleLabel);
 
     refresh();
     pawsListener = broadcaster().addEventListener(ApplicationEvent::PAW_TOKENS_CHANGED,
@@ -131,6 +134,9 @@ std::shared_ptr<GroupMotion> GameResultLevelSelectMenu::animateIn() {
     auto group = std::make_shared<GroupMotion>();
     group->setObject(sharedAs<GameResultLevelSelectMenu>());
     titleLabel->setAlpha(0);
+    if (titlePlate) {
+        titlePlate->setAlpha(0);
+    }
     planetLines->setAlpha(0);
     auto line = MotionUtil::getFadeTo(planetLines, LINE_ALPHA, 2.0);
     line->setStartDelay(1.0);
@@ -152,6 +158,9 @@ std::shared_ptr<GroupMotion> GameResultLevelSelectMenu::animateIn() {
         }
     }
     group->add(MotionUtil::getFadeTo(titleLabel, 1, 1.2));
+    if (titlePlate) {
+        group->add(MotionUtil::getFadeTo(titlePlate, 1, 1.2));
+    }
     return group;
 }
 
@@ -196,6 +205,7 @@ void GameResultLevelSelectMenu::onPlanetTapped(int id) {
         auto flash = std::make_shared<ScreenFlash>();
         flash->setAlpha(0.8);
         screen->addChild(flash);
+        flash->coverVisibleArea();
         flash->animateOut(0.2);
     }
     Tracker::sendEvent("buy", "planet_" + std::to_string(id));

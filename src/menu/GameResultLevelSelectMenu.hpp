@@ -44,6 +44,8 @@ public:
     PlanetRow::Buttons planets;
     PlanetRow::Badges badges;
     std::shared_ptr<platform::Image> titleLabel;
+    // The light plate the black title reads on; it fades in with the title.
+    std::shared_ptr<platform::DisplayObject> titlePlate;
 
 private:
     void build();

@@ -25,6 +25,10 @@ constexpr double INFO_X = 80;
 constexpr double INFO_Y = 0;
 constexpr double INFO_WIDTH = 302;
 constexpr double INFO_HEIGHT = 61;
+// The frame holds the icon and the description window; the new mark hangs beside it.
+constexpr double FRAME_WIDTH = INFO_X + INFO_WIDTH + 8;
+constexpr double FRAME_HEIGHT = INFO_HEIGHT + 4;
+constexpr double NEW_MARK_GAP = 4;
 
 std::shared_ptr<platform::Image> centredImage(const std::string& texture) {
     auto image = std::make_shared<platform::Image>(getTexture(texture));
@@ -37,6 +41,11 @@ std::shared_ptr<platform::Image> centredImage(const std::string& texture) {
 ObjectiveLabel::ObjectiveLabel(int planet) {
     background = std::make_shared<SubPanelImage>();
     background->setScale(0.67);
+    // The generated sub-panel is square: it is stretched to the slot.
+    if (background->width() > 0) {
+        background->setWidth(FRAME_WIDTH);
+        background->setHeight(FRAME_HEIGHT);
+    }
     addChild(background);
     icon = centredImage("objectiveIcon" + std::to_string(planet));
     icon->setPosition(ICON_X, ICON_Y);
@@ -72,7 +81,7 @@ ObjectiveLabel::ObjectiveLabel(int planet) {
     coinsLabel->setPosition(-90, ICON_Y - 16);
 
     newMessage = centredImage("newMessage");
-    newMessage->setPosition(background->width() - 10, ICON_Y);
+    newMessage->setPosition(FRAME_WIDTH + NEW_MARK_GAP + newMessage->width() / 2, ICON_Y);
 }
 
 void ObjectiveLabel::showCurrent(const ObjectiveChallengeData& challenge) {

@@ -8,7 +8,9 @@
 namespace game {
 
 namespace {
-constexpr double EFFECT_SIZE = 155;
+// At its largest the effect fills one 120-unit place of the carousel, so the window
+// does not cut it at the first or the last place.
+constexpr double EFFECT_SIZE = 120;
 
 std::shared_ptr<platform::Image> centredImage(const char* texture) {
     auto image = std::make_shared<platform::Image>(getTexture(texture));

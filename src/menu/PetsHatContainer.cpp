@@ -6,6 +6,7 @@
 #include "events/EventNames.hpp"
 #include "global/FrameClock.hpp"
 #include "global/TextureLookup.hpp"
+#include "menu/CaptionPlate.hpp"
 #include "menu/PetShopCharacter.hpp"
 #include "menu/ShopBrightnessIn.hpp"
 #include "menu/ShopText.hpp"
@@ -41,6 +42,7 @@ PetsHatContainer::PetsHatContainer()
     auto line = makeShopText(140, 12, "Pimp your pet!", FontNames::DARORIZU, 8, 0x000000);
     line->setPosition(60, 10);
     addChild(line);
+    CaptionPlate::placeBehind(*line);
     pageArea->setPosition(AREA_X, AREA_Y);
     pageArea->setMask(std::make_shared<platform::Quad>(PAGE_WIDTH, PAGE_HEIGHT));
     // A touchable floor so that drags between the hats still turn pages.

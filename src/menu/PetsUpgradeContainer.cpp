@@ -2,13 +2,17 @@
 
 #include "constants/FontNames.hpp"
 #include "global/TextureLookup.hpp"
+#include "menu/CaptionPlate.hpp"
 #include "menu/ShopBrightnessIn.hpp"
 #include "menu/ShopText.hpp"
 
 namespace game {
 
 namespace {
-constexpr double HALF_WIDTH = 250;
+// 240 rather than 250: the magnet's price then ends clear of the hats button.
+constexpr double HALF_WIDTH = 240;
+constexpr double TOP = 8;
+constexpr double BUTTON_CENTRE_Y = 89;
 
 struct UpgradeHalf {
     std::shared_ptr<ImageButton> button;
@@ -17,32 +21,37 @@ struct UpgradeHalf {
     std::shared_ptr<UpgradeCompleteMessage> complete;
 };
 
+// Icon, title and description on top; below them the button with the bar beside it and
+// the price above the bar. "FULLY UPGRADED!" takes the price's place once there is
+// none, so each half keeps to its own width.
 UpgradeHalf buildHalf(platform::DisplayObjectContainer& panel, double left, const char* iconName,
                       const char* title, const char* description) {
     auto icon = std::make_shared<platform::Image>(getTexture(iconName));
     icon->setScale(0.9);
-    icon->setPosition(left, 10);
+    icon->setPosition(left, TOP);
     icon->setTouchable(false);
     panel.addChild(icon);
     auto titleText = makeShopText(170, 22, title, FontNames::DARORIZU_EFFECTS, 16, 0xFFFFFF);
-    titleText->setPosition(left + 62, 10);
+    titleText->setPosition(left + 62, TOP);
     panel.addChild(titleText);
     auto descriptionText = makeShopText(170, 16, description, FontNames::DARORIZU, 10, 0x000000);
-    descriptionText->setPosition(left + 62, 32);
+    descriptionText->setPosition(left + 62, TOP + 22);
     panel.addChild(descriptionText);
+    CaptionPlate::placeBehind(*descriptionText);
 
     UpgradeHalf half{std::make_shared<ImageButton>(getTexture("upgradeButton")),
                      std::make_shared<PetUpgradeBarContainer>(),
                      std::make_shared<UpgradeCostLabel>(),
                      std::make_shared<UpgradeCompleteMessage>()};
-    half.button->setPosition(left + 55, 85);
+    half.button->setPosition(left + 55, BUTTON_CENTRE_Y);
     panel.addChild(half.button);
     const double barX = half.button->x() + half.button->width() / 2 + 5;
-    half.bar->setPosition(barX, 76);
+    half.bar->setPosition(barX, BUTTON_CENTRE_Y - half.bar->height() / 2);
     panel.addChild(half.bar);
-    half.cost->setPosition(left + 62, 50);
+    half.cost->setPosition(barX, half.bar->y() - half.cost->height());
     panel.addChild(half.cost);
-    half.complete->setPosition(barX + half.bar->width() + 10 + half.complete->width() / 2, 85);
+    half.complete->setPosition(barX + half.bar->width() / 2,
+                               half.bar->y() - 2 - half.complete->height() / 2);
     half.complete->setVisible(false);
     panel.addChild(half.complete);
     return half;

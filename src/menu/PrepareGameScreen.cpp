@@ -47,7 +47,10 @@ void PrepareGameScreen::build() {
     } else {
         button.setScale(scale);
     }
-    button.setPosition(bounds.right() - 10 - button.width(), bounds.y + 10);
+    // The attention mark stands out above the button's top edge: the whole of it stays
+    // inside the visible area.
+    const double overhang = std::max(0.0, -button.getBounds(&button).y * scale);
+    button.setPosition(bounds.right() - 10 - button.width(), bounds.y + 10 + overhang);
     button.setOnTapped([weak] {
         if (const auto screen = weak.lock()) {
             screen->openShop();
@@ -55,8 +58,8 @@ void PrepareGameScreen::build() {
     });
     inventoryLabel = std::make_shared<LevelSelectInventoryLabel>();
     inventoryLabel->setScale(scale);
-    inventoryLabel->setPosition(button.x() - 10,
-                                button.y() + (button.height() - inventoryLabel->height()) / 2);
+    inventoryLabel->setPosition(
+        button.x() - 10, button.y() + (button.height() - overhang - inventoryLabel->height()) / 2);
     addChild(shopButton.button);
     addChild(inventoryLabel);
     updateCoins();

@@ -28,6 +28,9 @@ namespace {
 constexpr double ROW_TOP = 95;
 constexpr double DISTANCE_TOP = 185;
 constexpr double LIST_TOP = 225;
+// The list's header and two of its rows.
+constexpr double LIST_MIN_HEIGHT = 32 + 2 * 40;
+constexpr double ROW_LAUNCH_GAP = 10;
 
 } // namespace
 
@@ -69,10 +72,12 @@ void PrepareGameSubLevelSelectMenu::build() {
         }
     });
 
-    addChild(titleLabel);
-    addChild(titleText);
-    addChild(planetIcon);
-    addChild(subLevelMenu);
+    header = std::make_shared<platform::DisplayObjectContainer>();
+    header->addChild(titleLabel);
+    header->addChild(titleText);
+    header->addChild(planetIcon);
+    header->addChild(subLevelMenu);
+    addChild(header);
     addChild(objectivesMenu);
     addChild(launchButton);
     layout();
@@ -85,10 +90,13 @@ void PrepareGameSubLevelSelectMenu::layout() {
     const platform::Rectangle& bounds = getScreenBounds();
     const double width = bounds.width;
     const double height = bounds.height - 75;
+    const double fit = std::clamp((height - LIST_MIN_HEIGHT) / LIST_TOP, 0.1, 1.0);
+    header->setScale(fit);
+    header->setX(width * (1 - fit) / 2);
 
     titleLabel->setPivot(titleLabel->width() / 2, 0);
     titleLabel->setPosition(width / 2, 0);
-    launchButton->setPosition(width - 20 - launchButton->width() / 2, ROW_TOP + 35);
+    launchButton->setPosition(width - 20 - launchButton->width() / 2, (ROW_TOP + 35) * fit);
 
     const double blockLeft = (width - BLOCK_WIDTH) / 2;
     planetIcon->setPosition(blockLeft + PlanetOptionIcon::SIZE / 2,
@@ -97,14 +105,16 @@ void PrepareGameSubLevelSelectMenu::layout() {
     titleText->setPosition(rowLeft, ROW_TOP - 40);
     const double rowWidth = subLevelMenu->getBounds(subLevelMenu.get()).width;
     if (rowWidth > 0) {
-        const double room = width - (launchButton->width() + PlanetOptionIcon::SIZE + 60);
-        subLevelMenu->setScale(std::min(1.0, room / rowWidth));
+        // The row starts inside the centred block and ends before the Launch button.
+        const double launchLeft = launchButton->x() - launchButton->width() / 2;
+        const double room = (launchLeft - ROW_LAUNCH_GAP - header->x()) / fit - rowLeft;
+        subLevelMenu->setScale(std::clamp(room / rowWidth, 0.1, 1.0));
     }
     subLevelMenu->setPosition(rowLeft, ROW_TOP);
     distanceTargetLabel->setY(DISTANCE_TOP);
     bestDistanceLabel->setY(DISTANCE_TOP);
-    objectivesMenu->setPosition(0, LIST_TOP);
-    objectivesMenu->setScrollArea(width, std::max(0.0, height - LIST_TOP));
+    objectivesMenu->setPosition(0, LIST_TOP * fit);
+    objectivesMenu->setScrollArea(width, std::max(0.0, height - LIST_TOP * fit));
 }
 
 void PrepareGameSubLevelSelectMenu::updateTitle() {
@@ -121,8 +131,8 @@ void PrepareGameSubLevelSelectMenu::updateDistanceLabel() {
     const std::shared_ptr<DistanceLabel> other =
         targetsLeft ? std::shared_ptr<DistanceLabel>(bestDistanceLabel) : distanceTargetLabel;
     other->removeFromParent();
-    if (shown->parent() != this) {
-        addChildAt(shown, getChildIndex(objectivesMenu.get()));
+    if (shown->parent() != header.get()) {
+        header->addChild(shown);
     }
     shown->invalidate();
     shown->setX((getScreenBounds().width - shown->width()) / 2);

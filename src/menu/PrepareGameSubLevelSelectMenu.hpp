@@ -53,6 +53,9 @@ public:
     std::shared_ptr<BestDistanceLabel> bestDistanceLabel;
     std::shared_ptr<PrepareGameObjectivesMenu> objectivesMenu;
     std::shared_ptr<ImageButton> launchButton;
+    // Title, planet, row and distance label: shrunk on short screens so that the list
+    // keeps room for its header and two rows.
+    std::shared_ptr<platform::DisplayObjectContainer> header;
 
 private:
     void build();

@@ -3,11 +3,27 @@
 #include "global/FrameClock.hpp"
 #include "utils/MotionUtil.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace game {
 
 ScreenFlash::ScreenFlash() : Quad(800, 500, 0xFFFFFF) {
     setTouchable(false);
     setAlpha(0.5);
+}
+
+void ScreenFlash::coverVisibleArea() {
+    const auto* host = parent();
+    if (!host) {
+        return;
+    }
+    const platform::Rectangle& bounds = getScreenBounds();
+    const platform::Point topLeft = host->globalToLocal({bounds.x, bounds.y});
+    const platform::Point bottomRight = host->globalToLocal({bounds.right(), bounds.bottom()});
+    setPosition(std::min(topLeft.x, bottomRight.x), std::min(topLeft.y, bottomRight.y));
+    setWidth(std::abs(bottomRight.x - topLeft.x));
+    setHeight(std::abs(bottomRight.y - topLeft.y));
 }
 
 void ScreenFlash::animateOut(double startDelay) {

@@ -12,6 +12,8 @@ public:
 
     // Fades to 0 over 0.6 s after the delay, then takes itself off and disposes itself.
     void animateOut(double startDelay = 0);
+    // Once added to a moved or scaled parent: covers the whole visible area of the screen.
+    void coverVisibleArea();
 };
 
 } // namespace game

@@ -38,6 +38,7 @@ public:
 
     double getVelocity() const { return velocity; }
     double getScrollDistance() const { return scrollDistance; }
+    double getScrollHeight() const { return scrollHeight; }
     const std::shared_ptr<platform::DisplayObjectContainer>& getContainer() const {
         return container;
     }

@@ -12,10 +12,6 @@
 namespace game {
 
 namespace {
-constexpr double MASK_WIDTH = 324;
-constexpr double MASK_HEIGHT = 205;
-constexpr double MASK_TOP = -60;
-
 std::shared_ptr<platform::Image> part(const char* texture) {
     auto image = std::make_shared<platform::Image>(getTexture(texture));
     if (image->texture()) {

@@ -18,6 +18,10 @@ class ShopCannonContainer : public platform::DisplayObjectContainer, public plat
 public:
     static constexpr const char* ANIMATE_IN = "AnimationShopCannonAnimateIn";
     static constexpr const char* ANIMATE_OUT = "AnimationShopCannonAnimateOut";
+    // The drawing shows only inside this box, in its own units.
+    static constexpr double MASK_WIDTH = 324;
+    static constexpr double MASK_HEIGHT = 205;
+    static constexpr double MASK_TOP = -60;
 
     ShopCannonContainer();
 

@@ -34,12 +34,16 @@ ShopPetButton::ShopPetButton(std::shared_ptr<ShopCharacter> portrait)
     lock->setY(-20);
     // Between the lock and the buy picture, which would otherwise cover the price.
     cost->setPosition(-45, -4);
-    upgrades->setPosition(-20, 2);
+    // Centred above the UPGRADE picture, which would otherwise cover the rocket's line.
+    upgrades->setPosition(-ShopPetUpgradeMenuContainer::WIDTH / 2,
+                          BUTTON_IMAGE_Y - upgradeImage->height() / 2 - 2 -
+                              ShopPetUpgradeMenuContainer::HEIGHT);
     buyImage->setY(BUTTON_IMAGE_Y);
     upgradeImage->setY(BUTTON_IMAGE_Y);
     arrow->centerY = ARROW_CENTER_Y;
     arrow->setY(ARROW_CENTER_Y);
-    selectedTab->setY(10);
+    // Inside the carousel's 140-unit window.
+    selectedTab->setY(6);
     effect->setY(-20);
     setState(STATE_CAN_BUY);
     init();

@@ -7,7 +7,13 @@ namespace game {
 
 namespace {
 constexpr double TOUCH_SIZE = 60;
-constexpr double PORTRAIT_CUT = 73;
+// The part of the portrait shown, in its own units from its top: the tallest hat down
+// to below the chin, scaled so that it and the price fit one 70 x 80 place of the page.
+constexpr double PORTRAIT_TOP = 10;
+constexpr double PORTRAIT_BOTTOM = 94;
+constexpr double PORTRAIT_SCALE = 0.62;
+constexpr double PORTRAIT_SHOWN_TOP = -36;
+constexpr double COST_SCALE = 0.8;
 } // namespace
 
 ShopPetHatButton::ShopPetHatButton(std::shared_ptr<ShopCharacter> character, int hatType)
@@ -22,17 +28,21 @@ ShopPetHatButton::ShopPetHatButton(std::shared_ptr<ShopCharacter> character, int
     selected->setVisible(false);
     addChild(selected);
     portrait->setHat(type);
-    // Only the head and the hat show: the portrait is cut below its top.
+    // Only the head and the hat show, with the price below them.
     const platform::Rectangle bounds = portrait->getBounds(portrait.get());
-    auto cut = std::make_shared<platform::Quad>(bounds.width > 0 ? bounds.width : 80, PORTRAIT_CUT);
-    cut->setPosition(bounds.x, bounds.y);
+    auto cut = std::make_shared<platform::Quad>(bounds.width > 0 ? bounds.width : 80,
+                                                PORTRAIT_BOTTOM - PORTRAIT_TOP);
+    cut->setPosition(bounds.x, bounds.y + PORTRAIT_TOP);
     portrait->setMask(cut);
-    portrait->setY(-PORTRAIT_CUT / 2 - bounds.y);
+    portrait->setScale(PORTRAIT_SCALE);
+    portrait->setY(PORTRAIT_SHOWN_TOP - (bounds.y + PORTRAIT_TOP) * PORTRAIT_SCALE);
     addChild(portrait);
     lock->setScale(0.8);
     lock->setPivot(lock->texture() ? lock->texture()->width() / 2 : 0,
                    lock->texture() ? lock->texture()->height() / 2 : 0);
-    cost->setPosition(-cost->width() / 2, 12);
+    cost->setScale(COST_SCALE);
+    cost->setPosition(-cost->width() / 2,
+                      PORTRAIT_SHOWN_TOP + (PORTRAIT_BOTTOM - PORTRAIT_TOP) * PORTRAIT_SCALE + 1);
     setHitArea({-TOUCH_SIZE / 2, -TOUCH_SIZE / 2, TOUCH_SIZE, TOUCH_SIZE});
 }
 

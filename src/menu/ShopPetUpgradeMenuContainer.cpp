@@ -5,8 +5,9 @@
 namespace game {
 
 namespace {
-constexpr double LINE_HEIGHT = 20;
-constexpr double ICON_SCALE = 0.6;
+// Two lines of 18 units: each icon is fitted to its line, so that both lines fit between
+// the pet's face and its button's UPGRADE picture.
+constexpr double LINE_HEIGHT = 18;
 constexpr double BAR_X = 22;
 } // namespace
 
@@ -17,14 +18,19 @@ ShopPetUpgradeMenuContainer::ShopPetUpgradeMenuContainer()
     setTouchable(false);
     auto magnetIcon = std::make_shared<platform::Image>(getTexture("upgradeMagnetIcon"));
     auto rocketIcon = std::make_shared<platform::Image>(getTexture("upgradeRocketIcon"));
-    magnetIcon->setScale(ICON_SCALE);
-    rocketIcon->setScale(ICON_SCALE);
+    for (const auto& icon : {magnetIcon, rocketIcon}) {
+        if (icon->height() > 0) {
+            icon->setScale(LINE_HEIGHT / icon->height());
+        }
+    }
     rocketIcon->setY(LINE_HEIGHT);
-    magnet->setX(BAR_X);
-    rocket->setPosition(BAR_X, LINE_HEIGHT);
+    const double barTop = (LINE_HEIGHT - magnet->height()) / 2;
+    magnet->setPosition(BAR_X, barTop);
+    rocket->setPosition(BAR_X, LINE_HEIGHT + barTop);
     maxedOutMessage->setScale(0.8);
-    // Over the bars, so it stays on its own pet's button.
-    maxedOutMessage->setPosition(0, -maxedOutMessage->height() - 2);
+    // Centred over the bars, so it stays on its own pet's button, clear of the next pet.
+    maxedOutMessage->setPosition((WIDTH - maxedOutMessage->width()) / 2,
+                                 -maxedOutMessage->height() - 2);
     maxedOutMessage->setVisible(false);
     addChild(magnetIcon);
     addChild(magnet);

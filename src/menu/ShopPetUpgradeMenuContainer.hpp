@@ -11,6 +11,10 @@ namespace game {
 // The small summary of an owned pet's two upgrade levels on its carousel button.
 class ShopPetUpgradeMenuContainer : public platform::DisplayObjectContainer {
 public:
+    // The two lines' box, from the icons' left to the bars' right.
+    static constexpr double WIDTH = 71;
+    static constexpr double HEIGHT = 36;
+
     ShopPetUpgradeMenuContainer();
 
     std::shared_ptr<PetUpgradeInfoBarContainer> magnet;

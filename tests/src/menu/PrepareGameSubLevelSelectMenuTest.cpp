@@ -90,7 +90,7 @@ TEST_F(SubLevelSelectionTest, BarsFollowTargetsPassedAndAllPassedShowsTheBestDis
     }
     EXPECT_EQ(button(5), nullptr);
     EXPECT_EQ(menu->shownDistanceLabel(), menu->bestDistanceLabel);
-    EXPECT_EQ(menu->bestDistanceLabel->parent(), menu.get());
+    EXPECT_EQ(menu->bestDistanceLabel->parent(), menu->header.get());
     EXPECT_EQ(menu->distanceTargetLabel->parent(), nullptr);
     EXPECT_EQ(menu->bestDistanceLabel->valueText->text(), "2345m");
 }

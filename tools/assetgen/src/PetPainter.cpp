@@ -233,6 +233,9 @@ void pet(cairo_t* cr, const std::string& word, const PetPose& p, double fx, doub
     cairo_restore(cr);
 }
 
+// Portraits keep this clear of their frame's edges, fading in over PORTRAIT_FADE.
+constexpr double PORTRAIT_MARGIN = 3;
+constexpr double PORTRAIT_FADE = 16;
 const char* const PORTRAIT_ORDER[] = {"cat", "monkey", "dog", "bunny", "bear", "croc", "chicken"};
 
 // One hat of the 84: a shape in a colour.
@@ -434,15 +437,33 @@ bool PetPainter::draw(const DrawContext& c) {
         // the head centres on the portrait's pivot and the bust fits the shop's pet window
         const std::string word = PORTRAIT_ORDER[c.frame % 7];
         const double k = 1.2;
-        cairo_save(cr);
         PetPose stand = PetRig::pose(66 + 13);
+        stand.armLift = 0.4;
         double hatX, hatY;
         PetRig::headTop(stand, hatX, hatY);
+        // the bust fades out before the frame's edges, so no pet is cut straight down
+        // its side where the jetpack or the body would leave the frame
+        cairo_push_group(cr);
+        cairo_push_group(cr);
+        cairo_save(cr);
         cairo_translate(cr, 37 - hatX * k, 61.5 - hatY * k);
         cairo_scale(cr, k, k);
-        stand.armLift = 0.4;
         pet(cr, word, stand, 0, 0);
         cairo_restore(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_pattern_t* across = cairo_pattern_create_linear(0, 0, w, 0);
+        cairo_pattern_add_color_stop_rgba(across, PORTRAIT_MARGIN / w, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(across, PORTRAIT_FADE / w, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(across, 1 - PORTRAIT_FADE / w, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(across, 1 - PORTRAIT_MARGIN / w, 0, 0, 0, 0);
+        cairo_mask(cr, across);
+        cairo_pattern_destroy(across);
+        cairo_pop_group_to_source(cr);
+        cairo_pattern_t* down = cairo_pattern_create_linear(0, 0, 0, h);
+        cairo_pattern_add_color_stop_rgba(down, 1 - PORTRAIT_FADE / h, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(down, 1 - PORTRAIT_MARGIN / h, 0, 0, 0, 0);
+        cairo_mask(cr, down);
+        cairo_pattern_destroy(down);
     } else if (style == "hat") {
         int type =
             c.entry.isFrameSet() ? c.frame + 1 : std::max(1, std::atoi(c.entry.text.c_str()));

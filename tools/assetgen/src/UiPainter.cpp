@@ -51,7 +51,7 @@ void roundButton(const DrawContext& c) {
         base = Colour::hex(0x707888);
     } else if (c.entry.text == "close") {
         base = Colour::hex(0xe04838);
-    } else if (c.entry.text == "flag" || c.entry.text == "play") {
+    } else if (c.entry.text == "flag" || c.entry.text == "play" || c.entry.text == "plain") {
         base = Colour::hex(0x3fbf3f);
     }
     draw::circle(cr, cx, cy + s * 0.03, s * 0.46);
@@ -63,6 +63,10 @@ void roundButton(const DrawContext& c) {
     draw::ellipse(cr, cx, cy - s * 0.22, s * 0.3, s * 0.14);
     draw::setColour(cr, Colour{1, 1, 1, 0.25});
     cairo_fill(cr);
+    if (c.entry.text == "plain") {
+        // a face for words laid over it: a number and a bar
+        return;
+    }
     if (c.entry.text == "lock") {
         SymbolPainter::draw(cr, "lock", cx, cy, s * 0.62, true, c.text);
     } else {
@@ -96,6 +100,26 @@ void label(const DrawContext& c, bool inPlay) {
     }
     c.text.drawCentred(cr, words, w / 2, h / 2, w - 6,
                        {h * 0.66, FontWeight::Bold, fill, INK, std::max(1.5, h * 0.07)});
+}
+
+// Words alone, without an outline: a dark tint laid over them gives solid dark words.
+void flatLabel(const DrawContext& c) {
+    std::string words;
+    Colour fill = leadingColour(c.entry.text, WHITE, words);
+    c.text.drawCentred(c.cr, words, c.width() / 2, c.height() / 2, c.width() - 6,
+                       {c.height() * 0.66, FontWeight::Bold, fill, fill, 0});
+}
+
+// A light plate for dark captions on the dark panels; it stretches to any caption.
+void plate(const DrawContext& c) {
+    std::string words;
+    Colour fill = leadingColour(c.entry.text, Colour::hex(0xe8eef7), words);
+    cairo_t* cr = c.cr;
+    const double w = c.width(), h = c.height();
+    draw::roundedRect(cr, 1, 1, w - 2, h - 2, std::min(w, h) * 0.3);
+    draw::setColour(cr, Colour{fill.r, fill.g, fill.b, 0.92});
+    cairo_fill_preserve(cr);
+    draw::stroke(cr, fill.shaded(0.7), 1);
 }
 
 void panelBody(cairo_t* cr, double w, double h, const Colour& base) {
@@ -197,6 +221,10 @@ bool UiPainter::draw(const DrawContext& c) {
         roundButton(c);
     } else if (style == "label") {
         label(c, false);
+    } else if (style == "flatlabel") {
+        flatLabel(c);
+    } else if (style == "plate") {
+        plate(c);
     } else if (style == "message") {
         label(c, true);
     } else if (style == "panel") {

@@ -1,0 +1,181 @@
+#include "GeneratedScreenFixture.hpp"
+#include "PostPlayFixture.hpp"
+#include "ShopFixture.hpp"
+
+#include "Application.hpp"
+#include "engine/data/ObjectiveChallengeData.hpp"
+#include "menu/DistanceLabel.hpp"
+#include "menu/GameResultLevelSelectMenu.hpp"
+#include "menu/GameResultsMenu.hpp"
+#include "menu/ObjectiveLabel.hpp"
+#include "menu/ObjectivesMenu.hpp"
+#include "menu/PrepareGameObjectivesMenu.hpp"
+#include "menu/PrepareGameScreen.hpp"
+#include "menu/PrepareGameSubLevelSelectMenu.hpp"
+#include "menu/ScreenFlash.hpp"
+#include "menu/ShopButton.hpp"
+#include "menu/SubLevelMenu.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using game::Application;
+
+// The pre-play frame with the planet and sub-level selections on the generated art.
+class PrePlayPicturesTest : public GeneratedScreenFixture<ShopFixture> {
+protected:
+    void TearDown() override {
+        if (screen) {
+            screen->dispose();
+            screen.reset();
+        }
+        GeneratedScreenFixture::TearDown();
+    }
+    void open() {
+        // The app's shop button, with its attention mark.
+        game::MenuHooks::createShopButton = [] {
+            return game::ShopButtonSlot{std::make_shared<game::ShopButton>(), [] {}};
+        };
+        screen = game::PrepareGameScreen::create();
+        scene->addChild(screen);
+        settle(3);
+    }
+    std::shared_ptr<game::PrepareGameScreen> screen;
+};
+
+TEST_F(PrePlayPicturesTest, DrawsThePlanetsAndTheSubLevelsAtEveryShape) {
+    Application::planetLevel_1 = 3;
+    Application::currentSubLevel = 2;
+    for (const int scale : {1, 2}) {
+        for (const auto& shape : SHAPES) {
+            useShape(shape, scale);
+            open();
+            writePicture(*stage, pictureName("preplay_planets", shape, scale));
+            screen->showSubLevelMenu();
+            settle(3);
+            writePicture(*stage, pictureName("preplay_sublevels", shape, scale));
+            screen->removeFromParent(true);
+            screen.reset();
+            game::NavigationStack::clear();
+        }
+    }
+}
+
+TEST_F(PrePlayPicturesTest, TheSubLevelsLeaveTheListRoomAndLaunchClearAtEveryShape) {
+    Application::planetLevel_1 = 5;
+    Application::tut4 = false;
+    for (const auto& shape : SHAPES) {
+        SCOPED_TRACE(shape.name);
+        useShape(shape, 1);
+        open();
+        EXPECT_TRUE(inside(stageBounds(*screen->shopButton.button), visible()))
+            << "the shop button and its mark";
+        screen->showSubLevelMenu();
+        settle(3);
+        const auto& menu = *screen->subLevelSelectMenu();
+        const auto row = stageBounds(*menu.subLevelMenu);
+        EXPECT_FALSE(overlap(row, stageBounds(*menu.launchButton)));
+        EXPECT_TRUE(inside(row, visible()));
+        // Header and two rows of the list show; the list ends at the visible bottom.
+        const auto list = stageBounds(*menu.objectivesMenu);
+        EXPECT_GE(menu.objectivesMenu->getScrollHeight(), 32 + 2 * 40 - 0.5);
+        EXPECT_NEAR(list.y + menu.objectivesMenu->getScrollHeight(), visible().bottom(), 0.5);
+        EXPECT_GE(list.y, stageBounds(*menu.shownDistanceLabel()).bottom() - 0.5);
+        screen->removeFromParent(true);
+        screen.reset();
+        game::NavigationStack::clear();
+    }
+}
+
+// The results screen, its planet panel and the sub-quest screen after a play.
+class PostPlayPicturesTest : public GeneratedScreenFixture<PostPlayFixture> {
+protected:
+    void TearDown() override {
+        for (auto& shown : screens) {
+            shown->dispose();
+        }
+        screens.clear();
+        GeneratedScreenFixture::TearDown();
+    }
+    template <class T> std::shared_ptr<T> showOnScene(std::shared_ptr<T> menu) {
+        menu->setPosition(400, 250);
+        gameScene->addChild(menu);
+        menu->init();
+        menu->animateIn();
+        screens.push_back(menu);
+        return menu;
+    }
+    void clear() {
+        for (auto& shown : screens) {
+            shown->removeFromParent(true);
+        }
+        screens.clear();
+    }
+    std::vector<std::shared_ptr<platform::DisplayObject>> screens;
+};
+
+TEST_F(PostPlayPicturesTest, DrawsTheResultsAndTheSubQuestsAtEveryShape) {
+    for (const int scale : {1, 2}) {
+        for (const auto& shape : SHAPES) {
+            useShape(shape, scale);
+            showOnScene(game::GameResultsMenu::create());
+            settle(4);
+            writePicture(*stage, pictureName("results", shape, scale));
+            clear();
+            openObjectives(5, {0, 1, 3});
+            showOnScene(std::make_shared<game::ObjectivesMenu>());
+            settle(1.6);
+            writePicture(*stage, pictureName("subquests_award", shape, scale));
+            settle(4);
+            writePicture(*stage, pictureName("subquests", shape, scale));
+            clear();
+        }
+    }
+}
+
+TEST_F(PostPlayPicturesTest, APlanetBoughtOnTheResultsFlashesTheWholeVisibleArea) {
+    for (const auto& shape : SHAPES) {
+        SCOPED_TRACE(shape.name);
+        useShape(shape, 1);
+        Application::total_paws = 20;
+        Application::planet_2 = false;
+        auto results = showOnScene(game::GameResultsMenu::create());
+        settle(4);
+        results->levelSelect->onPlanetTapped(2);
+        std::shared_ptr<game::ScreenFlash> flash;
+        for (const auto& child : results->children()) {
+            if (auto found = std::dynamic_pointer_cast<game::ScreenFlash>(child)) {
+                flash = found;
+            }
+        }
+        ASSERT_NE(flash, nullptr);
+        EXPECT_TRUE(inside(visible(), stageBounds(*flash)));
+        clear();
+    }
+}
+
+TEST_F(PostPlayPicturesTest, AnAwardSlotHoldsItsDescriptionAndItsNewMarkBesideIt) {
+    useShape(SHAPES[1], 1);
+    auto& result = *Application::sessionResults;
+    std::vector<std::shared_ptr<game::ObjectiveChallengeData>> quests;
+    for (int i = 0; i < 5; ++i) {
+        quests.push_back(std::make_shared<game::ObjectiveChallengeData>(
+            "1_" + std::to_string(i), "Collect a fuel token in a single play", 100));
+        result.currentObjectives.push_back(quests.back());
+    }
+    for (const int met : {0, 1, 3}) {
+        quests[met]->completed = true;
+        result.completedObjectives.push_back(quests[met]);
+    }
+    auto menu = showOnScene(std::make_shared<game::ObjectivesMenu>());
+    settle(6.5);
+    writePicture(*stage, "subquests_new_16x10_1x");
+    const auto slot = menu->slotAt(2);
+    ASSERT_EQ(slot->newMessage->parent(), slot.get());
+    const auto frame = stageBounds(*slot->background);
+    EXPECT_TRUE(inside(stageBounds(*slot->current->descriptionText), frame));
+    EXPECT_FALSE(overlap(stageBounds(*slot->newMessage), stageBounds(*slot->current)));
+}
+
+} // namespace
