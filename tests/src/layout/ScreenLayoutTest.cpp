@@ -329,7 +329,8 @@ TEST_P(ScreenLayoutTest, EveryScreenIsReadableAndInsideTheVisibleArea) {
     runFrames(SETTLE_FRAMES);
     inspect("planets");
 
-    GetStuffOffer::showHint([](int) {}, nullptr);
+    GetStuffOffer::showHint(
+        *prePlay()->menuHooks, [](int) {}, nullptr);
     runFrames(SETTLE_FRAMES);
     inspect("get_stuff_hint");
     pressBack();
@@ -346,7 +347,7 @@ TEST_P(ScreenLayoutTest, EveryScreenIsReadableAndInsideTheVisibleArea) {
     runFrames(SETTLE_FRAMES);
     inspectShop();
 
-    GetStuffOffer::openRewards(0, nullptr);
+    GetStuffOffer::openRewards(*prePlay()->menuHooks, 0, nullptr);
     runFrames(SETTLE_FRAMES);
     inspect("rewards");
     pressBack();

@@ -34,10 +34,10 @@ protected:
     }
     void open() {
         // The app's shop button, with its attention mark.
-        game::MenuHooks::createShopButton = [] {
+        menuHooks->createShopButton = [] {
             return game::ShopButtonSlot{std::make_shared<game::ShopButton>(), [] {}};
         };
-        screen = game::PrepareGameScreen::create();
+        screen = game::PrepareGameScreen::create(menuHooks);
         scene->addChild(screen);
         settle(3);
     }
@@ -119,7 +119,7 @@ TEST_F(PostPlayPicturesTest, DrawsTheResultsAndTheSubQuestsAtEveryShape) {
     for (const int scale : {1, 2}) {
         for (const auto& shape : SHAPES) {
             useShape(shape, scale);
-            showOnScene(game::GameResultsMenu::create());
+            showOnScene(game::GameResultsMenu::create(menuHooks));
             settle(4);
             writePicture(*stage, pictureName("results", shape, scale));
             clear();
@@ -140,7 +140,7 @@ TEST_F(PostPlayPicturesTest, APlanetBoughtOnTheResultsFlashesTheWholeVisibleArea
         useShape(shape, 1);
         Application::total_paws = 20;
         Application::planet_2 = false;
-        auto results = showOnScene(game::GameResultsMenu::create());
+        auto results = showOnScene(game::GameResultsMenu::create(menuHooks));
         settle(4);
         results->levelSelect->onPlanetTapped(2);
         std::shared_ptr<game::ScreenFlash> flash;

@@ -5,7 +5,6 @@
 #include "constants/ApplicationConstants.hpp"
 #include "constants/FontNames.hpp"
 #include "engine/Game.hpp"
-#include "engine/PlayFlowHooks.hpp"
 #include "engine/Player.hpp"
 #include "engine/PlayerCharacterBoostMovieClip.hpp"
 #include "engine/RocketFlamesMovieClip.hpp"
@@ -44,7 +43,6 @@ protected:
         gl.makeCurrent();
         gles = std::make_shared<platform::GlesRenderer>();
         ASSERT_TRUE(gles->isValid());
-        game::PlayFlowHooks::reset();
         Application::currentLevel = 1;
         Application::coins = 0;
         Application::tut2 = true;
@@ -58,7 +56,6 @@ protected:
     void TearDown() override {
         PanelFixture::TearDown();
         platform::FontRegistry::clear();
-        game::PlayFlowHooks::reset();
         Application::yourPetsArray = {"cat"};
         game::ApplicationConstants::SCALE_RESOLUTION = 1;
     }

@@ -2,7 +2,6 @@
 
 #include "constants/ApplicationConstants.hpp"
 #include "engine/Game.hpp"
-#include "engine/PlayFlowHooks.hpp"
 #include "engine/Player.hpp"
 #include "engine/PlayerBonusDisplayContainer.hpp"
 #include "engine/PlayerBoostFire.hpp"
@@ -12,7 +11,7 @@
 #include "engine/data/GameResultDistanceGoalData.hpp"
 #include "engine/data/GameSessionResultData.hpp"
 #include "messages/OverlayBoostMessage.hpp"
-#include "scenes/PostPlayScreens.hpp"
+#include "wiring/PlayEndWiring.hpp"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +34,6 @@ class PlayEffectsWiringTest : public PanelFixture {
 protected:
     void SetUp() override {
         PanelFixture::SetUp();
-        game::PlayFlowHooks::reset();
         const std::vector<std::pair<const char*, int>> sets = {
             {"rocketFlames", 6}, {"boost_fire_front", 8}, {"boost_fire_tail", 8}};
         for (const auto& [set, count] : sets)
@@ -48,7 +46,6 @@ protected:
     }
     void TearDown() override {
         PanelFixture::TearDown();
-        game::PlayFlowHooks::reset();
         Application::sessionResults.reset();
         Application::yourPetsArray = {"cat"};
     }
@@ -265,14 +262,13 @@ TEST_F(PlayEffectsWiringTest, TheAwardMessageTakesItsFullLengthPerEntry) {
         double seconds;
     };
     for (const Case c : {Case{1, 3.95}, Case{2, 6.80}}) {
-        game::installPostPlayScreens();
         showPlainScene();
         Application::sessionResults = std::make_shared<game::GameSessionResultData>();
         for (int i = 0; i < c.entries; ++i)
             Application::sessionResults->distanceGoals.push_back(
                 std::make_shared<game::GameResultDistanceGoalData>(500 + i, "cat", 1));
         int done = 0;
-        game::PlayFlowHooks::showAwardMessage([&] { ++done; });
+        game::PlayEndWiring::showAwardMessage([&] { ++done; });
         run(c.seconds - 0.05);
         EXPECT_EQ(done, 0) << c.entries;
         run(0.1);
