@@ -1,5 +1,5 @@
 // A start-up load (read, decode, apply, validate) of the worst profile files that fit the
-// 16 MiB file limit, beside an ordinary full profile. Each load runs in a child process,
+// 16 MiB file limit, beside an ordinary full profile. Each load runs in a fresh process,
 // which reports its time and how far its resident memory rose above what it held before.
 // Target: every file under 100 ms and under 64 MB above the baseline.
 #include "Application.hpp"
@@ -12,11 +12,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using game::Application;
@@ -47,42 +48,45 @@ long statusKilobytes(const std::string& field) {
 
 struct LoadCost {
     double seconds = 0;
+    double cpuSeconds = 0; // the wall time suffers on a busy machine; this does less
     double peakMegabytes = 0;
 };
 
-LoadCost loadInChild(const std::filesystem::path& storage) {
-    int channel[2];
-    if (pipe(channel) != 0)
-        std::abort();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(channel[0]);
-        std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts from here
-        const long baseline = statusKilobytes("VmRSS");
-        const auto start = std::chrono::steady_clock::now();
-        Application::setEnvironment({storage, nullptr, nullptr, nullptr});
-        Application::startup();
-        LoadCost cost;
-        cost.seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        cost.peakMegabytes = static_cast<double>(statusKilobytes("VmHWM") - baseline) / 1024.0;
-        if (write(channel[1], &cost, sizeof cost) != sizeof cost)
-            _exit(1);
-        _exit(0);
-    }
-    close(channel[1]);
+double cpuSecondsSoFar() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// The load on its own, in this program started afresh with --load-one: a fresh process
+// has never held more than it holds now, so its peak less its present size is the load's.
+int loadOne(const std::filesystem::path& storage) {
+    platform::setLogSink([](std::string_view) {});
+    const long baseline = statusKilobytes("VmRSS");
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = cpuSecondsSoFar();
+    Application::setEnvironment({storage, nullptr, nullptr, nullptr});
+    Application::startup();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%.9f %.9f %.3f\n", seconds, cpuSecondsSoFar() - cpuStart,
+                static_cast<double>(statusKilobytes("VmHWM") - baseline) / 1024.0);
+    return 0;
+}
+
+LoadCost loadInFreshProcess(const std::filesystem::path& storage) {
+    const std::string command =
+        "/proc/" + std::to_string(getpid()) + "/exe --load-one '" + storage.string() + "'";
+    FILE* child = popen(command.c_str(), "r");
     LoadCost cost;
-    const bool read = ::read(channel[0], &cost, sizeof cost) == sizeof cost;
-    close(channel[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!read)
+    if (!child || std::fscanf(child, "%lf %lf %lf", &cost.seconds, &cost.cpuSeconds,
+                              &cost.peakMegabytes) != 3)
         std::abort();
+    pclose(child);
     return cost;
 }
 
 void BM_LoadProfileFile(benchmark::State& state, hostile::Bytes (*make)()) {
-    platform::setLogSink([](std::string_view) {});
     const auto storage =
         std::filesystem::temp_directory_path() / ("fluxpaws_bench_" + std::to_string(getpid()));
     const auto bytes = make();
@@ -94,18 +98,19 @@ void BM_LoadProfileFile(benchmark::State& state, hostile::Bytes (*make)()) {
         out.write(reinterpret_cast<const char*>(bytes.data()),
                   static_cast<std::streamsize>(bytes.size()));
     };
-    Application::setEnvironment({});
-    Application::startup(); // nothing of an earlier launch goes into the child
     double peak = 0;
+    double cpu = 0;
     for (auto _ : state) {
         place();
-        const auto cost = loadInChild(storage);
+        const auto cost = loadInFreshProcess(storage);
         state.SetIterationTime(cost.seconds);
         peak = std::max(peak, cost.peakMegabytes);
+        cpu += cost.cpuSeconds;
     }
     std::filesystem::remove_all(storage);
     state.counters["file_MB"] = static_cast<double>(bytes.size()) / (1 << 20);
     state.counters["peak_MB_above_baseline"] = peak;
+    state.counters["load_cpu_ms"] = 1000 * cpu / static_cast<double>(state.iterations());
 }
 
 using hostile::Payload;
@@ -129,10 +134,23 @@ BENCHMARK_CAPTURE(
 BENCHMARK_CAPTURE(BM_LoadProfileFile, int_vector, &hostile::largestIntVector)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadProfileFile, many_members, &hostile::manyMembers)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadProfileFile, many_objects, &hostile::manyObjects)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadProfileFile, dense_array, &hostile::giantDenseArray)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--load-one")
+        return loadOne(argv[2]);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

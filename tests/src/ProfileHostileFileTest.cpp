@@ -109,7 +109,7 @@ void PrintTo(const HostileFile& file, std::ostream* out) {
 
 class ProfileHostileFiles : public ::testing::TestWithParam<HostileFile> {};
 
-TEST_P(ProfileHostileFiles, LoadInsideTheCapAndKeepTheBytesAside) {
+TEST_P(ProfileHostileFiles, LoadInsideTheCap) {
     testsupport::TempDirectory storage;
     const auto bytes = GetParam().make();
     ASSERT_LE(bytes.size(), hostile::maxFileBytes);
@@ -135,22 +135,28 @@ TEST_P(ProfileHostileFiles, LoadInsideTheCapAndKeepTheBytesAside) {
     }
 }
 
+// A shared payload costs a pointer a reference, so those files load; a string is copied
+// and charged on every reference, so its bombs run into the decode budget.
 INSTANTIATE_TEST_SUITE_P(
     Bombs, ProfileHostileFiles,
     ::testing::Values(
         HostileFile{"XmlReferences",
-                    [] { return hostile::largestReferenceBomb(hostile::Payload::Xml); }, true},
+                    [] { return hostile::largestReferenceBomb(hostile::Payload::Xml); }, false},
         HostileFile{"StringReferences",
                     [] { return hostile::largestReferenceBomb(hostile::Payload::String); }, true},
         HostileFile{"ByteArrayReferences",
                     [] { return hostile::largestReferenceBomb(hostile::Payload::ByteArray); },
-                    true},
-        HostileFile{"DenseArray", [] { return hostile::giantDenseArray(); }, true},
-        HostileFile{"IntVector", [] { return hostile::largestIntVector(); }, false},
-        // The small XML bomb costs a pointer a reference now: it is an ordinary file.
+                    false},
         HostileFile{"SmallXmlReferences",
                     [] { return hostile::referenceBomb(hostile::Payload::Xml, 400'000, 2000); },
-                    false}),
+                    false},
+        HostileFile{"SmallStringReferences",
+                    [] { return hostile::referenceBomb(hostile::Payload::String, 400'000, 2000); },
+                    true},
+        HostileFile{"DenseArray", [] { return hostile::giantDenseArray(); }, true},
+        HostileFile{"ManyMembers", [] { return hostile::manyMembers(); }, true},
+        HostileFile{"ManyObjects", [] { return hostile::manyObjects(); }, true},
+        HostileFile{"IntVector", [] { return hostile::largestIntVector(); }, false}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(ProfileHostileFiles, AGiantVectorLoadsItsFirstItemsOnly) {

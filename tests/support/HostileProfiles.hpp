@@ -78,11 +78,13 @@ inline Bytes referenceBomb(Payload kind, std::size_t payloadBytes, std::size_t r
     return out;
 }
 
-// The same bomb grown to fill the file limit.
+// The same bomb grown to fill the file limit: the largest payload, and beside it as many
+// references as leave the shared payload inside a decode budget of 24 MiB (terabytes of
+// copies where every reference copies it).
 inline Bytes largestReferenceBomb(Payload kind) {
-    const std::size_t payload = 400'000;
+    const std::size_t references = 100'000;
     const std::size_t perReference = 2;
-    return referenceBomb(kind, payload, (maxFileBytes - payload - 64) / perReference);
+    return referenceBomb(kind, maxFileBytes - 64 - references * perReference, references);
 }
 
 // `bestDist_1` as an int vector of `count` items (a list that holds five).
@@ -115,6 +117,37 @@ inline Bytes giantDenseArray() {
     putU29(out, static_cast<std::uint32_t>(count << 1 | 1));
     out.push_back(0x01);
     out.insert(out.end(), count, TrueMarker);
+    closeProfile(out);
+    return out;
+}
+
+// A profile object with members filling the file, all named "first" and each a new empty
+// object: no count to refuse up front, so the tree grows member by member until the
+// decode budget stops it.
+inline Bytes manyMembers() {
+    using namespace platform::amf3;
+    Bytes out = {ObjectMarker, 0x0B, 0x01};
+    putName(out, "first");
+    out.insert(out.end(), {ObjectMarker, 0x0B, 0x01, 0x01}); // traits 1: anonymous, dynamic
+    while (out.size() + 4 <= maxFileBytes - 64) {
+        out.push_back(0x00);                               // the name: string 0 again
+        out.insert(out.end(), {ObjectMarker, 0x05, 0x01}); // traits 1 again, no members
+    }
+    closeProfile(out);
+    return out;
+}
+
+// A dense array of empty objects filling the file: every item a new object.
+inline Bytes manyObjects() {
+    using namespace platform::amf3;
+    Bytes out = openProfile("junk");
+    const std::size_t count = (maxFileBytes - 64) / 3;
+    out.push_back(ArrayMarker);
+    putU29(out, static_cast<std::uint32_t>(count << 1 | 1));
+    out.push_back(0x01);
+    out.insert(out.end(), {ObjectMarker, 0x0B, 0x01, 0x01});
+    for (std::size_t i = 1; i < count; ++i)
+        out.insert(out.end(), {ObjectMarker, 0x01, 0x01}); // traits 0 again, no members
     closeProfile(out);
     return out;
 }
