@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <stdlib.h>
+#include <string>
 
 using game::Application;
 
@@ -48,16 +49,33 @@ void askEveryRule() {
         std::abort();
 }
 
-// A folder of its own for the profile file, emptied before every input.
-const std::filesystem::path& storage() {
-    static const std::filesystem::path path = [] {
-        char pattern[] = "/tmp/fluxpaws_fuzz_XXXXXX";
-        const char* made = mkdtemp(pattern);
+// A folder of its own for the profile file, emptied before every input and removed at
+// the exit; in memory where the system offers it, as every reset writes the store with an
+// fsync.
+class Storage {
+public:
+    Storage() {
+        std::string pattern = std::filesystem::is_directory("/dev/shm")
+                                  ? "/dev/shm/fluxpaws_fuzz_XXXXXX"
+                                  : "/tmp/fluxpaws_fuzz_XXXXXX";
+        const char* made = mkdtemp(pattern.data());
         if (!made)
             std::abort();
-        return std::filesystem::path(made);
-    }();
-    return path;
+        path_ = made;
+    }
+    ~Storage() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+const std::filesystem::path& storage() {
+    static const Storage folder;
+    return folder.path();
 }
 
 } // namespace

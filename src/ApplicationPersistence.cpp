@@ -234,7 +234,6 @@ void Application::loadAll() {
         resetSave();
         return;
     }
-    std::shared_ptr<platform::Amf3Object> object;
     try {
         std::ifstream in(path, std::ios::binary);
         if (!in || error) {
@@ -262,7 +261,7 @@ void Application::loadAll() {
             resetSave();
             return;
         }
-        object = decoded.value.asObject();
+        auto object = decoded.value.asObject();
         if (!object) {
             keepUnreadableProfile("not an object");
             resetSave();

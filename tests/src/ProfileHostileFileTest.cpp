@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <malloc.h>
@@ -188,7 +189,21 @@ TEST(ProfileHostileFiles, RunningOutOfMemoryKeepsTheFileInPlace) {
 
     auto writer = std::make_shared<platform::AtomicFileWriter>();
     auto space = std::make_shared<platform::FixedFreeSpaceProbe>();
-    const int code = inCappedChild(4u << 20, [&] {
+    const int code = inCappedChild(64u << 20, [&] {
+        // Free heap left by earlier tests would widen the cap: the ballast takes all there
+        // is, then gives back four megabytes, enough for a launch but not for the file.
+        std::vector<void*> ballast;
+        ballast.reserve(4096);
+        while (ballast.size() < ballast.capacity()) {
+            void* block = std::malloc(1u << 20);
+            if (!block)
+                break;
+            ballast.push_back(block);
+        }
+        for (int i = 0; i < 4 && !ballast.empty(); ++i) {
+            std::free(ballast.back());
+            ballast.pop_back();
+        }
         Application::hooks = {};
         Application::setEnvironment({storage.path(), nullptr, writer, space});
         Application::startup();
@@ -197,6 +212,8 @@ TEST(ProfileHostileFiles, RunningOutOfMemoryKeepsTheFileInPlace) {
         // Memory again, and a change asked to be saved at once and at the exit.
         const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
         setrlimit(RLIMIT_AS, &unlimited);
+        for (void* block : ballast)
+            std::free(block);
         Application::total_coins = 1;
         Application::saveAll(true);
         Application::saveBeforeExit();
