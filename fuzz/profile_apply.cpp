@@ -1,5 +1,5 @@
-// Loads arbitrary decoded values into the profile and asks every rule about the result:
-// no stored value may crash a rule, and the profile must always write out again.
+// Loads arbitrary decoded values into the profile, and the same bytes as the profile file
+// of a launch (load and validation), and asks every rule about each result.
 #include "Application.hpp"
 #include "ProfileCodec.hpp"
 
@@ -8,22 +8,18 @@
 #include "platform/serial/Amf3Encoder.hpp"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdlib.h>
+#include <string>
 
 using game::Application;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool started = [] {
-        platform::setLogSink([](std::string_view) {});
-        Application::hooks.dateNow = [] { return 1.7e12; };
-        return Application::startup(); // no storage directory: nothing is ever written
-    }();
-    (void)started;
-    auto decoded = platform::Amf3Decoder(&Application::classAliases()).decode({data, size});
-    auto object = decoded.ok() ? decoded.value.asObject() : nullptr;
-    if (!object)
-        return 0;
-    game::ProfileCodec::applyProfileObject(*object);
+namespace {
 
+// Asks every rule about the profile as it stands; no stored value may crash one, and the
+// profile must always write out again.
+void askEveryRule() {
     long sink = 0;
     for (int level = 0; level <= 5; ++level) {
         for (int sub = 0; sub <= 6; ++sub) {
@@ -51,6 +47,67 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         platform::Amf3Value(game::ProfileCodec::buildProfileObject(0)));
     if (!encoded.ok() || sink == 0x7fffffffffff)
         std::abort();
+}
+
+// A folder of its own for the profile file, emptied before every input and removed at
+// the exit; in memory where the system offers it, as every reset writes the store with an
+// fsync.
+class Storage {
+public:
+    Storage() {
+        std::string pattern = std::filesystem::is_directory("/dev/shm")
+                                  ? "/dev/shm/fluxpaws_fuzz_XXXXXX"
+                                  : "/tmp/fluxpaws_fuzz_XXXXXX";
+        const char* made = mkdtemp(pattern.data());
+        if (!made)
+            std::abort();
+        path_ = made;
+    }
+    ~Storage() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+const std::filesystem::path& storage() {
+    static const Storage folder;
+    return folder.path();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool started = [] {
+        platform::setLogSink([](std::string_view) {});
+        Application::hooks.dateNow = [] { return 1.7e12; };
+        return Application::startup(); // no storage directory: nothing is ever written
+    }();
+    (void)started;
+
+    // The values straight into the members, then the rules.
+    auto decoded = platform::Amf3Decoder(&Application::classAliases()).decode({data, size});
+    if (auto object = decoded.ok() ? decoded.value.asObject() : nullptr) {
+        game::ProfileCodec::applyProfileObject(*object);
+        askEveryRule();
+    }
+
+    // The same bytes as the profile file of a launch: loaded, validated, then the rules.
+    std::error_code error;
+    std::filesystem::remove_all(storage(), error);
+    std::filesystem::create_directories(storage(), error);
+    {
+        std::ofstream out(storage() / Application::playerFileName, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    Application::setEnvironment({storage(), nullptr, nullptr, nullptr});
+    Application::startup();
+    askEveryRule();
+    Application::setEnvironment({});
+
     Application::resetSave(); // the next input starts from a new profile
     return 0;
 }

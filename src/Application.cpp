@@ -351,6 +351,7 @@ void Application::resetLaunchValues() {
     saveFailedCount = 0;
     hasUnsavedChanges = false;
     InPlayFlag::reset();
+    isProfileLeftUnread = false;
     // Counters.
     distance = runDist = 0;
     coins = paws = fuels = boosts = boostDist = slideDist = nearMiss = petsUsed = 0;
@@ -369,8 +370,11 @@ bool Application::startup() {
             ? nullptr
             : std::make_unique<platform::KeyValueStore>(
                   environment_.storageDirectory, keyValueStoreName, environment_.writer, &aliases_);
-    if (!environment_.storageDirectory.empty() && saveEnabled)
+    // Temporaries of writes a kill cut short, the profile's and the store's.
+    if (!environment_.storageDirectory.empty() && saveEnabled) {
         platform::AtomicFileWriter::removeStaleTemporaries(profilePath());
+        platform::AtomicFileWriter::removeStaleTemporaries(keyValueStore_->filePath());
+    }
     std::error_code error;
     if (!saveEnabled || environment_.storageDirectory.empty() ||
         !std::filesystem::exists(profilePath(), error))

@@ -99,6 +99,9 @@ public:
     // A change asked to be saved has not reached the file yet (no room, a failed
     // write, or a write still to come). Deactivation writes it at once.
     static inline bool hasUnsavedChanges = false;
+    // The profile file is there but could not be read this launch (no memory for it, or
+    // it could not be opened): it stays as it is and nothing is written over it.
+    static inline bool isProfileLeftUnread = false;
 
     // ---- Per-play counters (never saved) ----
     static inline double distance = 0;
@@ -171,6 +174,8 @@ public:
     // The app goes to the background: any change not yet in the file is written now and
     // waited for.
     static void saveOnDeactivate();
+    // The app quits (window closed, back key, termination signal): as deactivation.
+    static void saveBeforeExit();
     // The app-storage directory exists and reports free space; nothing is written otherwise.
     static bool hasRoomToSave();
     // The app-storage directory answered and reported 0 bytes free: the storage warning of
@@ -239,6 +244,10 @@ private:
                                    const std::shared_ptr<struct PendingWrite>& write);
     static void copyToKeyValueStore();
     static void keepUnreadableProfile(const std::string& reason);
+    static void leaveProfileUnread(const std::string& reason);
+    // Adds the definitions' records a loaded set lacks, so no set counts as complete
+    // without every defined sub-quest.
+    static void completeObjectives(ObjectiveProgressData& set, int levelNum);
     static double dateNow();
     static void broadcast(const std::string& type);
     static void track(const std::string& category, const std::string& action,

@@ -25,6 +25,9 @@ constexpr std::int64_t saveDelayMs = 500;
 constexpr const char* dataSavedEvent = ApplicationEvent::DATA_SAVED;
 // A profile file is far below this; a larger one is not read into memory.
 constexpr std::uintmax_t maxProfileBytes = 16u << 20;
+// What the decoded tree of a profile may take; an ordinary profile takes a few kilobytes.
+// With the file's bytes beside it a load stays far below 64 MB.
+constexpr std::size_t maxProfileTreeBytes = 24u << 20;
 
 platform::TimerId saveTimer = 0;
 platform::TimerService* saveTimerOwner = nullptr; // the service `saveTimer` belongs to
@@ -59,7 +62,7 @@ bool Application::storageReportsFull() {
 
 void Application::saveAll(bool force) {
     hasUnsavedChanges = true;
-    if (saveEnabled && hasRoomToSave()) {
+    if (saveEnabled && !isProfileLeftUnread && hasRoomToSave()) {
         if (!isSaving) {
             isSaving = true;
             isSaveDirty = false;
@@ -155,7 +158,8 @@ void Application::saveOnDeactivate() {
     if (scheduled && saveTimerOwner == env.timers && env.timers)
         env.timers->cancelTimer(saveTimer);
     saveTimer = 0;
-    if (saveEnabled && (scheduled || hasUnsavedChanges || isSaveDirty) && hasRoomToSave()) {
+    if (saveEnabled && !isProfileLeftUnread && (scheduled || hasUnsavedChanges || isSaveDirty) &&
+        hasRoomToSave()) {
         isSaving = true;
         isSaveDirty = false; // this write takes every change made so far
         startWrite();
@@ -164,6 +168,10 @@ void Application::saveOnDeactivate() {
     }
     env.writer->waitIdle();
     pumpSaves();
+}
+
+void Application::saveBeforeExit() {
+    saveOnDeactivate();
 }
 
 void Application::copyToKeyValueStore() {
@@ -220,6 +228,11 @@ void Application::keepUnreadableProfile(const std::string& reason) {
         hooks.trackException(message);
 }
 
+void Application::leaveProfileUnread(const std::string& reason) {
+    platform::logLine("loadAll failed : " + reason + "; the file is kept and not written over");
+    isProfileLeftUnread = true;
+}
+
 void Application::loadAll() {
     const auto path = profilePath();
     std::error_code error;
@@ -229,32 +242,44 @@ void Application::loadAll() {
         resetSave();
         return;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        platform::logLine("loadAll failed : the profile file cannot be opened");
-        return;
+    try {
+        std::ifstream in(path, std::ios::binary);
+        if (!in || error) {
+            leaveProfileUnread("the profile file cannot be opened");
+            return;
+        }
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+        in.close();
+        platform::Amf3DecodeLimits limits;
+        limits.maxAllocationBytes = maxProfileTreeBytes;
+        auto decoded = platform::Amf3Decoder(&classAliases(), limits).decode(bytes);
+        bytes = {};
+        if (decoded.outOfMemory) {
+            leaveProfileUnread("out of memory");
+            return;
+        }
+        if (!decoded.ok()) {
+            keepUnreadableProfile(decoded.error);
+            resetSave();
+            return;
+        }
+        if (decoded.value.isNullish()) {
+            resetSave();
+            return;
+        }
+        auto object = decoded.value.asObject();
+        if (!object) {
+            keepUnreadableProfile("not an object");
+            resetSave();
+            return;
+        }
+        for (const auto& name : ProfileCodec::applyProfileObject(*object))
+            platform::logLine("loadAll: unusable value of " + name + " left at its default");
+    } catch (const std::bad_alloc&) {
+        leaveProfileUnread("out of memory");
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    in.close();
-    auto decoded = platform::Amf3Decoder(&classAliases()).decode(bytes);
-    if (!decoded.ok()) {
-        keepUnreadableProfile(decoded.error);
-        resetSave();
-        return;
-    }
-    if (decoded.value.isNullish()) {
-        resetSave();
-        return;
-    }
-    auto object = decoded.value.asObject();
-    if (!object) {
-        keepUnreadableProfile("not an object");
-        resetSave();
-        return;
-    }
-    for (const auto& name : ProfileCodec::applyProfileObject(*object))
-        platform::logLine("loadAll: unusable value of " + name + " left at its default");
 }
 
 namespace {
@@ -270,15 +295,18 @@ void Application::validateData() {
     for (auto* list :
          {&planetProgress_1, &planetProgress_2, &planetProgress_3, &planetProgress_4}) {
         list->resize(5, 0);
+        list->shrink_to_fit();
         for (int& v : *list)
             v = clamped(v, 0, 3);
     }
     for (auto* list : {&bestDist_1, &bestDist_2, &bestDist_3, &bestDist_4}) {
         list->resize(5, 0);
+        list->shrink_to_fit();
         for (int& v : *list)
             v = std::max(v, 0);
     }
     hat_ul.resize(hatTotal, 0);
+    hat_ul.shrink_to_fit();
     for (int& v : hat_ul)
         v = v > 0 ? 1 : 0;
     hat_ul[0] = 1;
@@ -320,6 +348,7 @@ void Application::validateData() {
         *std::get<bool*>(*findMember(pet + "_ul")) =
             std::find(pets.begin(), pets.end(), pet) != pets.end();
     yourPetsArray = std::move(pets);
+    yourPetsArray.shrink_to_fit();
 
     // Worn hats: a stored -1 is no hat; otherwise the hat must exist, be owned and suit
     // the pet.
@@ -349,8 +378,18 @@ void Application::validateData() {
     for (auto* set : {&lvl_1_objectives, &lvl_2_objectives, &lvl_3_objectives, &lvl_4_objectives}) {
         if (!*set)
             *set = buildObjectives(level);
+        else
+            completeObjectives(**set, level);
         ++level;
     }
+}
+
+void Application::completeObjectives(ObjectiveProgressData& set, int levelNum) {
+    const auto defined = buildObjectives(levelNum);
+    for (int subLevel = 1; subLevel <= ObjectiveProgressData::subLevelCount; ++subLevel)
+        for (const auto& record : defined->getLevelChallenges(subLevel))
+            if (!set.getChallenge(record->id))
+                set.addChallenge(subLevel, record);
 }
 
 } // namespace game

@@ -187,6 +187,10 @@ void Main::onActivate() {
     dispatchBroadcastEvent(ApplicationEvent(ApplicationEvent::ACTIVATE));
 }
 
+void Main::onExiting() {
+    Application::saveBeforeExit();
+}
+
 bool Main::onKeyDown(int keyCode) {
     if (keyCode == platform::KeyCodes::BACK) {
         if (!NavigationStack::isEmpty()) {

@@ -65,7 +65,8 @@ public:
     void onContextCreated();
     void onDeactivate();
     void onActivate();
-    void onExiting() {}
+    // Every way of quitting comes here: what is unsaved is written and waited for.
+    void onExiting();
     // True when the key was handled here (its default action is then prevented).
     bool onKeyDown(int keyCode);
     void onUnCaughtError(const platform::UncaughtError& error);

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Log.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -47,32 +48,69 @@ std::optional<bool> toBool(const Amf3Value& value) {
     return std::nullopt;
 }
 
-// The elements of a list stored as a dense array or as a vector.
-std::optional<std::vector<Amf3Value>> listItems(const Amf3Value& value) {
-    if (auto array = value.asArray())
-        return array->dense;
-    if (auto vector = value.asVector()) {
-        std::vector<Amf3Value> items;
-        switch (vector->kind) {
-        case platform::Amf3VectorKind::Int:
-            for (auto v : vector->ints)
-                items.push_back(Amf3Value::integer(v));
-            break;
-        case platform::Amf3VectorKind::UInt:
-            for (auto v : vector->uints)
-                items.push_back(Amf3Value::integer(v));
-            break;
-        case platform::Amf3VectorKind::Double:
-            for (auto v : vector->doubles)
-                items.push_back(Amf3Value::number(v));
-            break;
-        case platform::Amf3VectorKind::Object:
-            items = vector->objects;
-            break;
-        }
-        return items;
+// Calls `each` with the elements of a list stored as a dense array or as a vector, at most
+// `limit` of them, without copying the list first; false when the value is no list.
+template <typename Each>
+bool forEachListItem(const Amf3Value& value, std::size_t limit, Each&& each) {
+    auto firstOf = [limit](const auto& items) { return std::min(items.size(), limit); };
+    if (auto array = value.asArray()) {
+        for (std::size_t i = 0; i < firstOf(array->dense); ++i)
+            each(array->dense[i]);
+        return true;
     }
-    return std::nullopt;
+    auto vector = value.asVector();
+    if (!vector)
+        return false;
+    switch (vector->kind) {
+    case platform::Amf3VectorKind::Int:
+        for (std::size_t i = 0; i < firstOf(vector->ints); ++i)
+            each(Amf3Value::integer(vector->ints[i]));
+        break;
+    case platform::Amf3VectorKind::UInt:
+        for (std::size_t i = 0; i < firstOf(vector->uints); ++i)
+            each(Amf3Value::integer(vector->uints[i]));
+        break;
+    case platform::Amf3VectorKind::Double:
+        for (std::size_t i = 0; i < firstOf(vector->doubles); ++i)
+            each(Amf3Value::number(vector->doubles[i]));
+        break;
+    case platform::Amf3VectorKind::Object:
+        for (std::size_t i = 0; i < firstOf(vector->objects); ++i)
+            each(vector->objects[i]);
+        break;
+    }
+    return true;
+}
+
+// How many items a saved list can hold: what validation keeps of a longer one is its
+// start, so a list from a file is never expanded past that.
+std::size_t listCapacity(const std::string& name) {
+    if (name == "hat_ul")
+        return Application::hatTotal;
+    if (name == "yourPetsArray")
+        return Application::petsArray.size();
+    return Application::worldTotal; // planet progress and best distances
+}
+
+// Far above the definitions' records of one sub-level.
+constexpr std::size_t maxRecordsPerSubLevel = 64;
+
+// The sub-level and the place in it that a record id of the form "<sub-level>_<index>"
+// names; none for any other id.
+std::optional<std::pair<int, int>> placeOfId(const std::string& id) {
+    const auto split = id.find('_');
+    if (split == std::string::npos || split == 0 || split + 1 == id.size() || split > 1)
+        return std::nullopt;
+    const int subLevel = id[0] - '0';
+    if (subLevel < 1 || subLevel > ObjectiveProgressData::subLevelCount)
+        return std::nullopt;
+    int index = 0;
+    for (std::size_t i = split + 1; i < id.size(); ++i) {
+        if (id[i] < '0' || id[i] > '9' || index > 100000)
+            return std::nullopt;
+        index = index * 10 + (id[i] - '0');
+    }
+    return std::make_pair(subLevel, index);
 }
 
 std::string textOr(const Amf3Value* value, std::string fallback = {}) {
@@ -188,22 +226,42 @@ Application::ProgressSet ProfileCodec::decodeSet(const Amf3Value& value, DecodeC
         }
     }
     auto set = std::make_shared<ObjectiveProgressData>();
+    auto place = [&](int subLevel, const std::shared_ptr<ObjectiveChallengeData>& record) {
+        auto canonical = byId.emplace(record->id, record).first->second;
+        if (!set->getChallenge(canonical->id) &&
+            set->getLevelChallenges(subLevel).size() < maxRecordsPerSubLevel)
+            set->addChallenge(subLevel, canonical);
+    };
     for (int subLevel = 1; subLevel <= ObjectiveProgressData::subLevelCount; ++subLevel) {
         const Amf3Value* list = object->find("challenges_" + std::to_string(subLevel));
         if (!list)
             continue;
-        auto items = listItems(*list);
-        if (!items)
-            continue;
-        for (const auto& item : *items) {
-            auto record = recordOf(item);
-            if (!record)
-                continue;
-            auto canonical = byId.emplace(record->id, record).first->second;
-            if (!set->getChallenge(canonical->id))
-                set->addChallenge(subLevel, canonical);
-        }
+        forEachListItem(*list, maxRecordsPerSubLevel, [&](const Amf3Value& item) {
+            if (auto record = recordOf(item))
+                place(subLevel, record);
+        });
     }
+    // Records that stand only in the full list or in the id map go to the sub-level their
+    // id names, in the order of their ids.
+    std::vector<std::shared_ptr<ObjectiveChallengeData>> unplaced;
+    auto keepUnplaced = [&](const std::shared_ptr<ObjectiveChallengeData>& record) {
+        auto canonical = byId.emplace(record->id, record).first->second;
+        if (!set->getChallenge(canonical->id) && placeOfId(canonical->id))
+            unplaced.push_back(canonical);
+    };
+    if (const Amf3Value* list = object->find("challenges"))
+        forEachListItem(*list, maxRecordsPerSubLevel * ObjectiveProgressData::subLevelCount,
+                        [&](const Amf3Value& item) {
+                            if (auto record = recordOf(item))
+                                keepUnplaced(record);
+                        });
+    for (const auto& [id, record] : byId)
+        keepUnplaced(record);
+    std::stable_sort(unplaced.begin(), unplaced.end(), [](const auto& a, const auto& b) {
+        return *placeOfId(a->id) < *placeOfId(b->id);
+    });
+    for (const auto& record : unplaced)
+        place(placeOfId(record->id)->first, record);
     return set;
 }
 
@@ -249,7 +307,7 @@ Amf3Value ProfileCodec::encodeMember(const Application::MemberRef& ref, EncodeCa
 }
 
 bool ProfileCodec::decodeMember(const Application::MemberRef& ref, const Amf3Value& value,
-                                DecodeCache& cache) {
+                                std::size_t capacity, DecodeCache& cache) {
     return std::visit(
         [&](auto* member) -> bool {
             using T = std::remove_pointer_t<decltype(member)>;
@@ -279,28 +337,28 @@ bool ProfileCodec::decodeMember(const Application::MemberRef& ref, const Amf3Val
                     *member = v->ms;
                 return v && std::isfinite(v->ms);
             } else if constexpr (std::is_same_v<T, std::vector<int>>) {
-                auto items = listItems(value);
-                if (!items)
-                    return false;
                 std::vector<int> list;
-                for (const auto& item : *items) {
+                bool usable = true;
+                const bool isList = forEachListItem(value, capacity, [&](const Amf3Value& item) {
                     auto v = toInt(item);
-                    if (!v)
-                        return false;
-                    list.push_back(*v);
-                }
+                    usable = usable && v.has_value();
+                    if (usable)
+                        list.push_back(*v);
+                });
+                if (!isList || !usable)
+                    return false;
                 *member = std::move(list);
                 return true;
             } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
-                auto items = listItems(value);
-                if (!items)
-                    return false;
                 std::vector<std::string> list;
-                for (const auto& item : *items) {
-                    if (!item.asString())
-                        return false;
-                    list.push_back(*item.asString());
-                }
+                bool usable = true;
+                const bool isList = forEachListItem(value, capacity, [&](const Amf3Value& item) {
+                    usable = usable && item.asString();
+                    if (usable)
+                        list.push_back(*item.asString());
+                });
+                if (!isList || !usable)
+                    return false;
                 *member = std::move(list);
                 return true;
             } else if constexpr (std::is_same_v<T, Application::ProgressSet>) {
@@ -342,7 +400,7 @@ std::vector<std::string> ProfileCodec::applyProfileObject(const Amf3Object& obje
         const Amf3Value* value = object.find(name);
         if (!value || value->isNullish())
             continue;
-        if (!decodeMember(*Application::findMember(name), *value, cache))
+        if (!decodeMember(*Application::findMember(name), *value, listCapacity(name), cache))
             failed.push_back(name);
     }
     return failed;

@@ -35,8 +35,9 @@ private:
     struct EncodeCache;
     struct DecodeCache;
     static platform::Amf3Value encodeMember(const Application::MemberRef& ref, EncodeCache& cache);
+    // A list member takes at most `capacity` items of a stored list.
     static bool decodeMember(const Application::MemberRef& ref, const platform::Amf3Value& value,
-                             DecodeCache& cache);
+                             std::size_t capacity, DecodeCache& cache);
     static platform::Amf3Value encodeSet(const ObjectiveProgressData& set, EncodeCache& cache);
     static Application::ProgressSet decodeSet(const platform::Amf3Value& value, DecodeCache& cache);
 };

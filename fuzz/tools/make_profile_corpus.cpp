@@ -1,9 +1,11 @@
-// Writes the fuzzers' seed corpus: real profile files (new, mid-game, full) and one
-// value of every kind. Run from the repository root: make_profile_corpus fuzz/corpus
+// Writes the fuzzers' seed corpus: real profile files (new, mid-game, full), one value of
+// every kind, and the reference bombs (one payload, 2000 references to it). Run from the
+// repository root: make_profile_corpus fuzz/corpus
 #include "Application.hpp"
 #include "ProfileCodec.hpp"
 
 #include "platform/serial/Amf3Encoder.hpp"
+#include "tests/support/HostileProfiles.hpp"
 
 #include <cstdio>
 #include <fstream>
@@ -23,6 +25,13 @@ void write(const std::filesystem::path& path, const Amf3Value& value) {
     out.write(reinterpret_cast<const char*>(encoded.bytes.data()),
               static_cast<std::streamsize>(encoded.bytes.size()));
     std::printf("%s: %zu bytes\n", path.c_str(), encoded.bytes.size());
+}
+
+void writeBytes(const std::filesystem::path& path, const hostile::Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    std::printf("%s: %zu bytes\n", path.c_str(), bytes.size());
 }
 
 Amf3Value profile() {
@@ -122,5 +131,10 @@ int main(int argc, char** argv) {
     Application::coinDoublerStartDate = 1.6e12;
     write(dir / "profile_full.amf", profile());
     write(dir / "every_kind.amf", everyKind());
+    using hostile::Payload;
+    writeBytes(dir / "bomb_xml.amf", hostile::referenceBomb(Payload::Xml, 400'000, 2000));
+    writeBytes(dir / "bomb_string.amf", hostile::referenceBomb(Payload::String, 400'000, 2000));
+    writeBytes(dir / "bomb_bytes.amf", hostile::referenceBomb(Payload::ByteArray, 400'000, 2000));
+    writeBytes(dir / "long_vector.amf", hostile::giantIntVector(20'000));
     return 0;
 }

@@ -6,6 +6,13 @@
 
 namespace platform {
 
+// What the buttons of an alert do. The first button is always the cancel button.
+enum class AlertChoice {
+    Ordinary,
+    // A button destroys data: no key picks it, only a click does.
+    DestroysData,
+};
+
 // Native alert dialogs with a title, a message and buttons.
 class AlertService {
 public:
@@ -19,7 +26,12 @@ public:
     // No buttons gives one "OK" button. The handler runs on the main thread, never
     // inside this call.
     virtual void showAlert(const std::string& title, const std::string& message,
-                           const std::vector<std::string>& buttons, CloseHandler onClose) = 0;
+                           const std::vector<std::string>& buttons, AlertChoice choice,
+                           CloseHandler onClose) = 0;
+    void showAlert(const std::string& title, const std::string& message,
+                   const std::vector<std::string>& buttons, CloseHandler onClose) {
+        showAlert(title, message, buttons, AlertChoice::Ordinary, std::move(onClose));
+    }
 };
 
 } // namespace platform

@@ -1,11 +1,13 @@
 #include "platform/runtime/ScriptedAlertService.hpp"
 
+#include "platform/runtime/AlertKeyDefaults.hpp"
+
 namespace platform {
 
 void ScriptedAlertService::showAlert(const std::string& title, const std::string& message,
-                                     const std::vector<std::string>& buttons,
+                                     const std::vector<std::string>& buttons, AlertChoice choice,
                                      CloseHandler onClose) {
-    Alert alert{title, message, buttons.empty() ? std::vector<std::string>{"OK"} : buttons,
+    Alert alert{title, message, buttons.empty() ? std::vector<std::string>{"OK"} : buttons, choice,
                 std::move(onClose)};
     shown_.push_back(alert);
     open_.push_back(std::move(alert));
@@ -21,6 +23,15 @@ bool ScriptedAlertService::pressButton(int buttonIndex) {
         alert.onClose(buttonIndex);
     }
     return true;
+}
+
+bool ScriptedAlertService::pressKey(Key key) {
+    if (open_.empty()) {
+        return false;
+    }
+    const auto& alert = open_.front();
+    const auto keys = AlertKeyDefaults::of(alert.buttons.size(), alert.choice);
+    return pressButton(key == Key::Escape ? keys.escapeButton : keys.returnButton);
 }
 
 } // namespace platform

@@ -14,14 +14,18 @@ public:
         std::string title;
         std::string message;
         std::vector<std::string> buttons;
+        AlertChoice choice = AlertChoice::Ordinary;
         CloseHandler onClose;
     };
+    enum class Key { Escape, Return };
 
     bool available() const override { return available_; }
     void setAvailable(bool available) { available_ = available; }
 
+    using AlertService::showAlert;
     void showAlert(const std::string& title, const std::string& message,
-                   const std::vector<std::string>& buttons, CloseHandler onClose) override;
+                   const std::vector<std::string>& buttons, AlertChoice choice,
+                   CloseHandler onClose) override;
 
     // Every alert shown so far, closed or not.
     const std::vector<Alert>& shown() const { return shown_; }
@@ -29,6 +33,8 @@ public:
 
     // Closes the oldest open alert with that button; false when none is open.
     bool pressButton(int buttonIndex);
+    // Closes the oldest open alert with the button the key picks on a native alert.
+    bool pressKey(Key key);
 
 private:
     bool available_ = true;

@@ -1,5 +1,6 @@
 #include "platform/runtime/SdlAlertService.hpp"
 
+#include "platform/runtime/AlertKeyDefaults.hpp"
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/TimerService.hpp"
 
@@ -8,18 +9,20 @@
 namespace platform {
 
 void SdlAlertService::showAlert(const std::string& title, const std::string& message,
-                                const std::vector<std::string>& buttons, CloseHandler onClose) {
+                                const std::vector<std::string>& buttons, AlertChoice choice,
+                                CloseHandler onClose) {
     std::vector<std::string> labels = buttons;
     if (labels.empty()) {
         labels.emplace_back("OK");
     }
+    const auto keys = AlertKeyDefaults::of(labels.size(), choice);
     std::vector<SDL_MessageBoxButtonData> buttonData;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         Uint32 flags = 0;
-        if (i == 0) {
+        if (static_cast<int>(i) == keys.returnButton) {
             flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
         }
-        if (i + 1 == labels.size()) {
+        if (static_cast<int>(i) == keys.escapeButton) {
             flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
         }
         buttonData.push_back({flags, static_cast<int>(i), labels[i].c_str()});

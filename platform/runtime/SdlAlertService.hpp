@@ -15,8 +15,10 @@ public:
     SdlAlertService(TimerService& timers, SDL_Window* parent) : timers_(timers), parent_(parent) {}
 
     bool available() const override { return true; }
+    using AlertService::showAlert;
     void showAlert(const std::string& title, const std::string& message,
-                   const std::vector<std::string>& buttons, CloseHandler onClose) override;
+                   const std::vector<std::string>& buttons, AlertChoice choice,
+                   CloseHandler onClose) override;
 
 private:
     TimerService& timers_;

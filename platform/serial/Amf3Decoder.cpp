@@ -390,6 +390,7 @@ Amf3DecodeResult Amf3Decoder::decode(std::span<const std::uint8_t> bytes) const 
     } catch (const std::bad_alloc&) {
         result.value = Amf3Value::undefined();
         result.error = "out of memory";
+        result.outOfMemory = true;
     }
     if (result.ok() == false)
         result.consumed = 0;

@@ -19,13 +19,16 @@ struct Amf3DecodeResult {
     Amf3Value value;
     std::string error; // empty on success
     std::size_t consumed = 0;
+    // The memory ran out part way: the input may well be sound, only unread.
+    bool outOfMemory = false;
     bool ok() const { return error.empty(); }
 };
 
 // Reads one value. Made for outside input: every count and reference is checked against
 // the bytes left and the tables read so far, nesting and total allocation are bounded,
 // a reference to an object that is still being read (a cycle) is refused, and so are
-// externalizable traits and typed objects whose alias is not registered. Never throws.
+// externalizable traits and typed objects whose alias is not registered. A reference
+// shares the value it names, except a string, whose copy is charged again. Never throws.
 class Amf3Decoder {
 public:
     explicit Amf3Decoder(const ClassAliasRegistry* aliases = nullptr, Amf3DecodeLimits limits = {})

@@ -152,7 +152,8 @@ void Writer::writeValue(const Amf3Value& value, int depth) {
     case Amf3Type::Xml: {
         const Amf3Xml& xml = *value.asXml();
         writeByte(xml.document ? XmlDocumentMarker : XmlMarker);
-        addAnonymousObject();
+        if (writeReferenceOrAdd(value.identity()))
+            return;
         writeInlineLength(xml.text.size());
         out_.insert(out_.end(), xml.text.begin(), xml.text.end());
         return;

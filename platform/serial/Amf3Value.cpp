@@ -71,7 +71,8 @@ std::optional<Amf3Date> Amf3Value::asDate() const {
 }
 
 const Amf3Xml* Amf3Value::asXml() const {
-    return std::get_if<Amf3Xml>(&storage_);
+    auto* xml = std::get_if<std::shared_ptr<const Amf3Xml>>(&storage_);
+    return xml ? xml->get() : nullptr;
 }
 
 template <typename T> static std::shared_ptr<T> sharedOf(const auto& storage) {

@@ -44,9 +44,10 @@ struct Amf3Xml {
     bool document = false;
 };
 
-// One value of the format. Scalars are held by value; arrays, objects, vectors,
-// dictionaries and byte arrays by shared_ptr, so two places holding the same pointer
-// are written once and decode as one shared object again.
+// One value of the format. Scalars and strings are held by value; XML, arrays, objects,
+// vectors, dictionaries and byte arrays by shared_ptr, so two places holding the same
+// pointer are written once and decode as one shared object again (and a reference in a
+// file costs a pointer, never a copy).
 class Amf3Value {
 public:
     Amf3Value() = default; // undefined
@@ -61,7 +62,8 @@ public:
     static Amf3Value string(std::string v) { return Amf3Value(Storage(std::move(v))); }
     static Amf3Value date(double ms) { return Amf3Value(Storage(Amf3Date{ms})); }
     static Amf3Value xml(std::string text, bool document) {
-        return Amf3Value(Storage(Amf3Xml{std::move(text), document}));
+        return Amf3Value(
+            Storage(std::make_shared<const Amf3Xml>(Amf3Xml{std::move(text), document})));
     }
     Amf3Value(std::shared_ptr<Amf3Array> v) : storage_(std::move(v)) {}
     Amf3Value(std::shared_ptr<Amf3Object> v) : storage_(std::move(v)) {}
@@ -92,10 +94,11 @@ public:
     const void* identity() const;
 
 private:
-    using Storage = std::variant<std::monostate, std::nullptr_t, bool, std::int64_t, double,
-                                 std::string, Amf3Date, Amf3Xml, std::shared_ptr<Amf3Array>,
-                                 std::shared_ptr<Amf3Object>, std::shared_ptr<Amf3Vector>,
-                                 std::shared_ptr<Amf3Dictionary>, std::shared_ptr<Amf3ByteArray>>;
+    using Storage =
+        std::variant<std::monostate, std::nullptr_t, bool, std::int64_t, double, std::string,
+                     Amf3Date, std::shared_ptr<const Amf3Xml>, std::shared_ptr<Amf3Array>,
+                     std::shared_ptr<Amf3Object>, std::shared_ptr<Amf3Vector>,
+                     std::shared_ptr<Amf3Dictionary>, std::shared_ptr<Amf3ByteArray>>;
     explicit Amf3Value(Storage s) : storage_(std::move(s)) {}
     Storage storage_;
 };

@@ -101,7 +101,7 @@ void SettingsMenu::onResetSave() {
         PanelServices::alerts->showAlert(
             "Are You Sure",
             "This will reset your progress in the campaign and all coins and paw tokens",
-            {"Cancel", "Confirm"}, [weak](int buttonIndex) {
+            {"Cancel", "Confirm"}, platform::AlertChoice::DestroysData, [weak](int buttonIndex) {
                 auto self = weak.lock();
                 if (!self || self->isDisposed()) {
                     return;
@@ -119,7 +119,10 @@ void SettingsMenu::onResetSave() {
 
 void SettingsMenu::onConfirmResetSave() {
     Application::resetSave();
-    NavigationStack::triggerLast();
+    // A panel already on its way out has left the stack: its top is the exit handler.
+    if (!isClosing()) {
+        NavigationStack::triggerLast();
+    }
     if (auto* holder = MainScene::instance()) {
         holder->showMainMenuScene();
     }

@@ -322,3 +322,75 @@ TEST_F(ApplicationLoadTest, ProfileStillLoadsAfterTheWriterIsKilledMidWrite) {
             EXPECT_FALSE(entry.path().filename().string().starts_with("playerdata.bin.tmp-"));
     }
 }
+
+// Another writer may keep a set's records in only one of its three places; each rebuilds
+// the whole set, in the order of the definitions, and an emptied set never counts as done.
+TEST_F(ApplicationLoadTest, SubQuestSetsRebuildFromWhicheverPlaceHoldsTheRecords) {
+    struct Place {
+        const char* name;
+        std::vector<std::string> kept; // the set's members left in the file
+    };
+    const std::vector<Place> places = {
+        {"sub-level lists",
+         {"challenges_1", "challenges_2", "challenges_3", "challenges_4", "challenges_5"}},
+        {"id map", {"challengesDictionary"}},
+        {"full list", {"challenges"}},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.name);
+        auto sets = std::vector<Amf3Value>{};
+        for (int level = 1; level <= 4; ++level) {
+            auto set = Application::buildObjectives(level);
+            for (const auto& c : set->challenges)
+                c->completed = true;
+            auto encoded = game::ProfileCodec::encodeObjectives(set).asObject();
+            auto kept = Amf3Object::makeDynamic();
+            for (const auto& name : place.kept)
+                kept->set(name, *encoded->find(name));
+            sets.push_back(Amf3Value(kept));
+        }
+        writeProfileValue(Amf3Value(storedProfile({{"lvl_1_objectives", sets[0]},
+                                                   {"lvl_2_objectives", sets[1]},
+                                                   {"lvl_3_objectives", sets[2]},
+                                                   {"lvl_4_objectives", sets[3]}})));
+        Application::startup();
+        for (int level = 1; level <= 4; ++level) {
+            const auto defined = Application::buildObjectives(level);
+            const auto& loaded =
+                *Application::objectivesMember("lvl_" + std::to_string(level) + "_objectives");
+            ASSERT_EQ(loaded->challengeTotal(), defined->challengeTotal());
+            EXPECT_EQ(loaded->completedCount(), defined->challengeTotal());
+            for (int sub = 1; sub <= 5; ++sub) {
+                const auto& list = loaded->getLevelChallenges(sub);
+                ASSERT_EQ(list.size(), defined->getLevelChallenges(sub).size());
+                for (std::size_t i = 0; i < list.size(); ++i) {
+                    EXPECT_EQ(list[i]->id, defined->getLevelChallenges(sub)[i]->id);
+                    EXPECT_EQ(list[i], loaded->getChallenge(list[i]->id));
+                }
+            }
+        }
+        EXPECT_TRUE(Application::getAllObjectivesComplete());
+    }
+
+    // Sets with no records at all are filled from the definitions, not counted as done.
+    auto empty = Amf3Value(Amf3Object::makeDynamic());
+    writeProfileValue(Amf3Value(storedProfile({{"lvl_1_objectives", empty},
+                                               {"lvl_2_objectives", empty},
+                                               {"lvl_3_objectives", empty},
+                                               {"lvl_4_objectives", empty}})));
+    Application::startup();
+    EXPECT_FALSE(Application::getAllObjectivesComplete());
+    EXPECT_EQ(Application::lvl_3_objectives->challengeTotal(),
+              Application::buildObjectives(3)->challengeTotal());
+    EXPECT_EQ(Application::getAllObjectiveCompleteCount(), 0);
+}
+
+TEST_F(ApplicationLoadTest, StaleStoreTemporariesAreRemovedAtStartUp) {
+    for (const char* name : {"zv_player_data.kvs.tmp-4242-1", "playerdata.bin.tmp-4242-2"})
+        std::ofstream(dir.path() / name) << "cut short";
+    std::ofstream(dir.path() / "zv_player_data.kvs.keep") << "not ours";
+    Application::startup();
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "zv_player_data.kvs.tmp-4242-1"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "playerdata.bin.tmp-4242-2"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "zv_player_data.kvs.keep"));
+}

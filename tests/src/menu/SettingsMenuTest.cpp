@@ -81,6 +81,40 @@ INSTANTIATE_TEST_SUITE_P(Answers, SettingsAlertAnswers,
                                            AlertAnswer{"Dismissed", -1, false}),
                          [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
+class SettingsAlertKeys
+    : public SettingsMenuTest,
+      public ::testing::WithParamInterface<platform::ScriptedAlertService::Key> {};
+
+// Escape closes the settings panel elsewhere, so a player may well press it here.
+TEST_P(SettingsAlertKeys, NoKeyConfirmsTheReset) {
+    tap(*menu->resetSaveButton);
+    ASSERT_EQ(alerts.openCount(), 1u);
+    EXPECT_EQ(alerts.shown().back().choice, platform::AlertChoice::DestroysData);
+    alerts.pressKey(GetParam());
+    EXPECT_EQ(Application::total_coins, 4321);
+    EXPECT_EQ(saves(), 0);
+    EXPECT_FALSE(menu->isClosing());
+    EXPECT_TRUE(menu->resetSaveButton->touchable());
+}
+
+INSTANTIATE_TEST_SUITE_P(EscapeAndReturn, SettingsAlertKeys,
+                         ::testing::Values(platform::ScriptedAlertService::Key::Escape,
+                                           platform::ScriptedAlertService::Key::Return));
+
+TEST_F(SettingsMenuTest, AResetConfirmedWhileThePanelClosesDoesNotQuit) {
+    tap(*menu->resetSaveButton);
+    NavigationStack::triggerLast(); // the back key, while the alert is up
+    ASSERT_TRUE(menu->isClosing());
+    alerts.pressButton(1);
+    EXPECT_EQ(Application::total_coins, 0);
+    EXPECT_EQ(exits, 0);
+    EXPECT_EQ(NavigationStack::getLength(), 1);
+    EXPECT_EQ(mainMenus, 1);
+    run(0.4);
+    EXPECT_TRUE(menu->isDisposed());
+    EXPECT_EQ(exits, 0);
+}
+
 TEST_F(SettingsMenuTest, WithoutAlertsOneTapResets) {
     alerts.setAvailable(false);
     tap(*menu->resetSaveButton);
@@ -139,7 +173,7 @@ class ThrowingAlerts : public platform::AlertService {
 public:
     bool available() const override { return true; }
     void showAlert(const std::string&, const std::string&, const std::vector<std::string>&,
-                   CloseHandler) override {
+                   platform::AlertChoice, CloseHandler) override {
         throw std::runtime_error("no dialog");
     }
 };
