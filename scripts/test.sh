@@ -6,6 +6,7 @@ cd "$(dirname "$0")/.."
 
 scripts/check-layers.sh
 scripts/install-deps.sh
+scripts/check-format.sh
 cmake --preset ci
 cmake --build --preset ci
 
