@@ -7,7 +7,7 @@
 
 #include "platform/runtime/Log.hpp"
 #include "platform/serial/Amf3Encoder.hpp"
-#include "tests/support/HostileProfiles.hpp"
+#include "support/HostileProfiles.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 #include "ProfileCodec.hpp"
 
 #include "platform/serial/Amf3Encoder.hpp"
-#include "tests/support/HostileProfiles.hpp"
+#include "support/HostileProfiles.hpp"
 
 #include <cstdio>
 #include <fstream>
