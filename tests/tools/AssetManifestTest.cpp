@@ -330,7 +330,7 @@ TEST_F(AssetManifestTest, GameAtlasIsTheOnlyAtlasNamedMain) {
     }
 }
 
-TEST_F(AssetManifestTest, EveryPlanetsSceneryHasTheSameAtlasesAndAnOpaqueSky) {
+TEST_F(AssetManifestTest, EveryPlanetsSceneryHasTheSameAtlasesAndOpaqueBackdrops) {
     // Loading another planet replaces the scenery atlases by name, so none may linger.
     for (int scale : {1, 2}) {
         const TextureDir& first = dir("levels_background/1", scale);
@@ -339,7 +339,9 @@ TEST_F(AssetManifestTest, EveryPlanetsSceneryHasTheSameAtlasesAndAnOpaqueSky) {
             const TextureDir& scenery = dir("levels_background/" + std::to_string(planet), scale);
             EXPECT_EQ(scenery.atlasNames, first.atlasNames) << planet << " at " << scale << "x";
             for (const auto& [name, region] : scenery.regions) {
-                EXPECT_EQ(region.opaque, name == "sky") << name << " of " << planet;
+                // The sky and the fill under the near hills cover what they are drawn on.
+                EXPECT_EQ(region.opaque, name == "sky" || name == "midgroundFill")
+                    << name << " of " << planet;
             }
         }
     }

@@ -43,6 +43,8 @@ protected:
         Application::coins = 0;
         Application::cannon = 1;
         Application::tut2 = true;
+        // Seen helps: the first target passed would otherwise stop the play.
+        Application::tut9 = true;
     }
     void TearDown() override {
         PanelFixture::TearDown();
