@@ -52,8 +52,8 @@ void Game::swapPlayer(const std::shared_ptr<Player>& replaced) {
     }
     ++Application::petsUsed;
     if (!createPlayer(px, 0)) {
-        for (auto& overlay : overlays)
-            overlay->removeFromParent(true);
+        for (auto& leaving : overlays)
+            leaving->removeFromParent(true);
         return;
     }
     // The old boost's overlay plays its exit once the new pet is at its depth.

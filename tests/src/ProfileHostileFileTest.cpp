@@ -43,12 +43,14 @@ void writeBytes(const std::filesystem::path& path, const hostile::Bytes& bytes) 
               static_cast<std::streamsize>(bytes.size()));
 }
 
+#ifndef PROFILE_TEST_UNDER_ASAN
 rlim_t addressSpaceInUse() {
     std::ifstream statm("/proc/self/statm");
     unsigned long pages = 0;
     statm >> pages;
     return static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
 }
+#endif
 
 // Runs `body` in a child with the address space capped `cap` bytes above its use (no cap
 // where AddressSanitizer reserves its shadow); the child's exit code, or -1 when it died.

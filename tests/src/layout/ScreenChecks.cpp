@@ -117,11 +117,11 @@ std::vector<Finding> checkScreen(const ScreenScan& scan, const platform::Rectang
         double behind = 0;
         int hiddenGlyphs = 0;
         for (const auto& g : text.glyphs) {
-            const PixelBox box = pixelsOf(g, rendered);
+            const PixelBox pixels = pixelsOf(g, rendered);
             int changed = 0;
             int total = 0;
-            for (int y = box.y0; y < box.y1; ++y) {
-                for (int x = box.x0; x < box.x1; ++x) {
+            for (int y = pixels.y0; y < pixels.y1; ++y) {
+                for (int x = pixels.x0; x < pixels.x1; ++x) {
                     const std::size_t i = (static_cast<std::size_t>(y) * rendered.width + x) * 4;
                     ++total;
                     if (changedByText(rendered, i)) {

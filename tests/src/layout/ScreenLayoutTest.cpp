@@ -407,8 +407,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest,
                                            Variant{SHAPES[2], 1}, Variant{SHAPES[3], 1},
                                            Variant{SHAPES[0], 2}, Variant{SHAPES[1], 2},
                                            Variant{SHAPES[2], 2}, Variant{SHAPES[3], 2}),
-                         [](const auto& info) {
-                             std::string name = variantName(info.param);
+                         [](const auto& shapeInfo) {
+                             std::string name = variantName(shapeInfo.param);
                              for (char& c : name) {
                                  if (c == '@') {
                                      c = '_';

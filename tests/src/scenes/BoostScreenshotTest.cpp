@@ -63,7 +63,7 @@ protected:
     void loadArt(int resolution) {
         const std::string s = std::to_string(resolution) + "x";
         auto assets = std::make_shared<platform::AssetManager>(gles, root, resolution * 1.2);
-        for (const std::string set :
+        for (const std::string& set :
              {"startup/" + s, "ui/" + s, "game/" + s, "levels/1/" + s, "levels_background/1/" + s})
             assets->enqueueDirectory("assets/textures/" + set);
         assets->enqueueDirectory("assets/fonts");
@@ -120,8 +120,9 @@ protected:
             takeOff ? std::dynamic_pointer_cast<game::RocketFlamesMovieClip>(pet->getChildAt(0))
                     : pet->getChildByName(Boost::BOOST_FIRE_NAME);
         ASSERT_NE(fire, nullptr) << word;
-        if (!takeOff)
+        if (!takeOff) {
             ASSERT_NE(pet->getChildByName(Boost::BONUS_DISTANCE_NAME), nullptr);
+        }
 
         const double scale = fit.scale();
         auto target = gles->createRenderTexture(bounds.width, bounds.height, scale);
