@@ -12,6 +12,7 @@
 #include "callbacks/MotionHideBeforeStartDelegate.hpp"
 #include "constants/FontNames.hpp"
 #include "constants/WorldConstants.hpp"
+#include "display/HitAreaFit.hpp"
 #include "effects/StarExplosion.hpp"
 #include "engine/constants/SoundNames.hpp"
 #include "events/ApplicationEvent.hpp"
@@ -220,6 +221,12 @@ void GameResultsMenu::layout() {
     retryButton->setPosition(INFO_WIDTH - retryWidth / 2, buttonsTop + retryHeight / 2);
     shopButton->setPosition(INFO_WIDTH - retryWidth - 5 - shopButton->width(),
                             buttonsTop + (retryHeight - shopButton->height()) / 2);
+    // The two buttons stand 5 units apart: the shop's tap area ends at its art and the
+    // retry's begins at its own, which leaves the gap for the retry button's pulse.
+    const double retryLeft = INFO_WIDTH - retryWidth;
+    constexpr double FAR = 1e6;
+    clipHitArea(*shopButton, {-FAR, -FAR, retryLeft - 5 + FAR, 2 * FAR});
+    clipHitArea(*retryButton, {retryLeft, -FAR, FAR, 2 * FAR});
     const double buttonsHeight = std::max(retryHeight, shopButton->height());
     levelSelect->setPosition(0, buttonsTop + buttonsHeight + 5);
     const double totalHeight = levelSelect->y() + GameResultLevelSelectMenu::PANEL_HEIGHT;

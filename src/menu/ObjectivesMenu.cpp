@@ -9,6 +9,7 @@
 #include "animation/motion/GroupMotion.hpp"
 #include "callbacks/MotionHideBeforeStartDelegate.hpp"
 #include "constants/FontNames.hpp"
+#include "display/HitAreaFit.hpp"
 #include "engine/constants/SoundNames.hpp"
 #include "global/FrameClock.hpp"
 #include "global/TextureLookup.hpp"
@@ -131,7 +132,10 @@ void ObjectivesMenu::layout() {
     backButton->setPosition(backButton->width() / 2,
                             PANEL_HEIGHT + BUTTON_GAP + backButton->height() / 2);
     const double top = TITLE_Y;
-    const double bottom = PANEL_HEIGHT + BUTTON_GAP + continueButton->height();
+    // The buttons' tap areas reach below their art: the fitted box holds them too.
+    const double bottom = std::max({PANEL_HEIGHT + BUTTON_GAP + continueButton->height(),
+                                    hitAreaIn(*continueButton, this).bottom(),
+                                    hitAreaIn(*backButton, this).bottom()});
     const double boxHeight = bottom - top;
     setPivot(PANEL_WIDTH / 2, top + boxHeight / 2);
     const platform::Rectangle& bounds = getScreenBounds();

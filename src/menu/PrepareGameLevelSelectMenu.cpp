@@ -1,6 +1,7 @@
 #include "menu/PrepareGameLevelSelectMenu.hpp"
 
 #include "Application.hpp"
+#include "display/HitAreaFit.hpp"
 #include "display/ImageButton.hpp"
 #include "engine/constants/CurrencyType.hpp"
 #include "events/ApplicationEvent.hpp"
@@ -144,6 +145,14 @@ void PrepareGameLevelSelectMenu::layout() {
     const double nextLeft = nextButton->x() - nextButton->width() / 2;
     const double rowCentre = std::min(width / 2, nextLeft - 10 - ROW_WIDTH * scale / 2);
     menuContainer->setPosition(rowCentre - ROW_WIDTH * scale / 2 + 6 * scale, height / 2 - 60);
+    // The last planet's tap area ends before the Next button's begins, also while the
+    // button's pulse grows it by up to 5% about its centre.
+    const platform::Rectangle nextArea = hitAreaIn(*nextButton, this);
+    const double overlap =
+        hitAreaIn(*planets.back(), this).right() - (nextArea.x - 0.05 * nextArea.width / 2);
+    if (overlap > 0) {
+        menuContainer->setX(menuContainer->x() - overlap);
+    }
 }
 
 void PrepareGameLevelSelectMenu::refresh() {

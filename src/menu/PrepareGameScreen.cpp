@@ -2,6 +2,7 @@
 
 #include "Application.hpp"
 #include "display/DefaultButton.hpp"
+#include "display/HitAreaFit.hpp"
 #include "events/ApplicationEvent.hpp"
 #include "global/Broadcaster.hpp"
 #include "global/FrameClock.hpp"
@@ -51,6 +52,8 @@ void PrepareGameScreen::build() {
     // inside the visible area.
     const double overhang = std::max(0.0, -button.getBounds(&button).y * scale);
     button.setPosition(bounds.right() - 10 - button.width(), bounds.y + 10 + overhang);
+    // Its tap area reaches past the art: that too stays inside the visible area.
+    keepHitAreaInside(button, bounds);
     button.setOnTapped([weak] {
         if (const auto screen = weak.lock()) {
             screen->openShop();

@@ -5,6 +5,7 @@
 #include "animation/easing/Bounce.hpp"
 #include "animation/motion/GroupMotion.hpp"
 #include "constants/FontNames.hpp"
+#include "display/HitAreaFit.hpp"
 #include "display/ImageButton.hpp"
 #include "global/FrameClock.hpp"
 #include "global/TextureLookup.hpp"
@@ -14,6 +15,7 @@
 #include "menu/MenuHooks.hpp"
 #include "menu/PlanetOptionIcon.hpp"
 #include "menu/PrepareGameObjectivesMenu.hpp"
+#include "menu/SubLevelButton.hpp"
 #include "menu/SubLevelMenu.hpp"
 #include "scenes/MainScene.hpp"
 #include "utils/MotionUtil.hpp"
@@ -74,8 +76,9 @@ void PrepareGameSubLevelSelectMenu::build() {
 
     header = std::make_shared<platform::DisplayObjectContainer>();
     header->addChild(titleLabel);
-    header->addChild(titleText);
+    // The title over the icon: the tips of the icon's rays reach under its first letters.
     header->addChild(planetIcon);
+    header->addChild(titleText);
     header->addChild(subLevelMenu);
     addChild(header);
     addChild(objectivesMenu);
@@ -105,9 +108,11 @@ void PrepareGameSubLevelSelectMenu::layout() {
     titleText->setPosition(rowLeft, ROW_TOP - 40);
     const double rowWidth = subLevelMenu->getBounds(subLevelMenu.get()).width;
     if (rowWidth > 0) {
-        // The row starts inside the centred block and ends before the Launch button.
-        const double launchLeft = launchButton->x() - launchButton->width() / 2;
-        const double room = (launchLeft - ROW_LAUNCH_GAP - header->x()) / fit - rowLeft;
+        // The row starts inside the centred block, and its tap areas end before the
+        // Launch button's.
+        const double launchLeft = hitAreaIn(*launchButton, this).x;
+        const double room = (launchLeft - ROW_LAUNCH_GAP - header->x()) / fit - rowLeft -
+                            SubLevelButton::TAP_PADDING;
         subLevelMenu->setScale(std::clamp(room / rowWidth, 0.1, 1.0));
     }
     subLevelMenu->setPosition(rowLeft, ROW_TOP);

@@ -4,6 +4,7 @@
 #include "animation/motion/GroupMotion.hpp"
 #include "callbacks/MotionHideBeforeStartDelegate.hpp"
 #include "constants/FontNames.hpp"
+#include "display/HitAreaFit.hpp"
 #include "global/FrameClock.hpp"
 #include "global/TextureLookup.hpp"
 #include "utils/MotionUtil.hpp"
@@ -60,6 +61,8 @@ StoreOptionLabel::StoreOptionLabel(std::shared_ptr<platform::Image> optionIcon)
     addChild(descriptionText);
     addChild(priceText);
     addChild(buyButton);
+    // Rows are stacked 75 units apart: a button's tap area stays inside its own row.
+    clipHitArea(*buyButton, {0, 0, bounds.width, ROW_HEIGHT});
 }
 
 void StoreOptionLabel::centreVertically(platform::DisplayObject& object) {

@@ -34,6 +34,7 @@ SubLevelButton::SubLevelButton(int number)
     inner->setPivot(SIZE / 2, SIZE / 2);
     inner->setPosition(SIZE / 2, SIZE / 2);
     addChild(inner);
+    hitAreaPadding = {TAP_PADDING, TAP_PADDING};
     init();
 }
 

@@ -17,6 +17,8 @@ class SubLevelProgressBar;
 class SubLevelButton : public DefaultButton {
 public:
     static constexpr double SIZE = 72;
+    // The row leaves 7 units between neighbours: their tap areas meet half-way.
+    static constexpr double TAP_PADDING = 3.5;
 
     static std::shared_ptr<SubLevelButton> create(int id);
     explicit SubLevelButton(int id);

@@ -11,6 +11,7 @@ SubLevelLockedButton::SubLevelLockedButton() : ImageButton(getTexture("subLevelL
         image->setScale(SubLevelButton::SIZE / image->width());
     }
     setPivot(0, 0);
+    hitAreaPadding = {SubLevelButton::TAP_PADDING, SubLevelButton::TAP_PADDING};
     init();
 }
 

@@ -52,8 +52,11 @@ struct IntendedException {
     const char* reason;
 };
 
-// Empty for now: every finding on a screen is a fault to mend.
-const std::vector<IntendedException> INTENDED_EXCEPTIONS = {};
+const std::vector<IntendedException> INTENDED_EXCEPTIONS = {
+    {"rewards", "contrast", "StoreOptionLabel/TextField at alpha 0.30",
+     "with every life in stock the Earn Lives offer is switched off and drawn faded on "
+     "purpose; the text of an inactive control needs no reading contrast"},
+};
 
 bool intended(const std::string& screen, const layoutcheck::Finding& finding) {
     for (const IntendedException& e : INTENDED_EXCEPTIONS) {

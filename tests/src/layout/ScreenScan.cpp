@@ -4,6 +4,7 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Quad.hpp"
 
+#include <cstdio>
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -76,7 +77,7 @@ public:
         auto* image = dynamic_cast<platform::Image*>(&object);
         const std::string words = image && wordArt_ ? wordArt_(*image) : std::string();
         if (auto* field = dynamic_cast<platform::TextField*>(&object)) {
-            addText(*field, toStage, clip);
+            addText(*field, toStage, clip, alpha);
         } else if (!words.empty()) {
             platform::Rectangle bounds = object.getBounds(&stage_);
             if (clip) {
@@ -130,11 +131,17 @@ private:
     }
 
     void addText(platform::TextField& field, const platform::Matrix& toStage,
-                 const std::optional<platform::Rectangle>& clip) {
+                 const std::optional<platform::Rectangle>& clip, double alpha) {
         ScannedText text;
         text.object = &field;
         text.field = &field;
         text.name = "\"" + field.text() + "\" in " + trail(chain_);
+        // A text drawn faded says so: a fade may be meant (an inactive control).
+        if (alpha < 0.99) {
+            char faded[32];
+            std::snprintf(faded, sizeof faded, " at alpha %.2f", alpha);
+            text.name += faded;
+        }
         text.box = {0, 0, field.boxWidth(), field.boxHeight()};
         for (const platform::PlacedGlyph& g : field.placedGlyphs().glyphs) {
             const platform::Texture* t = g.glyph->texture.get();

@@ -1,6 +1,7 @@
 #include "MenuFixture.hpp"
 
 #include "display/DefaultButton.hpp"
+#include "display/HitAreaFit.hpp"
 #include "menu/LevelSelectInventoryLabel.hpp"
 #include "menu/PlanetButton.hpp"
 #include "menu/PrepareGameLevelSelectMenu.hpp"
@@ -54,8 +55,13 @@ TEST_F(PrepareGameScreenTest, OnNarrowScreensTheTopRightShrinksAndTheShopButtonR
     ASSERT_NE(button, nullptr);
     EXPECT_DOUBLE_EQ(button->currentScale, 0.8);
     EXPECT_DOUBLE_EQ(narrow->inventoryLabel->scaleX(), 0.8);
-    EXPECT_DOUBLE_EQ(button->x() + button->width(), 720 - 10);
-    EXPECT_DOUBLE_EQ(button->y(), 10);
+    // 10 units in from the corner, or as far as its tap area (15 units around the art,
+    // 12 at this scale) needs to stay inside the visible area.
+    EXPECT_DOUBLE_EQ(button->x() + button->width(), 720 - 12);
+    EXPECT_DOUBLE_EQ(button->y(), 12);
+    const platform::Rectangle tapArea = game::hitAreaIn(*button, narrow.get());
+    EXPECT_DOUBLE_EQ(tapArea.right(), 720);
+    EXPECT_DOUBLE_EQ(tapArea.y, 0);
     narrow->showLevelMenu();
     EXPECT_DOUBLE_EQ(narrow->levelSelectMenu()->x(), 80);
     EXPECT_DOUBLE_EQ(narrow->levelSelectMenu()->y(), 75);
