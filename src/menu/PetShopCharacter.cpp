@@ -2,13 +2,7 @@
 
 #include "Application.hpp"
 #include "global/TextureLookup.hpp"
-#include "menu/BearShopCharacter.hpp"
-#include "menu/BunnyShopCharacter.hpp"
-#include "menu/CatShopCharacter.hpp"
-#include "menu/ChickenShopCharacter.hpp"
-#include "menu/CrocShopCharacter.hpp"
-#include "menu/DogShopCharacter.hpp"
-#include "menu/MonkeyShopCharacter.hpp"
+#include "menu/PetShopCharacters.hpp"
 
 namespace game {
 

@@ -1,13 +1,37 @@
 #include "messages/PetOverlayMessages.hpp"
 
-#include "messages/BearPetOverlayMessage.hpp"
-#include "messages/BunnyPetOverlayMessage.hpp"
-#include "messages/ChickenPetOverlayMessage.hpp"
-#include "messages/CrocPetOverlayMessage.hpp"
-#include "messages/DogPetOverlayMessage.hpp"
-#include "messages/MonkeyPetOverlayMessage.hpp"
+#include "messages/MessageArt.hpp"
 
 namespace game {
+
+BearPetOverlayMessage::BearPetOverlayMessage()
+    : PetOverlayMessage(messageImage("characterBearNameLabel"),
+                        messageImage("characterBearAltNameLabel"),
+                        messageImage("overlayBearIcon")) {}
+
+BunnyPetOverlayMessage::BunnyPetOverlayMessage()
+    : PetOverlayMessage(messageImage("characterBunnyNameLabel"),
+                        messageImage("characterBunnyAltNameLabel"),
+                        messageImage("overlayBunnyIcon")) {}
+
+ChickenPetOverlayMessage::ChickenPetOverlayMessage()
+    : PetOverlayMessage(messageImage("characterChickNameLabel"),
+                        messageImage("characterChickAltNameLabel"),
+                        messageImage("overlayChickIcon")) {}
+
+CrocPetOverlayMessage::CrocPetOverlayMessage()
+    : PetOverlayMessage(messageImage("characterCrocNameLabel"),
+                        messageImage("characterCrocAltNameLabel"),
+                        messageImage("overlayCrocIcon")) {}
+
+DogPetOverlayMessage::DogPetOverlayMessage()
+    : PetOverlayMessage(messageImage("characterDogNameLabel"),
+                        messageImage("characterDogAltNameLabel"), messageImage("overlayDogIcon")) {}
+
+MonkeyPetOverlayMessage::MonkeyPetOverlayMessage()
+    : PetOverlayMessage(messageImage("characterMonkeyNameLabel"),
+                        messageImage("characterMonkeyAltNameLabel"),
+                        messageImage("overlayMonkeyIcon")) {}
 
 std::shared_ptr<PetOverlayMessage> makePetOverlayMessage(const std::string& petType) {
     if (petType == "bunny")

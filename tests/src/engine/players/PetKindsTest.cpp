@@ -3,9 +3,7 @@
 #include "constants/ApplicationConstants.hpp"
 #include "engine/RocketFlamesMovieClip.hpp"
 #include "engine/constants/PlayerCharacterStates.hpp"
-#include "engine/players/BunnyPlayer.hpp"
-#include "engine/players/CatPlayer.hpp"
-#include "engine/players/ChickenPlayer.hpp"
+#include "engine/players/PetKinds.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/render/NullRenderer.hpp"
 
