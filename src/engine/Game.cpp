@@ -21,6 +21,7 @@
 #include "global/TextureLookup.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/display/TouchEvent.hpp"
+#include "platform/runtime/KeyCodes.hpp"
 #include "utils/Random.hpp"
 
 #include <algorithm>
@@ -243,7 +244,7 @@ void Game::advanceTime(double seconds) {
         return;
     auto keepAlive = shared_from_this();
     streamTiles();
-    if (isTapDown || getIsKeyDown(Player::SPACE_KEY))
+    if (isTapDown || getIsKeyDown(platform::KeyCodes::SPACE))
         ++pressTimer;
     if (rocketsEnabled)
         rollRocket();
@@ -359,7 +360,7 @@ void Game::onKeyDown(int keyCode) {
         keyCodes[keyCode] = true;
         ++keyDownCount;
         // Space is held like a touch: each press is timed from its start.
-        if (keyCode == Player::SPACE_KEY)
+        if (keyCode == platform::KeyCodes::SPACE)
             pressTimer = 0;
     }
     isKeyDown = true;
@@ -375,7 +376,7 @@ void Game::endHold() {
     isTapDown = false;
     pressTimer = 0;
     // The key stays down, but only a new press counts again (the runtime sends no repeats).
-    if (keyCodes.erase(Player::SPACE_KEY))
+    if (keyCodes.erase(platform::KeyCodes::SPACE))
         --keyDownCount;
     isKeyDown = keyDownCount > 0;
 }

@@ -18,6 +18,7 @@
 #include "messages/ObjectivesCompleteMessage.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/runtime/KeyCodes.hpp"
 #include "utils/MotionUtil.hpp"
 #include "utils/NavigationStack.hpp"
 
@@ -111,7 +112,7 @@ ObjectivesMenu::ObjectivesMenu() {
         keyListener = stage->addEventListener(
             platform::KeyboardEvent::KEY_DOWN, [this](platform::Event& event) {
                 const auto* key = dynamic_cast<platform::KeyboardEvent*>(&event);
-                if (!key || key->keyCode() != SPACE_KEY || isDisposed()) {
+                if (!key || key->keyCode() != platform::KeyCodes::SPACE || isDisposed()) {
                     return;
                 }
                 const auto self = shared_from_this();
