@@ -94,11 +94,7 @@ void Game::init() {
 
     buildBackdrop();
 
-    Application::fuels = Application::coins = Application::paws = Application::boosts = 0;
-    Application::boostDist = Application::slideDist = 0;
-    Application::runDist = 0;
-    Application::distance = 0;
-    Application::nearMiss = Application::petsUsed = 0;
+    Application::resetPlayCounters();
     Application::goalsReachedPets.clear();
     if (hooks.setDistanceText)
         hooks.setDistanceText("0m");
@@ -264,7 +260,7 @@ void Game::rollRocket() {
         --rocketCoolDown;
         return;
     }
-    auto* rocketTime = Application::intMember("rocketTime_" + std::to_string(planet));
+    const int* rocketTime = Application::planetMembers(planet).rocketTime;
     const int time = rocketTime ? *rocketTime : 0;
     const int n = static_cast<int>(Random::instance().getNumber() * time);
     if (n != 0)
