@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <unordered_map>
 
@@ -257,6 +258,111 @@ Application::ProgressSet* Application::objectivesMember(std::string_view name) {
     return memberAs<ProgressSet>(name);
 }
 
+Application::PetMembers Application::petMembers(std::string_view petType) {
+    using A = Application;
+    struct Row {
+        std::string_view name;
+        PetMembers members;
+    };
+    static const Row rows[] = {
+        {"cat",
+         {&A::cat_ul, &A::cat_rocketFuel, &A::cat_coinMagnet, &A::cat_hat, &A::cat_hats,
+          &A::cat_hatsPrice}},
+        {"bunny",
+         {&A::bunny_ul, &A::bunny_rocketFuel, &A::bunny_coinMagnet, &A::bunny_hat, &A::bunny_hats,
+          &A::bunny_hatsPrice}},
+        {"monkey",
+         {&A::monkey_ul, &A::monkey_rocketFuel, &A::monkey_coinMagnet, &A::monkey_hat,
+          &A::monkey_hats, &A::monkey_hatsPrice}},
+        {"bear",
+         {&A::bear_ul, &A::bear_rocketFuel, &A::bear_coinMagnet, &A::bear_hat, &A::bear_hats,
+          &A::bear_hatsPrice}},
+        {"dog",
+         {&A::dog_ul, &A::dog_rocketFuel, &A::dog_coinMagnet, &A::dog_hat, &A::dog_hats,
+          &A::dog_hatsPrice}},
+        {"croc",
+         {&A::croc_ul, &A::croc_rocketFuel, &A::croc_coinMagnet, &A::croc_hat, &A::croc_hats,
+          &A::croc_hatsPrice}},
+        {"chicken",
+         {&A::chicken_ul, &A::chicken_rocketFuel, &A::chicken_coinMagnet, &A::chicken_hat,
+          &A::chicken_hats, &A::chicken_hatsPrice}},
+    };
+    for (const auto& row : rows)
+        if (row.name == petType)
+            return row.members;
+    return {};
+}
+
+Application::PlanetMembers Application::planetMembers(int levelNum) {
+    using A = Application;
+    switch (levelNum) {
+    case 1:
+        return {&A::planet_1,       &A::planetLevel_1,    &A::planetProgress_1,
+                &A::bestDist_1,     &A::lvl_1_objectives, &A::lvl_1_objectives_info,
+                &A::planetTarget_1, &A::planet_cost_1,    &A::planet_bonus_1,
+                &A::rocketTime_1};
+    case 2:
+        return {&A::planet_2,       &A::planetLevel_2,    &A::planetProgress_2,
+                &A::bestDist_2,     &A::lvl_2_objectives, &A::lvl_2_objectives_info,
+                &A::planetTarget_2, &A::planet_cost_2,    &A::planet_bonus_2,
+                &A::rocketTime_2};
+    case 3:
+        return {&A::planet_3,       &A::planetLevel_3,    &A::planetProgress_3,
+                &A::bestDist_3,     &A::lvl_3_objectives, &A::lvl_3_objectives_info,
+                &A::planetTarget_3, &A::planet_cost_3,    &A::planet_bonus_3,
+                &A::rocketTime_3};
+    case 4:
+        return {&A::planet_4,       &A::planetLevel_4,    &A::planetProgress_4,
+                &A::bestDist_4,     &A::lvl_4_objectives, &A::lvl_4_objectives_info,
+                &A::planetTarget_4, &A::planet_cost_4,    &A::planet_bonus_4,
+                &A::rocketTime_4};
+    default:
+        return {};
+    }
+}
+
+int* Application::wallet(std::string_view currency) {
+    if (currency == "coins")
+        return &total_coins;
+    if (currency == "paws")
+        return &total_paws;
+    if (currency == "stars")
+        return &total_stars;
+    return nullptr;
+}
+
+namespace {
+
+int* atLevel(std::initializer_list<int*> table, int first, int level) {
+    const int place = level - first;
+    if (place < 0 || place >= static_cast<int>(table.size()))
+        return nullptr;
+    return table.begin()[place];
+}
+
+} // namespace
+
+int* Application::rocketPrice(int level) {
+    return atLevel({&rocketPrice_0, &rocketPrice_1, &rocketPrice_2}, 0, level);
+}
+
+int* Application::magnetPrice(int level) {
+    return atLevel({&magnetPrice_0, &magnetPrice_1, &magnetPrice_2}, 0, level);
+}
+
+int* Application::fuelTank(int level) {
+    return atLevel({&fuel_0, &fuel_1, &fuel_2, &fuel_3}, 0, level);
+}
+
+int* Application::cannonPrice(int level) {
+    return atLevel({&cannonPrice_1, &cannonPrice_2, &cannonPrice_3}, 1, level);
+}
+
+void Application::resetPlayCounters() {
+    distance = runDist = 0;
+    coins = paws = fuels = boosts = boostDist = slideDist = nearMiss = petsUsed = 0;
+}
+
 void Application::setEnvironment(ProfileEnvironment environment) {
     environment_ = std::move(environment);
     if (!environment_.freeSpace)
@@ -329,9 +435,10 @@ void Application::resetLaunchValues() {
     hat_ul.assign(hatTotal, 0);
     hat_ul[0] = 1;
     for (const auto& pet : petsArray) {
-        *intMember(pet + "_rocketFuel") = 0;
-        *intMember(pet + "_hat") = 1;
-        *intMember(pet + "_coinMagnet") = 0;
+        const PetMembers members = petMembers(pet);
+        *members.rocketFuel = 0;
+        *members.hat = 1;
+        *members.coinMagnet = 0;
     }
     // Launch values.
     selectedLevel = 1;
@@ -352,9 +459,7 @@ void Application::resetLaunchValues() {
     hasUnsavedChanges = false;
     InPlayFlag::reset();
     isProfileLeftUnread = false;
-    // Counters.
-    distance = runDist = 0;
-    coins = paws = fuels = boosts = boostDist = slideDist = nearMiss = petsUsed = 0;
+    resetPlayCounters();
     cannonBoostDist = 0;
 }
 

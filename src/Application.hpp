@@ -136,6 +136,42 @@ public:
     static inline InfoTable lvl_1_objectives_info, lvl_2_objectives_info, lvl_3_objectives_info,
         lvl_4_objectives_info;
 
+    // ---- Typed access per pet, per planet and per level of a table ----
+    // The members of one pet kind; every pointer is null for a word that names no pet.
+    struct PetMembers {
+        bool* owned = nullptr;
+        int* rocketFuel = nullptr; // upgrade level, 0..3
+        int* coinMagnet = nullptr; // upgrade level, 0..3
+        int* hat = nullptr;        // the worn hat plus one; 1 is none
+        std::vector<int>* hats = nullptr;
+        std::vector<int>* hatPrices = nullptr;
+    };
+    // The members of one planet, 1..4; every pointer is null for any other number.
+    struct PlanetMembers {
+        bool* open = nullptr;
+        int* unlockedSubLevel = nullptr;
+        std::vector<int>* progress = nullptr;
+        std::vector<int>* bestDistances = nullptr;
+        ProgressSet* objectives = nullptr;
+        InfoTable* objectivesInfo = nullptr;
+        std::vector<std::vector<int>>* targets = nullptr;
+        int* cost = nullptr;
+        int* bonus = nullptr;
+        int* rocketTime = nullptr;
+    };
+    static PetMembers petMembers(std::string_view petType);
+    static PlanetMembers planetMembers(int levelNum);
+    // The total of a currency ("coins", "paws", "stars"); null for any other word.
+    static int* wallet(std::string_view currency);
+    // Prices and tank sizes by upgrade level; null past the table's end.
+    static int* rocketPrice(int level); // levels 0..2
+    static int* magnetPrice(int level); // levels 0..2
+    static int* fuelTank(int level);    // levels 0..3
+    static int* cannonPrice(int level); // levels 1..3
+    // The per-play counters back at zero for a new play. `cannonBoostDist` keeps its value:
+    // only the end of a play's first boost sets it.
+    static void resetPlayCounters();
+
     // ---- Access by name ----
     using MemberRef = std::variant<int*, std::uint32_t*, bool*, double*, Date*, std::vector<int>*,
                                    std::vector<std::string>*, ProgressSet*, std::vector<double>*,

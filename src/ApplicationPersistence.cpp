@@ -196,9 +196,10 @@ void Application::resetSave() {
     hat_ul.assign(hatTotal, 0);
     hat_ul[0] = 1;
     for (const auto& pet : petsArray) {
-        *intMember(pet + "_hat") = 1;
-        *intMember(pet + "_coinMagnet") = 0;
-        *intMember(pet + "_rocketFuel") = 0;
+        const PetMembers members = petMembers(pet);
+        *members.hat = 1;
+        *members.coinMagnet = 0;
+        *members.rocketFuel = 0;
     }
     planet_1 = true;
     planet_2 = planet_3 = planet_4 = false;
@@ -318,16 +319,15 @@ void Application::validateData() {
     for (int* level : {&planetLevel_1, &planetLevel_2, &planetLevel_3, &planetLevel_4})
         *level = clamped(*level, 1, 5);
     currentLevel = clamped<std::uint32_t>(currentLevel, 1, 4);
-    if (!*std::get<bool*>(*findMember("planet_" + std::to_string(currentLevel))))
+    if (!*planetMembers(static_cast<int>(currentLevel)).open)
         currentLevel = 1;
     currentSubLevel = clamped<std::uint32_t>(
         currentSubLevel, 1, static_cast<std::uint32_t>(getUnlockedSubLevel(currentLevel)));
     cannon = clamped(cannon, 1, 4);
     for (const auto& pet : petsArray) {
-        int* fuel = intMember(pet + "_rocketFuel");
-        int* magnet = intMember(pet + "_coinMagnet");
-        *fuel = clamped(*fuel, 0, 3);
-        *magnet = clamped(*magnet, 0, 3);
+        const PetMembers members = petMembers(pet);
+        *members.rocketFuel = clamped(*members.rocketFuel, 0, 3);
+        *members.coinMagnet = clamped(*members.coinMagnet, 0, 3);
     }
 
     // Pets: known words only, once each, the cat always; flags and list agree.
@@ -339,21 +339,20 @@ void Application::validateData() {
     if (std::find(pets.begin(), pets.end(), "cat") == pets.end())
         pets.insert(pets.begin(), "cat");
     for (const auto& pet : petsArray) {
-        bool* owned = std::get<bool*>(*findMember(pet + "_ul"));
+        const bool* owned = petMembers(pet).owned;
         const bool listed = std::find(pets.begin(), pets.end(), pet) != pets.end();
         if (*owned && !listed)
             pets.push_back(pet);
     }
     for (const auto& pet : petsArray)
-        *std::get<bool*>(*findMember(pet + "_ul")) =
-            std::find(pets.begin(), pets.end(), pet) != pets.end();
+        *petMembers(pet).owned = std::find(pets.begin(), pets.end(), pet) != pets.end();
     yourPetsArray = std::move(pets);
     yourPetsArray.shrink_to_fit();
 
     // Worn hats: a stored -1 is no hat; otherwise the hat must exist, be owned and suit
     // the pet.
     for (const auto& pet : petsArray) {
-        int* worn = intMember(pet + "_hat");
+        int* worn = petMembers(pet).hat;
         if (*worn == -1)
             *worn = 1;
         const int hat = *worn - 1;

@@ -12,19 +12,15 @@ namespace game {
 namespace {
 
 std::vector<int>* progressOf(int levelNum) {
-    return Application::intListMember("planetProgress_" + std::to_string(levelNum));
+    return Application::planetMembers(levelNum).progress;
 }
 
 std::vector<int>* bestOf(int levelNum) {
-    return Application::intListMember("bestDist_" + std::to_string(levelNum));
+    return Application::planetMembers(levelNum).bestDistances;
 }
 
 const std::vector<std::vector<int>>* targetsOf(int levelNum) {
-    auto ref = Application::findMember("planetTarget_" + std::to_string(levelNum));
-    if (!ref)
-        return nullptr;
-    auto* p = std::get_if<std::vector<std::vector<int>>*>(&*ref);
-    return p ? *p : nullptr;
+    return Application::planetMembers(levelNum).targets;
 }
 
 int* entry(std::vector<int>* list, int subLevel) {
@@ -34,7 +30,7 @@ int* entry(std::vector<int>* list, int subLevel) {
 }
 
 Application::ProgressSet setOf(int levelNum) {
-    auto* set = Application::objectivesMember("lvl_" + std::to_string(levelNum) + "_objectives");
+    auto* set = Application::planetMembers(levelNum).objectives;
     return set ? *set : nullptr;
 }
 
@@ -46,19 +42,19 @@ void playEffect(const std::string& name, double volume) {
 } // namespace
 
 bool Application::canAfford(int cost, const std::string& currency) {
-    int* wallet = intMember("total_" + currency);
-    return wallet && *wallet >= cost;
+    const int* total = wallet(currency);
+    return total && *total >= cost;
 }
 
 bool Application::buy(int cost, const std::string& currency) {
-    int* wallet = intMember("total_" + currency);
-    if (!wallet || (currency != CurrencyType::COINS && currency != CurrencyType::PAWS))
+    int* total = wallet(currency);
+    if (!total || (currency != CurrencyType::COINS && currency != CurrencyType::PAWS))
         return false;
-    if (*wallet < cost) {
+    if (*total < cost) {
         playEffect("sfx_denied", 1);
         return false;
     }
-    *wallet -= cost;
+    *total -= cost;
     playEffect("sfx_cash", 2);
     saveAll(false);
     if (currency == CurrencyType::COINS) {
@@ -149,17 +145,17 @@ bool Application::getHasReachedSubLevelCheckpoint() {
 }
 
 int Application::getBonusDistance(int levelNum) {
-    int* bonus = intMember("planet_bonus_" + std::to_string(levelNum));
+    const int* bonus = planetMembers(levelNum).bonus;
     return bonus ? *bonus : 0;
 }
 
 int Application::getUnlockedSubLevel(std::uint32_t levelNum) {
-    int* level = intMember("planetLevel_" + std::to_string(levelNum));
+    const int* level = planetMembers(static_cast<int>(levelNum)).unlockedSubLevel;
     return level ? std::clamp(*level, 1, 5) : 1;
 }
 
 int Application::addSubLevelUnlocked(std::uint32_t levelNum) {
-    int* level = intMember("planetLevel_" + std::to_string(levelNum));
+    int* level = planetMembers(static_cast<int>(levelNum)).unlockedSubLevel;
     if (!level)
         return 1;
     *level = std::min(std::clamp(*level, 1, 5) + 1, 5);
@@ -183,7 +179,7 @@ void Application::setHatUnlocked(int hatType) {
 }
 
 void Application::setPetHatType(const std::string& petType, int hatType) {
-    if (int* worn = intMember(petType + "_hat"))
+    if (int* worn = petMembers(petType).hat)
         *worn = hatType + 1;
 }
 
@@ -196,15 +192,16 @@ int Application::getNextAvailableHat() {
 
 std::vector<int> Application::getPetHatsList(const std::string& petType) {
     std::vector<int> list = {0};
-    if (auto* own = intListMember(petType + "_hats"))
+    if (const auto* own = petMembers(petType).hats)
         list.insert(list.end(), own->begin(), own->end());
     list.insert(list.end(), hats.begin(), hats.end());
     return list;
 }
 
 int Application::getPetHatCost(const std::string& currentPet, int hatType) {
-    const auto* own = intListMember(currentPet + "_hats");
-    const auto* prices = intListMember(currentPet + "_hatsPrice");
+    const PetMembers pet = petMembers(currentPet);
+    const auto* own = pet.hats;
+    const auto* prices = pet.hatPrices;
     if (!own || !prices)
         return 0;
     auto it = std::find(own->begin(), own->end(), hatType);

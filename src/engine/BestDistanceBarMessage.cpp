@@ -29,11 +29,12 @@ void BestDistanceBarMessage::joinClock() {
     auto* game = Game::instance;
     if (disposed_ || !game || !game->juggler)
         return;
-    try {
-        game->juggler->add(std::dynamic_pointer_cast<platform::Animatable>(shared_from_this()));
-        joined_ = true;
-    } catch (const std::bad_weak_ptr&) {
-    }
+    // Not yet held by a shared_ptr: it joins when it is next added to the stage.
+    auto self = weak_from_this().lock();
+    if (!self)
+        return;
+    game->juggler->add(std::dynamic_pointer_cast<platform::Animatable>(self));
+    joined_ = true;
 }
 
 void BestDistanceBarMessage::advanceTime(double) {

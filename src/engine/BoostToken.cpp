@@ -13,7 +13,7 @@ BoostToken::BoostToken() : PickupToken(GameTextureIds::SPEED_TOKEN) {
 }
 
 void BoostToken::advanceTime(double) {
-    if (state == 2) {
+    if (state == State::Taken) {
         stepExit();
         return;
     }
@@ -25,7 +25,7 @@ void BoostToken::advanceTime(double) {
         auto keepAlive = shared_from_this();
         running->addWhiteFlash(0.8);
         pet->giveBoost("smallBoost", BOOST_FRAMES, false);
-        setState(2);
+        setState(State::Taken);
         PlayPieceSupport::playSound("sfx_fuelToken", 1.5);
         return;
     }

@@ -13,6 +13,7 @@
 #include "platform/display/Event.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/display/TouchEvent.hpp"
+#include "platform/runtime/KeyCodes.hpp"
 #include "utils/Random.hpp"
 
 #include <algorithm>
@@ -202,7 +203,7 @@ void Cannon::onTap() {
 }
 
 void Cannon::onKeyDown(int keyCode) {
-    if (keyCode != SPACE_KEY)
+    if (keyCode != platform::KeyCodes::SPACE)
         return;
     const bool wasUp = isKeyUp;
     isKeyUp = false;
@@ -211,7 +212,7 @@ void Cannon::onKeyDown(int keyCode) {
 }
 
 void Cannon::onKeyUp(int keyCode) {
-    if (keyCode == SPACE_KEY)
+    if (keyCode == platform::KeyCodes::SPACE)
         isKeyUp = true;
 }
 

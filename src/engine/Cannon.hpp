@@ -26,7 +26,6 @@ namespace game {
 class Cannon : public platform::DisplayObjectContainer, public platform::Animatable {
 public:
     enum State { AIMING, FIRING };
-    static constexpr int SPACE_KEY = 32;
     // The power can be fixed from this rise frame; the pet leaves at this fire frame.
     static constexpr int READY_FRAME = 19;
     static constexpr int LAUNCH_FRAME = 28;

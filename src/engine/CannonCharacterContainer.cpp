@@ -20,7 +20,7 @@ CannonCharacterContainer::CannonCharacterContainer(const std::string& petType) {
     head = std::make_shared<platform::Image>(getTexture(headNameOf(petType)));
     head->setPivot(0, head->height() / 2);
     addChild(head);
-    const int* worn = Application::intMember(petType + "_hat");
+    const int* worn = Application::petMembers(petType).hat;
     hat = std::make_shared<PlayerHat>(worn ? *worn - 1 : 0);
     hat->setPosition(5, -3);
     hat->setRotation(std::numbers::pi / 2);

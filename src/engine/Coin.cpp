@@ -80,7 +80,7 @@ void Coin::init() {
         gotoAndPlay(0);
     Game* running = PlayPieceSupport::game();
     player = running ? running->currentPlayer : nullptr;
-    state = 1;
+    state = State::Waiting;
     timer = 0;
     inBounds = false;
     setScale(1);
@@ -101,7 +101,7 @@ void Coin::advanceTime(double seconds) {
         }
         return;
     }
-    if (state == 2) {
+    if (state == State::Taken) {
         ++timer;
         setY(y() - 1.5);
         setScaleX(scaleX() - 1.0 / 600);
@@ -145,12 +145,12 @@ void Coin::collect() {
     if (Game* running = PlayPieceSupport::game(); running && running->hooks.setCoinsText)
         running->hooks.setCoinsText(std::to_string(Application::coins));
     GameAudio::playSfxCoin();
-    setState(2);
+    setState(State::Taken);
 }
 
-void Coin::setState(int value) {
+void Coin::setState(State value) {
     state = value;
-    if (value != 2)
+    if (value != State::Taken)
         return;
     Game* running = PlayPieceSupport::game();
     auto pet = player.lock();

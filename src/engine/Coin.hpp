@@ -29,13 +29,16 @@ public:
     // In the pool, between being given back and the next init.
     bool isFree() const { return free_; }
 
-    int state = 1;
+    // Spinning in the world until the pet takes it, then playing its taken rise.
+    enum class State { Waiting, Taken };
+
+    State state = State::Waiting;
     int timer = 0;
     bool inBounds = false;
     std::weak_ptr<platform::DisplayObjectContainer> displayContainer;
 
 private:
-    void setState(int value);
+    void setState(State value);
     void collect();
     void giveBack();
     void joinClock();

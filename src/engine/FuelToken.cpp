@@ -13,7 +13,7 @@ FuelToken::FuelToken() : PickupToken(GameTextureIds::FUEL_TOKEN) {
 }
 
 void FuelToken::advanceTime(double) {
-    if (state == 2) {
+    if (state == State::Taken) {
         stepExit();
         return;
     }
@@ -23,7 +23,7 @@ void FuelToken::advanceTime(double) {
         pet->giveFuel(1);
         ++Application::fuels;
         ++Application::fuelsTotal;
-        setState(2);
+        setState(State::Taken);
         PlayPieceSupport::playSound("sfx_fuelToken", 1.5);
         PlayPieceSupport::playSound("sfx_fuelPickup", 1);
         return;

@@ -15,6 +15,7 @@
 #include "global/TextureLookup.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/display/TouchEvent.hpp"
+#include "platform/runtime/KeyCodes.hpp"
 #include "utils/Random.hpp"
 
 #include <algorithm>
@@ -87,11 +88,7 @@ void Game::init() {
 
     buildBackdrop();
 
-    Application::fuels = Application::coins = Application::paws = Application::boosts = 0;
-    Application::boostDist = Application::slideDist = 0;
-    Application::runDist = 0;
-    Application::distance = 0;
-    Application::nearMiss = Application::petsUsed = 0;
+    Application::resetPlayCounters();
     Application::goalsReachedPets.clear();
     if (hooks.setDistanceText)
         hooks.setDistanceText("0m");
@@ -237,7 +234,7 @@ void Game::advanceTime(double seconds) {
         return;
     auto keepAlive = shared_from_this();
     streamTiles();
-    if (isTapDown || getIsKeyDown(Player::SPACE_KEY))
+    if (isTapDown || getIsKeyDown(platform::KeyCodes::SPACE))
         ++pressTimer;
     if (rocketsEnabled)
         rollRocket();
@@ -257,7 +254,7 @@ void Game::rollRocket() {
         --rocketCoolDown;
         return;
     }
-    auto* rocketTime = Application::intMember("rocketTime_" + std::to_string(planet));
+    const int* rocketTime = Application::planetMembers(planet).rocketTime;
     const int time = rocketTime ? *rocketTime : 0;
     const int n = static_cast<int>(Random::instance().getNumber() * time);
     if (n != 0)
@@ -353,7 +350,7 @@ void Game::onKeyDown(int keyCode) {
         keyCodes[keyCode] = true;
         ++keyDownCount;
         // Space is held like a touch: each press is timed from its start.
-        if (keyCode == Player::SPACE_KEY)
+        if (keyCode == platform::KeyCodes::SPACE)
             pressTimer = 0;
     }
     isKeyDown = true;
@@ -369,7 +366,7 @@ void Game::endHold() {
     isTapDown = false;
     pressTimer = 0;
     // The key stays down, but only a new press counts again (the runtime sends no repeats).
-    if (keyCodes.erase(Player::SPACE_KEY))
+    if (keyCodes.erase(platform::KeyCodes::SPACE))
         --keyDownCount;
     isKeyDown = keyDownCount > 0;
 }

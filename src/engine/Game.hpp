@@ -118,15 +118,15 @@ public:
     static constexpr int RESPAWN_DELAY_MS = 1000;
 
     // World and tiles.
-    const double tileSize = 54;
-    const int tileXCount = 32;
-    const int tileYCount = 10;
-    const int tileMinY = -3;
-    const double distanceSize = 40.5;
-    const double screenWidth = 800;
-    const double screenHeight = 500;
-    const double boundsHeight = 540;
-    const double backgroundTileWidth = 853;
+    static constexpr double tileSize = 54;
+    static constexpr int tileXCount = 32;
+    static constexpr int tileYCount = 10;
+    static constexpr int tileMinY = -3;
+    static constexpr double distanceSize = 40.5;
+    static constexpr double screenWidth = 800;
+    static constexpr double screenHeight = 500;
+    static constexpr double boundsHeight = 540;
+    static constexpr double backgroundTileWidth = 853;
     static constexpr int RING_ROWS = 13;
     static constexpr int RING_COLUMNS = 32;
     std::vector<std::shared_ptr<Tile>> tileList;

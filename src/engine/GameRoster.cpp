@@ -27,9 +27,9 @@ bool Game::createPlayer(double px, double py) {
     bonusCoolDown = 1200;
     pet->setName("player");
     pet->setPosition(px, py);
-    const int* level = Application::intMember(petType + "_rocketFuel");
-    const auto tank = Application::getNumber("fuel_" + std::to_string(level ? *level : 0));
-    pet->totalFuel = tank.value_or(200);
+    const int* level = Application::petMembers(petType).rocketFuel;
+    const int* tank = Application::fuelTank(level ? *level : 0);
+    pet->totalFuel = tank ? *tank : 200;
     pet->fuel = pet->totalFuel;
     if (hooks.setFuelBarValue)
         hooks.setFuelBarValue(1);

@@ -39,7 +39,7 @@ void PawToken::advanceTime(double) {
         }
         setVisible(true);
     }
-    if (state == 2) {
+    if (state == State::Taken) {
         stepExit();
         return;
     }
@@ -53,7 +53,7 @@ void PawToken::advanceTime(double) {
         return;
     }
     if (pet && isWithin(*pet, 40)) {
-        setState(2);
+        setState(State::Taken);
         ++Application::paws;
         if (running->hooks.setPawsText)
             running->hooks.setPawsText(std::to_string(Application::paws));

@@ -20,9 +20,9 @@ bool PickupToken::isWithin(const Player& pet, double reach) const {
     return std::abs(pet.x() - x()) < reach && std::abs(pet.y() - 50 - y()) < reach;
 }
 
-void PickupToken::setState(int value) {
+void PickupToken::setState(State value) {
     state = value;
-    if (value == 2)
+    if (value == State::Taken)
         animateOutMotion = makeExitMotion();
 }
 

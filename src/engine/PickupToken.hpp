@@ -19,12 +19,15 @@ public:
     void start();
     void dispose() override;
 
-    int state = 1;
+    // Lying in the world until the pet takes it, then playing its exit.
+    enum class State { Waiting, Taken };
+
+    State state = State::Waiting;
 
 protected:
     // Within `reach` of the point 50 above the pet's feet on both axes.
     bool isWithin(const Player& pet, double reach) const;
-    void setState(int value);
+    void setState(State value);
     // One step of the exit; removes the token when it completes.
     void stepExit();
     void leave();

@@ -26,8 +26,7 @@ std::shared_ptr<GameSessionResultData> PlayTally::tally(int planet, int subLevel
     result->previousObjectivesLevel = Application::getObjectiveCompleteCount(planet);
     result->previousObjectives = Application::getAllObjectiveCompleteCount();
     // A planet without a sub-quest set simply pays no sub-quests.
-    if (auto* set = Application::objectivesMember("lvl_" + std::to_string(planet) + "_objectives");
-        set && *set) {
+    if (auto* set = Application::planetMembers(planet).objectives; set && *set) {
         // A copy: completing a sub-quest must not disturb the walk.
         const auto challenges = (*set)->getLevelChallenges(subLevel);
         for (const auto& challenge : challenges) {

@@ -12,6 +12,8 @@
 #include "engine/constants/TileTypes.hpp"
 #include "events/EventNames.hpp"
 
+#include "platform/runtime/KeyCodes.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -246,7 +248,7 @@ bool Player::move(Game& game) {
     if (state == States::RUNNING || state == States::LANDING)
         Application::runDist += moveSpeed / game.distanceSize;
 
-    const bool held = game.isTapDown || game.getIsKeyDown(SPACE_KEY);
+    const bool held = game.isTapDown || game.getIsKeyDown(platform::KeyCodes::SPACE);
     if (held) {
         if (thrust(game))
             return true;
@@ -264,7 +266,7 @@ bool Player::move(Game& game) {
         }
     }
     if (checkTilePixels(10, 0) == TileTypes::EMPTY && !game.isTapDown &&
-        !game.getIsKeyDown(SPACE_KEY))
+        !game.getIsKeyDown(platform::KeyCodes::SPACE))
         setState(States::FLY_END);
     if (state == States::LANDING && landingClip && landingClip->isComplete())
         setState(States::RUNNING);

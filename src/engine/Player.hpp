@@ -23,7 +23,6 @@ public:
     // Frames of the clips, cut in this order from the pet's 80-picture sequence.
     static constexpr std::array<int, 6> CLIP_FRAMES{15, 8, 10, 8, 24, 14};
     static constexpr int SEQUENCE_LENGTH = 80;
-    static constexpr int SPACE_KEY = 32;
 
     using Textures = std::vector<std::shared_ptr<platform::Texture>>;
 

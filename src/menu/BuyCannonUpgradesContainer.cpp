@@ -80,7 +80,7 @@ void BuyCannonUpgradesContainer::invalidate() {
         maxedOutMessage->setVisible(true);
         return;
     }
-    const int* price = Application::intMember("cannonPrice_" + std::to_string(level));
+    const int* price = Application::cannonPrice(level);
     cannonCost->setValueText(std::to_string(price ? *price : 0));
     cannonCost->setVisible(true);
     maxedOutMessage->setVisible(false);

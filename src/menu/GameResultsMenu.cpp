@@ -26,6 +26,7 @@
 #include "platform/display/ColorMatrixFilter.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/runtime/KeyCodes.hpp"
 #include "scenes/MainScene.hpp"
 #include "utils/MotionUtil.hpp"
 
@@ -182,7 +183,7 @@ void GameResultsMenu::build() {
         keyListener = stage->addEventListener(
             platform::KeyboardEvent::KEY_DOWN, [this](platform::Event& event) {
                 const auto* key = dynamic_cast<platform::KeyboardEvent*>(&event);
-                if (!key || key->keyCode() != SPACE_KEY || isDisposed()) {
+                if (!key || key->keyCode() != platform::KeyCodes::SPACE || isDisposed()) {
                     return;
                 }
                 const auto self = shared_from_this();

@@ -26,7 +26,6 @@ class GameResultsMenu : public platform::DisplayObjectContainer,
 public:
     static constexpr double INFO_WIDTH = 625;
     static constexpr double INFO_HEIGHT = 215;
-    static constexpr int SPACE_KEY = 32;
     static constexpr int COUNT_UP_STEPS = 20;
 
     static std::shared_ptr<GameResultsMenu> create(MenuHooksPtr hooks);

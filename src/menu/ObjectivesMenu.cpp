@@ -19,6 +19,7 @@
 #include "messages/ObjectivesCompleteMessage.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/runtime/KeyCodes.hpp"
 #include "utils/MotionUtil.hpp"
 #include "utils/NavigationStack.hpp"
 
@@ -112,7 +113,7 @@ ObjectivesMenu::ObjectivesMenu() {
         keyListener = stage->addEventListener(
             platform::KeyboardEvent::KEY_DOWN, [this](platform::Event& event) {
                 const auto* key = dynamic_cast<platform::KeyboardEvent*>(&event);
-                if (!key || key->keyCode() != SPACE_KEY || isDisposed()) {
+                if (!key || key->keyCode() != platform::KeyCodes::SPACE || isDisposed()) {
                     return;
                 }
                 const auto self = shared_from_this();

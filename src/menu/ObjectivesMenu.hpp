@@ -34,7 +34,6 @@ public:
     static constexpr double PANEL_HEIGHT = 335;
     static constexpr int SLOT_COUNT = 3;
     static constexpr double SLOT_SPACING = 80;
-    static constexpr int SPACE_KEY = 32;
 
     ObjectivesMenu();
     ~ObjectivesMenu() override;

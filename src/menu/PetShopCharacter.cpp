@@ -18,7 +18,7 @@ PetShopCharacter::PetShopCharacter(std::string pet, int portraitFrame) : petType
         std::make_shared<platform::Image>(getTextureFrame("petShopCharacters", portraitFrame));
     background->setPivot(PORTRAIT_PIVOT_X, PORTRAIT_PIVOT_Y);
     hat->setPosition(HAT_ANCHOR_X - PORTRAIT_PIVOT_X, HAT_ANCHOR_Y - PORTRAIT_PIVOT_Y);
-    const int* stored = Application::intMember(petType + "_hat");
+    const int* stored = Application::petMembers(petType).hat;
     setHat(stored ? *stored - 1 : 0);
     ShopCharacter::init();
 }

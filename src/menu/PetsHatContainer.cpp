@@ -82,7 +82,7 @@ void PetsHatContainer::clearItems() {
 void PetsHatContainer::setType(const std::string& petType) {
     clearItems();
     const std::vector<int> hats = Application::getPetHatsList(petType);
-    const std::vector<int>* own = Application::intListMember(petType + "_hats");
+    const std::vector<int>* own = Application::petMembers(petType).hats;
     for (std::size_t i = 0; i < hats.size(); ++i) {
         const int hat = hats[i];
         auto button = std::make_shared<ShopPetHatButton>(PetShopCharacter::create(petType), hat);
@@ -108,7 +108,7 @@ void PetsHatContainer::setType(const std::string& petType) {
 
 void PetsHatContainer::invalidate(const std::string& petType) {
     setType(petType);
-    const int* worn = Application::intMember(petType + "_hat");
+    const int* worn = Application::petMembers(petType).hat;
     for (int i = 0; i < itemTotal(); ++i) {
         const auto& button = items[i];
         const bool wears = worn && *worn == button->type + 1;

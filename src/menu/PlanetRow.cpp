@@ -8,30 +8,23 @@
 
 namespace game {
 
-namespace {
-
-std::string planetName(const char* prefix, int planet) {
-    return prefix + std::to_string(planet);
-}
-
-} // namespace
-
 bool PlanetRow::isPlanetOpen(int planet) {
-    const auto value = Application::getNumber(planetName("planet_", planet));
-    return value && *value != 0;
+    const bool* open = Application::planetMembers(planet).open;
+    return open && *open;
 }
 
 void PlanetRow::setPlanetOpen(int planet) {
-    Application::setNumber(planetName("planet_", planet), 1);
+    if (bool* open = Application::planetMembers(planet).open)
+        *open = true;
 }
 
 int PlanetRow::planetCost(int planet) {
-    const int* cost = Application::intMember(planetName("planet_cost_", planet));
+    const int* cost = Application::planetMembers(planet).cost;
     return cost ? *cost : 0;
 }
 
 std::shared_ptr<ObjectiveProgressData> PlanetRow::planetObjectives(int planet) {
-    auto* set = Application::objectivesMember("lvl_" + std::to_string(planet) + "_objectives");
+    auto* set = Application::planetMembers(planet).objectives;
     return set ? *set : nullptr;
 }
 

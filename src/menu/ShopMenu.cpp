@@ -58,13 +58,16 @@ void collect(const std::shared_ptr<platform::DisplayObject>& root,
     }
 }
 
-int* petValue(const std::string& pet, const char* suffix) {
-    return Application::intMember(pet + suffix);
+int* rocketLevel(const std::string& pet) {
+    return Application::petMembers(pet).rocketFuel;
 }
 
-int levelOf(const std::string& pet, const char* suffix) {
-    const int* value = petValue(pet, suffix);
-    return value ? *value : 0;
+int* magnetLevel(const std::string& pet) {
+    return Application::petMembers(pet).coinMagnet;
+}
+
+int levelOf(const int* level) {
+    return level ? *level : 0;
 }
 
 std::shared_ptr<IMotion> slideIn(const std::shared_ptr<platform::DisplayObject>& object,
@@ -253,8 +256,8 @@ void ShopMenu::invalidate() {
     buyPawTokenMenu->costTxt->setText(std::to_string(Application::pawPrice));
     for (const auto& button : petsMenu->buttons) {
         const std::string& pet = button->name();
-        const int magnet = levelOf(pet, "_coinMagnet");
-        const int rocket = levelOf(pet, "_rocketFuel");
+        const int magnet = levelOf(magnetLevel(pet));
+        const int rocket = levelOf(rocketLevel(pet));
         button->upgrades->magnet->setValue(magnet);
         button->upgrades->rocket->setValue(rocket);
         button->upgrades->maxedOutMessage->setVisible(magnet == MAX_UPGRADE_LEVEL &&
@@ -269,8 +272,8 @@ void ShopMenu::invalidate() {
 void ShopMenu::invalidatePetButtons() {
     for (const auto& button : petsMenu->buttons) {
         const std::string& pet = button->name();
-        const std::optional<double> owned = Application::getNumber(pet + "_ul");
-        if (owned && *owned != 0) {
+        const bool* owned = Application::petMembers(pet).owned;
+        if (owned && *owned) {
             button->showUpgrades();
             button->lock->setVisible(false);
         } else {
@@ -289,11 +292,11 @@ void ShopMenu::invalidatePetButtons() {
 
 void ShopMenu::invalidateUpgrades() {
     const auto& panel = petsMenu->upgrades;
-    const auto setHalf = [](int level, const char* priceName, UpgradeCostLabel& cost,
+    const auto setHalf = [](int level, int* (*priceOf)(int level), UpgradeCostLabel& cost,
                             ImageButton& button, PetUpgradeBarContainer& bar,
                             UpgradeCompleteMessage& complete) {
         if (level < MAX_UPGRADE_LEVEL) {
-            const int* price = Application::intMember(priceName + std::to_string(level));
+            const int* price = priceOf(level);
             cost.setCostText(std::to_string(price ? *price : 0));
             cost.setVisible(true);
             button.setEnabled(true);
@@ -304,9 +307,9 @@ void ShopMenu::invalidateUpgrades() {
         bar.setValue(level);
         complete.setVisible(level == MAX_UPGRADE_LEVEL);
     };
-    setHalf(levelOf(currentPet, "_rocketFuel"), "rocketPrice_", *panel->rocketCost,
+    setHalf(levelOf(rocketLevel(currentPet)), &Application::rocketPrice, *panel->rocketCost,
             *panel->buyRocketButton, *panel->rocket, *panel->upgradeCompleteRocket);
-    setHalf(levelOf(currentPet, "_coinMagnet"), "magnetPrice_", *panel->magnetCost,
+    setHalf(levelOf(magnetLevel(currentPet)), &Application::magnetPrice, *panel->magnetCost,
             *panel->buyMagnetButton, *panel->magnet, *panel->upgradeCompleteMagnet);
     panel->hatsButton->exclamationPoint->setVisible(!Application::tut5);
 }
@@ -356,7 +359,8 @@ void ShopMenu::onPetTap(const std::shared_ptr<ShopPetButton>& button) {
         return;
     }
     petsMenu->hideCurrent();
-    Application::setNumber(pet + "_ul", 1);
+    if (bool* owned = Application::petMembers(pet).owned)
+        *owned = true;
     GameAudio::playSfxByName(SoundNames::sfx_unlockPet, 1.1);
     Application::yourPetsArray.push_back(pet);
     Application::saveAll();
@@ -366,13 +370,13 @@ void ShopMenu::onPetTap(const std::shared_ptr<ShopPetButton>& button) {
     petsMenu->showUpgrades();
 }
 
-void ShopMenu::buyUpgrade(const std::string& kind, const char* priceName,
+void ShopMenu::buyUpgrade(int* (*levelFor)(const std::string& pet), int* (*priceFor)(int level),
                           const std::string& action) {
-    int* level = petValue(currentPet, kind.c_str());
+    int* level = levelFor(currentPet);
     if (!level || *level >= MAX_UPGRADE_LEVEL) {
         return;
     }
-    const int* price = Application::intMember(priceName + std::to_string(*level));
+    const int* price = priceFor(*level);
     if (!price) {
         return;
     }
@@ -382,17 +386,17 @@ void ShopMenu::buyUpgrade(const std::string& kind, const char* priceName,
         return;
     }
     // The wallet's broadcast may have run a refresh; the level is read again.
-    level = petValue(currentPet, kind.c_str());
+    level = levelFor(currentPet);
     *level += 1;
     finishPurchase(action + std::to_string(*level));
 }
 
 void ShopMenu::onBuyRocketTap() {
-    buyUpgrade("_rocketFuel", "rocketPrice_", "rocket_fuel_");
+    buyUpgrade(&rocketLevel, &Application::rocketPrice, "rocket_fuel_");
 }
 
 void ShopMenu::onBuyMagnetTap() {
-    buyUpgrade("_coinMagnet", "magnetPrice_", "magnet_");
+    buyUpgrade(&magnetLevel, &Application::magnetPrice, "magnet_");
 }
 
 void ShopMenu::onBuyHatsTap() {
@@ -455,7 +459,7 @@ void ShopMenu::onBuyCannonTap() {
     if (level >= BuyCannonUpgradesContainer::MAX_LEVEL) {
         return;
     }
-    const int* price = Application::intMember("cannonPrice_" + std::to_string(level));
+    const int* price = Application::cannonPrice(level);
     if (!price) {
         return;
     }

@@ -82,7 +82,9 @@ private:
     void scaleToFit();
     void invalidatePetButtons();
     void invalidateUpgrades();
-    void buyUpgrade(const std::string& kind, const char* priceName, const std::string& action);
+    // `level` finds the upgrade's level for a pet, `price` its price by level.
+    void buyUpgrade(int* (*level)(const std::string& pet), int* (*price)(int level),
+                    const std::string& action);
     // Save, flash, refresh and analytics: the end of every purchase.
     void finishPurchase(const std::string& action);
     void addPurchaseFlash();

@@ -87,12 +87,9 @@ void GameScene::disposePlay() {
 }
 
 void GameScene::pushPauseHandler() {
-    std::weak_ptr<GameScene> weak;
-    try {
-        weak = std::dynamic_pointer_cast<GameScene>(shared_from_this());
-    } catch (const std::bad_weak_ptr&) {
-        // Still in the constructor: the handler finds the scene through the holder.
-    }
+    // Still in the constructor the weak pointer is empty: the handler then finds the scene
+    // through the holder.
+    std::weak_ptr<GameScene> weak = std::dynamic_pointer_cast<GameScene>(weak_from_this().lock());
     NavigationStack::addEvent([weak] {
         auto scene = weak.lock();
         if (!scene) {

@@ -6,6 +6,22 @@
 
 namespace game {
 
+namespace {
+
+// Analytics never stops the game: a failed call is logged and the game goes on. Called
+// only from inside a catch block.
+void logFailure(const char* call) {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        platform::logLine(std::string("Analytics ") + call + " failed : " + e.what());
+    } catch (...) {
+        platform::logLine(std::string("Analytics ") + call + " failed");
+    }
+}
+
+} // namespace
+
 Tracker::State& Tracker::state() {
     static State s;
     return s;
@@ -67,6 +83,7 @@ void Tracker::sendPage(const std::string& screenName) {
             tracker->sendScreenView(screenName);
         }
     } catch (...) {
+        logFailure("sendPage");
     }
 }
 
@@ -83,6 +100,7 @@ void Tracker::sendEvent(const std::string& category, const std::string& action,
             tracker->sendEvent(category, action, label, std::nullopt);
         }
     } catch (...) {
+        logFailure("sendEvent");
     }
 }
 
@@ -99,6 +117,7 @@ void Tracker::sendEvent2(const std::string& category, const std::string& action,
             tracker->sendEvent(category, action, label, value);
         }
     } catch (...) {
+        logFailure("sendEvent");
     }
 }
 
@@ -112,6 +131,7 @@ void Tracker::trackException(const std::string& message) {
             tracker->sendException(message, false);
         }
     } catch (...) {
+        logFailure("sendException");
     }
 }
 

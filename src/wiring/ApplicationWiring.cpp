@@ -7,6 +7,10 @@
 #include "global/Broadcaster.hpp"
 #include "utils/Tracker.hpp"
 
+#include "platform/runtime/Log.hpp"
+
+#include <exception>
+
 namespace game {
 
 void wireApplicationHooks(std::shared_ptr<platform::UrlOpener> urlOpener,
@@ -31,7 +35,10 @@ void wireApplicationHooks(std::shared_ptr<platform::UrlOpener> urlOpener,
         }
         try {
             reporter->sendReport(version, error, "profile");
+        } catch (const std::exception& failure) {
+            platform::logLine(std::string("crash report failed to send: ") + failure.what());
         } catch (...) {
+            platform::logLine("crash report failed to send");
         }
     };
     hooks.playEffect = [](const std::string& name, double volume) {

@@ -47,7 +47,6 @@ protected:
         if (!std::filesystem::is_directory(ASSET_ROOT / "assets/textures/splash/1x")) {
             GTEST_SKIP() << "the generated asset tree is missing";
         }
-        NavigationStack::clear();
         std::ofstream(storage.path() / "services.cfg")
             << "analytics.tracking_id = UA-00000000-1\ncrash_reporter.api_key = a2V5\n";
         launch();

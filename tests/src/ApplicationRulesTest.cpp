@@ -195,3 +195,61 @@ TEST_F(ApplicationRulesTest, RatePageOpensTheStoreLink) {
     Application::navigateToRatePage();
     EXPECT_EQ(opened, "market://details?id=com.kavo.fluxpaws");
 }
+
+// The typed views reach the very members the saved names do, and nothing for other words.
+TEST_F(ApplicationRulesTest, TypedViewsMatchTheSavedNames) {
+    launch();
+    for (const auto& pet : Application::petsArray) {
+        const auto members = Application::petMembers(pet);
+        EXPECT_EQ(members.owned, std::get<bool*>(*Application::findMember(pet + "_ul"))) << pet;
+        EXPECT_EQ(members.rocketFuel, Application::intMember(pet + "_rocketFuel")) << pet;
+        EXPECT_EQ(members.coinMagnet, Application::intMember(pet + "_coinMagnet")) << pet;
+        EXPECT_EQ(members.hat, Application::intMember(pet + "_hat")) << pet;
+        EXPECT_EQ(members.hats, Application::intListMember(pet + "_hats")) << pet;
+        EXPECT_EQ(members.hatPrices, Application::intListMember(pet + "_hatsPrice")) << pet;
+    }
+    for (int n = 1; n <= 4; ++n) {
+        const auto planet = Application::planetMembers(n);
+        const std::string number = std::to_string(n);
+        EXPECT_EQ(planet.open, std::get<bool*>(*Application::findMember("planet_" + number)));
+        EXPECT_EQ(planet.unlockedSubLevel, Application::intMember("planetLevel_" + number));
+        EXPECT_EQ(planet.progress, Application::intListMember("planetProgress_" + number));
+        EXPECT_EQ(planet.bestDistances, Application::intListMember("bestDist_" + number));
+        EXPECT_EQ(planet.objectives,
+                  Application::objectivesMember("lvl_" + number + "_objectives"));
+        EXPECT_EQ(planet.cost, Application::intMember("planet_cost_" + number));
+        EXPECT_EQ(planet.bonus, Application::intMember("planet_bonus_" + number));
+        EXPECT_EQ(planet.rocketTime, Application::intMember("rocketTime_" + number));
+    }
+    for (int level = -1; level <= 4; ++level) {
+        const std::string number = std::to_string(level);
+        EXPECT_EQ(Application::rocketPrice(level), Application::intMember("rocketPrice_" + number));
+        EXPECT_EQ(Application::magnetPrice(level), Application::intMember("magnetPrice_" + number));
+        EXPECT_EQ(Application::fuelTank(level), Application::intMember("fuel_" + number));
+        EXPECT_EQ(Application::cannonPrice(level), Application::intMember("cannonPrice_" + number));
+    }
+    for (const char* currency : {"coins", "paws", "stars"})
+        EXPECT_EQ(Application::wallet(currency),
+                  Application::intMember(std::string("total_") + currency));
+    EXPECT_EQ(Application::petMembers("unicorn").hat, nullptr);
+    EXPECT_EQ(Application::planetMembers(0).open, nullptr);
+    EXPECT_EQ(Application::planetMembers(5).open, nullptr);
+    EXPECT_EQ(Application::wallet("gems"), nullptr);
+}
+
+TEST_F(ApplicationRulesTest, PlayCountersResetAllButTheLaunchBoost) {
+    launch();
+    Application::distance = Application::runDist = 12;
+    Application::coins = Application::paws = Application::fuels = Application::boosts = 3;
+    Application::boostDist = Application::slideDist = Application::nearMiss = 4;
+    Application::petsUsed = 2;
+    Application::cannonBoostDist = 40;
+    Application::resetPlayCounters();
+    for (double counter : {Application::distance, Application::runDist})
+        EXPECT_EQ(counter, 0);
+    for (int counter : {Application::coins, Application::paws, Application::fuels,
+                        Application::boosts, Application::boostDist, Application::slideDist,
+                        Application::nearMiss, Application::petsUsed})
+        EXPECT_EQ(counter, 0);
+    EXPECT_EQ(Application::cannonBoostDist, 40);
+}

@@ -56,7 +56,6 @@ public:
 class MainTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        NavigationStack::clear();
         broadcaster().removeAllListeners();
         Tracker::configure(analytics, "UA-00000000-0");
         wireApplicationHooks(nullptr, {});

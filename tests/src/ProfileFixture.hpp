@@ -38,7 +38,6 @@ protected:
             });
         game::Application::setEnvironment({dir.path(), &timers, writer, space});
         auto& hooks = game::Application::hooks;
-        hooks = {};
         hooks.broadcast = [this](const std::string& type) { events.push_back("bus:" + type); };
         hooks.trackEvent = [this](const std::string& c, const std::string& a,
                                   std::optional<int> v) {

@@ -60,7 +60,6 @@ protected:
         }
         // SDL turns SIGTERM and SIGINT into its quit event, as in the game.
         SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "0", SDL_HINT_OVERRIDE);
-        NavigationStack::clear();
     }
     void TearDown() override {
         SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);

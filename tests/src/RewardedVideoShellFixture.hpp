@@ -39,7 +39,6 @@ protected:
                                            "assets/textures/splash/1x")) {
             GTEST_SKIP() << "the generated asset tree is missing";
         }
-        NavigationStack::clear();
     }
     void TearDown() override {
         shell.reset();

@@ -6,6 +6,7 @@
 #include "platform/assets/TimelineAnimation.hpp"
 #include "platform/assets/TimelineAnimationData.hpp"
 #include "platform/display/TouchEvent.hpp"
+#include "platform/runtime/KeyCodes.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -132,7 +133,7 @@ TEST_F(CannonTest, ATapFixesThePowerOnceWithAWhiteFlashAndTheMarkerStays) {
     const int power = gun->power;
     frames(5);
     gun->onTap();
-    gun->onKeyDown(Cannon::SPACE_KEY);
+    gun->onKeyDown(platform::KeyCodes::SPACE);
     EXPECT_EQ(gun->power, power);
     EXPECT_DOUBLE_EQ(gun->markerPosition(), y);
     EXPECT_EQ(count("whiteFlash"), 1);
@@ -141,18 +142,18 @@ TEST_F(CannonTest, ATapFixesThePowerOnceWithAWhiteFlashAndTheMarkerStays) {
 TEST_F(CannonTest, TheSpaceKeyFiresWithoutAFlashAndAHeldKeyCountsOnce) {
     makeCannonPlay();
     frames(40);
-    gun->onKeyDown(Cannon::SPACE_KEY); // too early, but now held
+    gun->onKeyDown(platform::KeyCodes::SPACE); // too early, but now held
     untilReady();
-    gun->onKeyDown(Cannon::SPACE_KEY); // the keyboard's repeat while held
+    gun->onKeyDown(platform::KeyCodes::SPACE); // the keyboard's repeat while held
     EXPECT_EQ(gun->state, Cannon::AIMING);
-    gun->onKeyUp(Cannon::SPACE_KEY);
+    gun->onKeyUp(platform::KeyCodes::SPACE);
     Application::inPlay = false;
-    gun->onKeyDown(Cannon::SPACE_KEY); // paused: nothing, but held again
+    gun->onKeyDown(platform::KeyCodes::SPACE); // paused: nothing, but held again
     Application::inPlay = true;
-    gun->onKeyDown(Cannon::SPACE_KEY);
+    gun->onKeyDown(platform::KeyCodes::SPACE);
     EXPECT_EQ(gun->state, Cannon::AIMING);
-    gun->onKeyUp(Cannon::SPACE_KEY);
-    gun->onKeyDown(Cannon::SPACE_KEY);
+    gun->onKeyUp(platform::KeyCodes::SPACE);
+    gun->onKeyDown(platform::KeyCodes::SPACE);
     EXPECT_EQ(gun->state, Cannon::FIRING);
     EXPECT_EQ(count("whiteFlash"), 0);
 }
@@ -242,7 +243,7 @@ TEST_F(CannonTest, TheGeneratedTimelinesPlaceEveryPartAndLetThePetLaunch) {
     untilReady();
     EXPECT_TRUE(gun->gun->visible());
     EXPECT_TRUE(gun->powerBar->visible());
-    gun->onKeyDown(Cannon::SPACE_KEY);
+    gun->onKeyDown(platform::KeyCodes::SPACE);
     EXPECT_EQ(gun->state, Cannon::FIRING);
     for (int i = 0; i < 60 && !game->hasPlayer(); ++i)
         frames(1);

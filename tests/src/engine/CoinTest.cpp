@@ -46,7 +46,7 @@ TEST_F(CoinTest, MagnetLevelsDecidePullAndTakeAgainstThePointAboveTheFeet) {
         auto coin = coinAt(c.dx, c.dy);
         const double startX = coin->x();
         steps(1);
-        EXPECT_EQ(coin->state == 2, c.takenOnFirstStep);
+        EXPECT_EQ(coin->state == game::Coin::State::Taken, c.takenOnFirstStep);
         EXPECT_EQ(game::Application::coins - before, c.takenOnFirstStep ? 1 : 0);
         EXPECT_EQ(coin->x() != startX, c.pulled);
         coin->removeFromParent();
@@ -66,18 +66,18 @@ TEST_F(CoinTest, MagnetTakesOnThirtiethFrameOfPullWhateverTheGap) {
     // The pet keeps running away at the pull's pace so the coin never closes in.
     for (int frame = 1; frame < 30; ++frame) {
         steps(1);
-        ASSERT_EQ(coin->state, 1) << frame;
+        ASSERT_EQ(coin->state, game::Coin::State::Waiting) << frame;
         pet->setX(coin->x() + 150);
     }
     steps(1);
-    EXPECT_EQ(coin->state, 2);
+    EXPECT_EQ(coin->state, game::Coin::State::Taken);
 }
 
 TEST_F(CoinTest, TakenCoinRisesGoesBackToThePoolOnceAndSendsSparkles) {
     auto coin = coinAt(0, 0);
     const auto freeBefore = game::GameObjectPool::instance().coins().available();
     steps(1);
-    ASSERT_EQ(coin->state, 2);
+    ASSERT_EQ(coin->state, game::Coin::State::Taken);
     EXPECT_EQ(game::Game::coinParticles, 2);
     steps(14);
     EXPECT_NE(coin->parent(), nullptr);
@@ -99,7 +99,7 @@ TEST_F(CoinTest, SparklesCapAtTwenty) {
     game::Game::coinParticles = 20;
     auto second = coinAt(0, 0);
     steps(1);
-    EXPECT_EQ(second->state, 2);
+    EXPECT_EQ(second->state, game::Coin::State::Taken);
     EXPECT_EQ(game::Game::coinParticles, 20);
 }
 
@@ -119,7 +119,7 @@ TEST_F(CoinTest, NothingMovesWhileThePlayIsPaused) {
     const double startX = coin->x();
     frames(10);
     EXPECT_EQ(coin->x(), startX);
-    EXPECT_EQ(coin->state, 1);
+    EXPECT_EQ(coin->state, game::Coin::State::Waiting);
 }
 
 } // namespace
@@ -150,7 +150,7 @@ TEST_F(CoinTest, CoinsOfASwappedOutPetMeasureAgainstThePetInPlay) {
     game->currentPlayer = next;
     pet.reset();
     steps(1);
-    EXPECT_EQ(coin->state, 2);
+    EXPECT_EQ(coin->state, game::Coin::State::Taken);
 }
 
 } // namespace

@@ -36,7 +36,7 @@ TEST_F(PickupTokenTest, FuelTokenRefillsAQuarterAndCounts) {
     pet->fuel = pet->totalFuel / 2;
     auto token = placed<game::FuelToken>(29, -29);
     steps(1);
-    EXPECT_EQ(token->state, 2);
+    EXPECT_EQ(token->state, game::PickupToken::State::Taken);
     EXPECT_DOUBLE_EQ(pet->fuel, pet->totalFuel * 0.75);
     EXPECT_EQ(game::Application::fuels, 1);
     EXPECT_EQ(game::Application::fuelsTotal, 1);
@@ -71,8 +71,8 @@ TEST_F(PickupTokenTest, TokensOutsideTheBoxStayAndLeaveOnTheLeft) {
     auto fuel = placed<game::FuelToken>(30, 0);
     auto boost = placed<game::BoostToken>(0, 30);
     steps(1);
-    EXPECT_EQ(fuel->state, 1);
-    EXPECT_EQ(boost->state, 1);
+    EXPECT_EQ(fuel->state, game::PickupToken::State::Waiting);
+    EXPECT_EQ(boost->state, game::PickupToken::State::Waiting);
     fuel->setX(-game->x() - 1);
     steps(1);
     EXPECT_EQ(fuel->parent(), nullptr);
@@ -101,7 +101,7 @@ TEST_F(PickupTokenTest, PawTokenSparklesEveryThirdStepAndIsTakenWithinForty) {
     game->hooks.setPawsText = [&shown](const std::string& text) { shown = text; };
     token->setPosition(pet->x() + 38, pet->y() - 50); // 39 after its step
     steps(1);
-    EXPECT_EQ(token->state, 2);
+    EXPECT_EQ(token->state, game::PickupToken::State::Taken);
     EXPECT_EQ(game::Application::paws, 1);
     EXPECT_EQ(shown, "1");
     EXPECT_EQ(flashes(), 1);
@@ -113,10 +113,10 @@ TEST_F(PickupTokenTest, PawTokenIsNotTakenOnATurningStep) {
     token->setY(400);
     pet->setY(token->y() + 50);
     steps(1); // moves to 401.5 and turns
-    EXPECT_EQ(token->state, 1);
+    EXPECT_EQ(token->state, game::PickupToken::State::Waiting);
     EXPECT_EQ(token->ySpd, -3);
     steps(1);
-    EXPECT_EQ(token->state, 2);
+    EXPECT_EQ(token->state, game::PickupToken::State::Taken);
 }
 
 TEST_F(PickupTokenTest, PawTokenShowsTheHelpOnceAndStaysHiddenMeanwhile) {

@@ -2,6 +2,8 @@
 
 #include "engine/constants/PlayerCharacterStates.hpp"
 
+#include "platform/runtime/KeyCodes.hpp"
+
 #include <algorithm>
 #include <functional>
 
@@ -126,7 +128,7 @@ TEST_F(PlayerPhysicsTest, AHeldKeyOnAnEmptyTankHopsOnceLikeAHeldTouch) {
     std::vector<double> climbs;
     for (const Case& row :
          {Case{"touch", [](game::Game& g) { g.onTouchPhase(true); }},
-          Case{"space", [](game::Game& g) { g.onKeyDown(game::Player::SPACE_KEY); }}}) {
+          Case{"space", [](game::Game& g) { g.onKeyDown(platform::KeyCodes::SPACE); }}}) {
         SCOPED_TRACE(row.name);
         events.clear();
         pet = petIn(filledGrid(TileTypes::EMPTY), 380, 300);
@@ -153,9 +155,9 @@ TEST_F(PlayerPhysicsTest, EachNewPressOfTheKeyHopsAgain) {
     pet = petIn(filledGrid(TileTypes::EMPTY), 380, 300);
     pet->fuel = 0;
     for (int press = 0; press < 2; ++press) {
-        game->onKeyDown(game::Player::SPACE_KEY);
+        game->onKeyDown(platform::KeyCodes::SPACE);
         frames(20);
-        game->onKeyUp(game::Player::SPACE_KEY);
+        game->onKeyUp(platform::KeyCodes::SPACE);
         frames(1);
     }
     EXPECT_EQ(count("sfx_noFuel"), 2);

@@ -119,7 +119,6 @@ protected:
         if (!renderer->isValid()) {
             GTEST_SKIP() << "no GL renderer";
         }
-        NavigationStack::clear();
         AppShell::Host host;
         host.timers = &timers;
         host.alerts = &alerts;

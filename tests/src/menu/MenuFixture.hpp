@@ -48,7 +48,6 @@ protected:
         game::GlobalServices::frameClock = clock;
         game::GlobalServices::assets = std::make_shared<platform::AssetManager>(renderer, "/none");
         game::GlobalServices::screenBounds = {0, 0, 800, 500};
-        game::NavigationStack::clear();
         recordOverlays();
         game::Random::instance().setSource([] { return 0.5; });
         game::Application::sessionCanNotAffordCount = 0;

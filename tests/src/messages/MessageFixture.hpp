@@ -30,7 +30,6 @@ protected:
         Application::setEnvironment({{}, &timers, nullptr, nullptr});
         Application::saveEnabled = false;
         Application::startup();
-        Application::hooks = {};
         Application::hooks.broadcast = [this](const std::string& type) {
             busEvents.push_back(type);
             game::dispatchBroadcastEvent(game::ApplicationEvent(type));
@@ -41,8 +40,6 @@ protected:
         game::GlobalServices::motionEngine = engine;
         game::GlobalServices::frameClock = clock;
         game::GlobalServices::screenBounds = {0, 0, 800, 500};
-        game::NavigationStack::clear();
-        game::PlayPauseHold::reset();
         addTexture("helpCharacterIcon", 100, 120);
         addTexture("instructionPanelBackground", 400, 260);
         addTexture("closeButton", 40, 40);

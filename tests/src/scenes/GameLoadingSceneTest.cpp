@@ -18,7 +18,6 @@ class GameLoadingSceneTest : public ::testing::Test {
 protected:
     game::MenuHooksPtr menuHooks = game::MenuWiring::makeMenuHooks();
     void SetUp() override {
-        NavigationStack::clear();
         Application::currentLevel = 1;
         Application::loadedLevel = 1;
         holder = std::make_shared<MainScene>(MainScene::Factories{

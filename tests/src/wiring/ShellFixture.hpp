@@ -35,7 +35,6 @@ protected:
         if (!std::filesystem::is_directory(assetRoot / "assets/textures/splash/1x")) {
             GTEST_SKIP() << "the generated asset tree is missing";
         }
-        game::NavigationStack::clear();
         std::ofstream(storage.path() / "services.cfg")
             << "analytics.tracking_id = UA-00000000-1\ncrash_reporter.api_key = a2V5\n";
         launch();
