@@ -21,17 +21,18 @@ BuyCannonUpgradesContainer::BuyCannonUpgradesContainer()
     addChild(title);
     auto description = makeShopText(300, 16, "Increases the distance of the initial cannon launch",
                                     FontNames::DARORIZU, 11, 0x000000);
-    description->setY(24);
+    // Clear of the title's descenders, which its plate would otherwise cover.
+    description->setY(27);
     addChild(description);
     CaptionPlate::placeBehind(*description);
-    buyButton->setPosition(55, 64);
+    buyButton->setPosition(55, 70);
     addChild(buyButton);
-    options->setPosition(buyButton->x() + buyButton->width() / 2 + 3, 54);
+    options->setPosition(buyButton->x() + buyButton->width() / 2 + 3, 60);
     addChild(options);
     maxedOutMessage->setScale(0.8);
-    maxedOutMessage->setPosition(options->x() + options->width() + 5, 50);
+    maxedOutMessage->setPosition(options->x() + options->width() + 5, 56);
     addChild(maxedOutMessage);
-    cannonCost->setPosition(230, 52);
+    cannonCost->setPosition(230, 58);
     addChild(cannonCost);
     cannonBox = std::make_shared<platform::DisplayObjectContainer>();
     auto box = std::make_shared<platform::Quad>(BOX_RIGHT - BOX_LEFT, BOX_BOTTOM - BOX_TOP);

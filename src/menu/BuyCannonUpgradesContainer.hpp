@@ -46,7 +46,7 @@ private:
     static constexpr double BOX_LEFT = 380;
     static constexpr double BOX_TOP = -2;
     static constexpr double BOX_RIGHT = 748;
-    static constexpr double BOX_BOTTOM = 88;
+    static constexpr double BOX_BOTTOM = 105;
     static constexpr double DRAWING_TOP = 45;
 
     static double drawingY(double scale) { return BOX_TOP + DRAWING_TOP * scale; }

@@ -7,12 +7,14 @@
 #include "platform/display/Quad.hpp"
 #include "utils/MotionUtil.hpp"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
 constexpr double WINDOW_X = -300;
 constexpr double PET_Y = 80;
-constexpr double SLOT_Y = 215;
+constexpr double SLOT_Y = 205;
 } // namespace
 
 BuyPetsContainer::BuyPetsContainer()
@@ -32,6 +34,12 @@ BuyPetsContainer::BuyPetsContainer()
         button->id = static_cast<int>(i);
         button->setName(pets[i]);
         button->setPosition(60 + PET_SPACING * static_cast<double>(i), PET_Y);
+        // Grown by its padding only up to half-way to its neighbours, whose areas it
+        // would otherwise take over.
+        const platform::Rectangle area = button->getHitArea();
+        const double left = std::max(area.x, -PET_SPACING / 2);
+        const double right = std::min(area.right(), PET_SPACING / 2);
+        button->setHitArea({left, area.y, right - left, area.height});
         const std::weak_ptr<ShopPetButton> weak = button;
         button->setOnTapped([this, weak] {
             if (auto tapped = weak.lock(); tapped && selectCallback) {
@@ -44,6 +52,8 @@ BuyPetsContainer::BuyPetsContainer()
     }
     previousButton->setPosition(-320, WINDOW_HEIGHT / 2);
     nextButton->setPosition(320, WINDOW_HEIGHT / 2);
+    previousButton->stopHitAreaAt(WINDOW_X);
+    nextButton->stopHitAreaAt(WINDOW_X + WINDOW_WIDTH);
     addChild(previousButton);
     addChild(nextButton);
     previousButton->setEnabled(false);

@@ -21,7 +21,11 @@ namespace {
 constexpr double PANEL_WIDTH = 620;
 constexpr double PANEL_HEIGHT = 120;
 constexpr double AREA_X = 30;
-constexpr double AREA_Y = 36;
+constexpr double AREA_Y = 39;
+// Low enough that its tap area starts below the carousel's, small and high enough that it
+// ends above the hats'.
+constexpr double BACK_BUTTON_Y = 22.5;
+constexpr double BACK_BUTTON_SCALE = 0.55;
 constexpr double HAT_SPACING = 70;
 constexpr double ZIG_ZAG = 7;
 } // namespace
@@ -55,10 +59,12 @@ PetsHatContainer::PetsHatContainer()
     nextButton->setPosition(AREA_X + PAGE_WIDTH + 14, AREA_Y + PAGE_HEIGHT / 2);
     previousButton->setScale(0.6);
     nextButton->setScale(0.6);
+    previousButton->stopHitAreaAt(AREA_X);
+    nextButton->stopHitAreaAt(AREA_X + PAGE_WIDTH);
     addChild(previousButton);
     addChild(nextButton);
-    upgradesButton->setScale(0.6);
-    upgradesButton->setPosition(PANEL_WIDTH - 20, 18);
+    upgradesButton->setScale(BACK_BUTTON_SCALE);
+    upgradesButton->setPosition(PANEL_WIDTH - 20, BACK_BUTTON_Y);
     addChild(upgradesButton);
     setPivot(PANEL_WIDTH / 2, PANEL_HEIGHT / 2);
 

@@ -6,6 +6,8 @@
 #include "menu/ShopBrightnessIn.hpp"
 #include "menu/ShopText.hpp"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -50,7 +52,8 @@ UpgradeHalf buildHalf(platform::DisplayObjectContainer& panel, double left, cons
     panel.addChild(half.bar);
     half.cost->setPosition(barX, half.bar->y() - half.cost->height());
     panel.addChild(half.cost);
-    half.complete->setPosition(barX + half.bar->width() / 2,
+    // Over the bar, or from its left end when wider, so that it stays clear of the button.
+    half.complete->setPosition(barX + std::max(half.bar->width(), half.complete->width()) / 2,
                                half.bar->y() - 2 - half.complete->height() / 2);
     half.complete->setVisible(false);
     panel.addChild(half.complete);

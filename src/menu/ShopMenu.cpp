@@ -145,10 +145,12 @@ void ShopMenu::init() {
     backButton->setVisible(false);
     titleLabel->setTouchable(false);
     titleLabel->setPosition(20, 12);
-    buyPawTokenMenu->setPosition(280, 12);
-    inventoryInfo->setPosition(660, 14);
+    buyPawTokenMenu->setPosition(225, 12);
+    // Low and far enough right that the add-coins button's tap area stays inside the
+    // shop and clear of the pet carousel's.
+    inventoryInfo->setPosition(678, 24);
     petsMenu->setPosition(PANEL_WIDTH / 2, 78);
-    cannonMenu->setPosition(40, 360);
+    cannonMenu->setPosition(40, 345);
     container->addChild(background);
     container->addChild(backButton);
     container->addChild(titleLabel);

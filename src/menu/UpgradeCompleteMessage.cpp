@@ -9,18 +9,23 @@ namespace game {
 
 namespace {
 constexpr double TEXT_WIDTH = 80;
+constexpr double TEXT_HEIGHT = 14;
 constexpr double BOX_MARGIN = 6;
 } // namespace
 
 UpgradeCompleteMessage::UpgradeCompleteMessage()
-    : label(makeShopText(TEXT_WIDTH, 14, "FULLY UPGRADED!", FontNames::DARORIZU, 10, 0x000000,
-                         platform::HAlign::Center)) {
+    : label(makeShopText(TEXT_WIDTH, TEXT_HEIGHT, "FULLY UPGRADED!", FontNames::DARORIZU, 10,
+                         0x000000, platform::HAlign::Center)) {
     setTouchable(false);
-    const double textHeight = std::max(14.0, label->textHeight());
-    box = std::make_shared<platform::Quad>(TEXT_WIDTH + BOX_MARGIN, textHeight + BOX_MARGIN,
-                                           0xFFFFFF);
+    // One line, however wide the font sets it: wrapped, it would leave its box.
+    label->setAutoSize(platform::TextFieldAutoSize::Horizontal);
+    const double textWidth = std::max(TEXT_WIDTH, label->boxWidth());
+    const double textHeight = std::max(TEXT_HEIGHT, label->textHeight());
+    box =
+        std::make_shared<platform::Quad>(textWidth + BOX_MARGIN, textHeight + BOX_MARGIN, 0xFFFFFF);
     box->setAlpha(0.8);
-    label->setPosition(BOX_MARGIN / 2, BOX_MARGIN / 2);
+    label->setPosition((box->width() - label->boxWidth()) / 2,
+                       (box->height() - label->boxHeight()) / 2);
     addChild(box);
     addChild(label);
     setPivot(box->width() / 2, box->height() / 2);

@@ -91,6 +91,37 @@ TEST_F(ShopScreenTest, TheCarouselTurnsOnePageEachWay) {
     EXPECT_DOUBLE_EQ(pets.petScrollContainer->x(), 0);
 }
 
+// Taps near a border go to the piece under the finger: neighbouring pets share the space
+// between them, and the page arrows take none of the window's.
+TEST_F(ShopScreenTest, TheCarouselsTapAreasNeverOverlap) {
+    openShop();
+    auto& pets = *shop->petsMenu;
+    const auto inCarousel = [&](game::TouchButton& button) {
+        return platform::transformRectangle(button.getTransformationMatrix(&pets),
+                                            button.getHitArea());
+    };
+    const double windowLeft = pets.petContainer->x();
+    const double windowRight = windowLeft + game::BuyPetsContainer::WINDOW_WIDTH;
+    for (std::size_t i = 0; i + 1 < pets.buttons.size(); ++i) {
+        EXPECT_LE(inCarousel(*pets.buttons[i]).right(), inCarousel(*pets.buttons[i + 1]).x + 1e-9)
+            << pets.buttons[i]->name();
+    }
+    EXPECT_LE(inCarousel(*pets.previousButton).right(), windowLeft + 1e-9);
+    EXPECT_GE(inCarousel(*pets.nextButton).x, windowRight - 1e-9);
+    // The arrows keep their generous outer sides.
+    EXPECT_GT(inCarousel(*pets.nextButton).width, pets.nextButton->icon->width());
+
+    auto& hats = *pets.hats;
+    EXPECT_LE(platform::transformRectangle(hats.previousButton->getTransformationMatrix(&hats),
+                                           hats.previousButton->getHitArea())
+                  .right(),
+              hats.pageArea->x() + 1e-9);
+    EXPECT_GE(platform::transformRectangle(hats.nextButton->getTransformationMatrix(&hats),
+                                           hats.nextButton->getHitArea())
+                  .x,
+              hats.pageArea->x() + game::PetsHatContainer::PAGE_WIDTH - 1e-9);
+}
+
 TEST_F(ShopScreenTest, ADragOverThePetsSwipesPages) {
     Application::tut7 = true; // no help over the shop
     openShop();
