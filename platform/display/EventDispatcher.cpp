@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -11,65 +12,123 @@ namespace {
 ListenerId nextListenerId = 1;
 }
 
+class EventDispatcher::ListenerTable final : public ListenerRegistry {
+public:
+    struct Listener {
+        ListenerId id;
+        std::string type;
+        std::shared_ptr<EventListener> function; // null once removed
+    };
+    std::vector<Listener> listeners;
+    int dispatchDepth = 0;
+
+    void removeListener(ListenerId id) override {
+        std::shared_ptr<EventListener> dropped;
+        for (Listener& l : listeners) {
+            if (l.id == id && l.function) {
+                dropped = std::move(l.function);
+            }
+        }
+        compact();
+        // `dropped` goes last, with the list in order again: the listener's captures may
+        // hold tokens that come back here.
+    }
+
+    bool holdsListener(ListenerId id) const override {
+        return std::any_of(listeners.begin(), listeners.end(),
+                           [id](const Listener& l) { return l.id == id && l.function; });
+    }
+
+    template <typename Matches> void removeWhere(Matches matches) {
+        std::vector<std::shared_ptr<EventListener>> dropped;
+        for (Listener& l : listeners) {
+            if (l.function && matches(l)) {
+                dropped.push_back(std::move(l.function));
+            }
+        }
+        compact();
+    }
+
+    void compact() {
+        if (dispatchDepth == 0) {
+            std::erase_if(listeners, [](const Listener& l) { return !l.function; });
+        }
+    }
+};
+
+EventDispatcher::EventDispatcher() = default;
+
+EventDispatcher::~EventDispatcher() = default;
+
+EventDispatcher::ListenerTable& EventDispatcher::table() {
+    if (!table_) {
+        table_ = std::make_shared<ListenerTable>();
+    }
+    return *table_;
+}
+
 ListenerId EventDispatcher::addEventListener(const std::string& type, EventListener listener) {
     const ListenerId id = nextListenerId++;
-    listeners_.push_back({id, type, std::make_shared<EventListener>(std::move(listener))});
+    table().listeners.push_back({id, type, std::make_shared<EventListener>(std::move(listener))});
     return id;
 }
 
+ListenerToken EventDispatcher::subscribe(const std::string& type, EventListener listener) {
+    const ListenerId id = addEventListener(type, std::move(listener));
+    return ListenerToken(table_, id);
+}
+
 void EventDispatcher::removeEventListener(ListenerId id) {
-    for (Listener& l : listeners_) {
-        if (l.id == id) {
-            l.function.reset();
-        }
+    if (table_) {
+        table_->removeListener(id);
     }
-    compact();
 }
 
 void EventDispatcher::removeEventListeners(const std::string& type) {
-    for (Listener& l : listeners_) {
-        if (l.type == type) {
-            l.function.reset();
-        }
+    if (table_) {
+        table_->removeWhere([&type](const ListenerTable::Listener& l) { return l.type == type; });
     }
-    compact();
 }
 
 void EventDispatcher::removeEventListeners() {
-    for (Listener& l : listeners_) {
-        l.function.reset();
+    if (table_) {
+        table_->removeWhere([](const ListenerTable::Listener&) { return true; });
     }
-    compact();
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
-    return std::any_of(listeners_.begin(), listeners_.end(),
-                       [&type](const Listener& l) { return l.function && l.type == type; });
+    return table_ && std::any_of(table_->listeners.begin(), table_->listeners.end(),
+                                 [&type](const ListenerTable::Listener& l) {
+                                     return l.function && l.type == type;
+                                 });
 }
 
-void EventDispatcher::compact() {
-    if (dispatchDepth_ == 0) {
-        std::erase_if(listeners_, [](const Listener& l) { return !l.function; });
-    }
+std::size_t EventDispatcher::heldListenerSlots() const {
+    return table_ ? table_->listeners.size() : 0;
 }
 
 void EventDispatcher::invokeListeners(Event& event) {
     event.currentTarget_ = this;
+    // Held, so the walk stays sound even if a listener lets this dispatcher go.
+    const std::shared_ptr<ListenerTable> table = table_;
+    if (!table) {
+        return;
+    }
     {
-        PassDepthGuard pass(dispatchDepth_);
-        const std::size_t count = listeners_.size();
+        PassDepthGuard pass(table->dispatchDepth);
+        const std::size_t count = table->listeners.size();
         for (std::size_t i = 0; i < count && !event.stopsImmediately_; ++i) {
-            if (listeners_[i].type != event.type()) {
+            if (table->listeners[i].type != event.type()) {
                 continue;
             }
             // Held, so a listener may remove itself while it runs.
-            std::shared_ptr<EventListener> function = listeners_[i].function;
+            std::shared_ptr<EventListener> function = table->listeners[i].function;
             if (function) {
                 (*function)(event);
             }
         }
     }
-    compact();
+    table->compact();
 }
 
 bool EventDispatcher::dispatchEvent(Event& event) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/display/Event.hpp"
+#include "platform/display/ListenerToken.hpp"
 
 #include <any>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,7 +11,6 @@
 
 namespace platform {
 
-using ListenerId = std::uint64_t;
 using EventListener = std::function<void(Event&)>;
 
 // Listeners by event name. Listeners may add and remove listeners (their own included)
@@ -19,20 +18,22 @@ using EventListener = std::function<void(Event&)>;
 // afterwards in it, one added during a dispatch is first called by the next dispatch.
 class EventDispatcher {
 public:
-    EventDispatcher() = default;
+    EventDispatcher();
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
-    virtual ~EventDispatcher() = default;
+    virtual ~EventDispatcher();
 
     // The id is never 0, so 0 can stand for "no listener".
     ListenerId addEventListener(const std::string& type, EventListener listener);
+    // The listener stays for as long as the token holds it.
+    [[nodiscard]] ListenerToken subscribe(const std::string& type, EventListener listener);
     void removeEventListener(ListenerId id);
     // Without a type: every listener of this object.
     void removeEventListeners(const std::string& type);
     void removeEventListeners();
     bool hasEventListener(const std::string& type) const;
     // Slots held, counting removed listeners still waiting for a dispatch to end.
-    std::size_t heldListenerSlots() const { return listeners_.size(); }
+    std::size_t heldListenerSlots() const;
 
     // Calls the listeners of the target, then those of its ancestors when the event
     // bubbles. Returns false when a listener prevented the default action.
@@ -48,14 +49,11 @@ protected:
     void invokeListeners(Event& event);
 
 private:
-    struct Listener {
-        ListenerId id;
-        std::string type;
-        std::shared_ptr<EventListener> function; // null once removed
-    };
-    std::vector<Listener> listeners_;
-    int dispatchDepth_ = 0;
-    void compact();
+    class ListenerTable;
+    // Made with the first listener; shared so tokens can hold it weakly, and a dispatch
+    // can hold it while its listeners run.
+    std::shared_ptr<ListenerTable> table_;
+    ListenerTable& table();
 };
 
 } // namespace platform

@@ -50,7 +50,7 @@ SimulatedVideoScreen::SimulatedVideoScreen(const std::string& fontName)
     closeControl_->addChild(crossBar(-M_PI / 4));
     closeControl_->setName("close");
     addChild(closeControl_);
-    touchListener_ = addEventListener(TouchEvent::TOUCH, [this](Event& event) { onTouch(event); });
+    touchListener_ = subscribe(TouchEvent::TOUCH, [this](Event& event) { onTouch(event); });
 }
 
 SimulatedVideoScreen::~SimulatedVideoScreen() {
@@ -105,10 +105,7 @@ void SimulatedVideoScreen::dispose() {
     if (isDisposed()) {
         return;
     }
-    if (touchListener_ != 0) {
-        removeEventListener(touchListener_);
-        touchListener_ = 0;
-    }
+    touchListener_.reset();
     onClose_ = nullptr;
     DisplayObjectContainer::dispose();
 }

@@ -47,7 +47,7 @@ private:
     std::shared_ptr<Quad> barFill_;
     std::shared_ptr<DisplayObjectContainer> closeControl_;
     std::function<void()> onClose_;
-    ListenerId touchListener_ = 0;
+    ListenerToken touchListener_;
     double barWidth_ = 0;
 };
 

@@ -37,13 +37,13 @@ StarExplosion::StarExplosion(std::shared_ptr<platform::Clock> clock, double minV
         addChild(star);
         particles_.push_back(star);
     }
-    addedListener_ = addEventListener(platform::Event::ADDED, [this](platform::Event& event) {
+    addedListener_ = subscribe(platform::Event::ADDED, [this](platform::Event& event) {
         if (event.target() != this)
             return;
         if (auto owner = clock_.lock())
             owner->add(sharedAs<platform::Animatable>());
     });
-    removedListener_ = addEventListener(platform::Event::REMOVED, [this](platform::Event& event) {
+    removedListener_ = subscribe(platform::Event::REMOVED, [this](platform::Event& event) {
         if (event.target() != this)
             return;
         if (auto owner = clock_.lock())

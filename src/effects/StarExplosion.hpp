@@ -3,6 +3,7 @@
 #include "platform/display/Animatable.hpp"
 #include "platform/display/Clock.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/ListenerToken.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -30,8 +31,8 @@ public:
 private:
     std::weak_ptr<platform::Clock> clock_;
     std::vector<std::shared_ptr<ExplosionStarParticle>> particles_;
-    std::uint64_t addedListener_ = 0;
-    std::uint64_t removedListener_ = 0;
+    platform::ListenerToken addedListener_;
+    platform::ListenerToken removedListener_;
 };
 
 } // namespace game

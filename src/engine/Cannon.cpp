@@ -11,6 +11,7 @@
 #include "global/TextureLookup.hpp"
 #include "platform/assets/TimelineAnimation.hpp"
 #include "platform/display/Event.hpp"
+#include "platform/display/KeySubscription.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/display/TouchEvent.hpp"
 #include "platform/runtime/KeyCodes.hpp"
@@ -115,9 +116,8 @@ Cannon::Cannon(TimelineFactory timelines) : timelines_(std::move(timelines)) {
     setMarkerPosition(markerLow + (markerHigh - markerLow) * Random::instance().getNumber());
 
     if (game) {
-        touchSource_ = game->shared_from_this();
         touchListener_ =
-            game->addEventListener(platform::TouchEvent::TOUCH, [this](platform::Event& event) {
+            game->subscribe(platform::TouchEvent::TOUCH, [this](platform::Event& event) {
                 auto* touchEvent = dynamic_cast<platform::TouchEvent*>(&event);
                 if (!touchEvent)
                     return;
@@ -130,17 +130,10 @@ Cannon::Cannon(TimelineFactory timelines) : timelines_(std::move(timelines)) {
             });
     }
     if (auto stage = getNativeStage()) {
-        keySource_ = stage;
-        keyDownListener_ =
-            stage->addEventListener(platform::KeyboardEvent::KEY_DOWN, [this](platform::Event& e) {
-                if (auto* key = dynamic_cast<platform::KeyboardEvent*>(&e))
-                    onKeyDown(key->keyCode());
-            });
-        keyUpListener_ =
-            stage->addEventListener(platform::KeyboardEvent::KEY_UP, [this](platform::Event& e) {
-                if (auto* key = dynamic_cast<platform::KeyboardEvent*>(&e))
-                    onKeyUp(key->keyCode());
-            });
+        keyDownListener_ = platform::subscribeToKey(*stage, platform::KeyboardEvent::KEY_DOWN,
+                                                    [this](int keyCode) { onKeyDown(keyCode); });
+        keyUpListener_ = platform::subscribeToKey(*stage, platform::KeyboardEvent::KEY_UP,
+                                                  [this](int keyCode) { onKeyUp(keyCode); });
     }
     addEventListener(platform::Event::ADDED_TO_STAGE,
                      [this](platform::Event&) { onStageChange(true); });
@@ -256,12 +249,9 @@ void Cannon::dispose() {
     if (disposed_)
         return;
     disposed_ = true;
-    if (auto source = touchSource_.lock(); source && touchListener_)
-        source->removeEventListener(touchListener_);
-    if (auto source = keySource_.lock()) {
-        source->removeEventListener(keyDownListener_);
-        source->removeEventListener(keyUpListener_);
-    }
+    touchListener_.reset();
+    keyDownListener_.reset();
+    keyUpListener_.reset();
     if (Game* game = Game::instance; game && game->juggler)
         game->juggler->remove(this);
     if (clickToFire)

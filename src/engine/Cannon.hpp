@@ -8,6 +8,7 @@
 #include "platform/display/Animatable.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/ListenerToken.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -77,11 +78,9 @@ private:
     void swingMarker();
     void onStageChange(bool added);
 
-    std::uint64_t touchListener_ = 0;
-    std::weak_ptr<platform::DisplayObject> touchSource_;
-    std::uint64_t keyDownListener_ = 0;
-    std::uint64_t keyUpListener_ = 0;
-    std::weak_ptr<platform::DisplayObject> keySource_;
+    platform::ListenerToken touchListener_;
+    platform::ListenerToken keyDownListener_;
+    platform::ListenerToken keyUpListener_;
     bool disposed_ = false;
 };
 

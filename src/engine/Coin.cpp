@@ -50,11 +50,11 @@ Coin::Coin() : platform::MovieClip(coinFrames(), 30) {
 }
 
 void Coin::arm() {
-    addedListener_ = addEventListener(platform::Event::ADDED, [this](platform::Event& event) {
+    addedListener_ = subscribe(platform::Event::ADDED, [this](platform::Event& event) {
         if (event.target() == this)
             joinClock();
     });
-    removedListener_ = addEventListener(platform::Event::REMOVED, [this](platform::Event& event) {
+    removedListener_ = subscribe(platform::Event::REMOVED, [this](platform::Event& event) {
         if (event.target() == this)
             leaveClock();
     });
@@ -186,8 +186,8 @@ void Coin::dispose() {
     if (isDisposed())
         return;
     leaveClock();
-    removeEventListener(addedListener_);
-    removeEventListener(removedListener_);
+    addedListener_.reset();
+    removedListener_.reset();
     platform::MovieClip::dispose();
 }
 

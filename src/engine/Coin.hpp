@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Animatable.hpp"
+#include "platform/display/ListenerToken.hpp"
 #include "platform/display/MovieClip.hpp"
 
 #include <cstdint>
@@ -47,8 +48,8 @@ private:
     std::weak_ptr<Player> player;
     bool onClock_ = false;
     bool free_ = true;
-    std::uint64_t addedListener_ = 0;
-    std::uint64_t removedListener_ = 0;
+    platform::ListenerToken addedListener_;
+    platform::ListenerToken removedListener_;
 };
 
 } // namespace game

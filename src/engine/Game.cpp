@@ -13,6 +13,7 @@
 #include "global/FrameClock.hpp"
 #include "global/GlobalServices.hpp"
 #include "global/TextureLookup.hpp"
+#include "platform/display/KeySubscription.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/display/TouchEvent.hpp"
 #include "platform/runtime/KeyCodes.hpp"
@@ -128,8 +129,8 @@ void Game::init() {
     if (hooks.setUpGoalMarkers)
         hooks.setUpGoalMarkers();
 
-    touchListener_ = addEventListener(platform::TouchEvent::TOUCH,
-                                      [this](platform::Event& event) { onTouch(event); });
+    touchListener_ =
+        subscribe(platform::TouchEvent::TOUCH, [this](platform::Event& event) { onTouch(event); });
 }
 
 void Game::buildBackdrop() {
@@ -378,17 +379,10 @@ bool Game::getIsKeyDown(int keyCode) const {
 void Game::listenForKeys(const std::shared_ptr<platform::DisplayObject>& stage) {
     if (!stage)
         return;
-    keyStage_ = stage;
-    keyDownListener_ =
-        stage->addEventListener(platform::KeyboardEvent::KEY_DOWN, [this](platform::Event& e) {
-            if (auto* key = dynamic_cast<platform::KeyboardEvent*>(&e))
-                onKeyDown(key->keyCode());
-        });
-    keyUpListener_ =
-        stage->addEventListener(platform::KeyboardEvent::KEY_UP, [this](platform::Event& e) {
-            if (auto* key = dynamic_cast<platform::KeyboardEvent*>(&e))
-                onKeyUp(key->keyCode());
-        });
+    keyDownListener_ = platform::subscribeToKey(*stage, platform::KeyboardEvent::KEY_DOWN,
+                                                [this](int keyCode) { onKeyDown(keyCode); });
+    keyUpListener_ = platform::subscribeToKey(*stage, platform::KeyboardEvent::KEY_UP,
+                                              [this](int keyCode) { onKeyUp(keyCode); });
 }
 
 void Game::playSound(const std::string& name, double volume) {
@@ -466,12 +460,9 @@ void Game::dispose() {
     if (respawnTimer_ && timers)
         timers->cancelTimer(respawnTimer_);
     respawnTimer_ = 0;
-    if (touchListener_)
-        removeEventListener(touchListener_);
-    if (auto stage = keyStage_.lock()) {
-        stage->removeEventListener(keyDownListener_);
-        stage->removeEventListener(keyUpListener_);
-    }
+    touchListener_.reset();
+    keyDownListener_.reset();
+    keyUpListener_.reset();
     if (motionList) {
         if (GlobalServices::gameMotionList == motionList.get())
             GlobalServices::gameMotionList = nullptr;

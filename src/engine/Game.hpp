@@ -10,6 +10,7 @@
 #include "platform/display/Clock.hpp"
 #include "platform/display/Geometry.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/ListenerToken.hpp"
 #include "platform/runtime/TimerService.hpp"
 
 #include <array>
@@ -204,10 +205,9 @@ private:
     bool hasPlayer_ = false;
     bool onFrameClock_ = false;
     bool disposed_ = false;
-    std::uint64_t touchListener_ = 0;
-    std::weak_ptr<platform::DisplayObject> keyStage_;
-    std::uint64_t keyDownListener_ = 0;
-    std::uint64_t keyUpListener_ = 0;
+    platform::ListenerToken touchListener_;
+    platform::ListenerToken keyDownListener_;
+    platform::ListenerToken keyUpListener_;
     std::uint64_t respawnTimer_ = 0;
 };
 

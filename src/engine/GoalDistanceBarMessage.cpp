@@ -66,13 +66,13 @@ GoalDistanceBarMessage::GoalDistanceBarMessage(const std::string& lineTexture, d
 void GoalDistanceBarMessage::start() {
     onClock_ = true;
     PlayPieceSupport::joinClock(*this);
-    addedListener_ = addEventListener(platform::Event::ADDED, [this](platform::Event& event) {
+    addedListener_ = subscribe(platform::Event::ADDED, [this](platform::Event& event) {
         if (event.target() != this || onClock_)
             return;
         onClock_ = true;
         PlayPieceSupport::joinClock(*this);
     });
-    removedListener_ = addEventListener(platform::Event::REMOVED, [this](platform::Event& event) {
+    removedListener_ = subscribe(platform::Event::REMOVED, [this](platform::Event& event) {
         if (event.target() != this || !onClock_)
             return;
         onClock_ = false;

@@ -3,6 +3,7 @@
 #include "platform/display/Animatable.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/ListenerToken.hpp"
 #include "platform/display/TextField.hpp"
 
 #include <memory>
@@ -59,8 +60,8 @@ private:
 
     std::string badgeTexture_;
     bool onClock_ = false;
-    std::uint64_t addedListener_ = 0;
-    std::uint64_t removedListener_ = 0;
+    platform::ListenerToken addedListener_;
+    platform::ListenerToken removedListener_;
 };
 
 // The marker of the sub-level's next target: a pass records the target.

@@ -21,16 +21,16 @@ PlayerCharacterBoostMovieClip::PlayerCharacterBoostMovieClip(
     setFrameAction(BOOSTING_ENDED_FRAME, [this] { onBoostingEnded(); });
     // Armed on joining the pet rather than the stage, so the pose holds on frame 10
     // also for a pet that is not shown.
-    addedListener = addEventListener(platform::Event::ADDED, [this](platform::Event& event) {
+    addedListener = subscribe(platform::Event::ADDED, [this](platform::Event& event) {
         if (event.target() == this)
             arm();
     });
-    removedListener = addEventListener(platform::Event::REMOVED, [this](platform::Event& event) {
+    removedListener = subscribe(platform::Event::REMOVED, [this](platform::Event& event) {
         if (event.target() == this)
             takeEffectsOff();
     });
-    leftStageListener = addEventListener(platform::Event::REMOVED_FROM_STAGE,
-                                         [this](platform::Event&) { takeEffectsOff(); });
+    leftStageListener = subscribe(platform::Event::REMOVED_FROM_STAGE,
+                                  [this](platform::Event&) { takeEffectsOff(); });
 }
 
 void PlayerCharacterBoostMovieClip::arm() {
@@ -83,9 +83,9 @@ void PlayerCharacterBoostMovieClip::takeEffectsOff() {
 void PlayerCharacterBoostMovieClip::dispose() {
     if (isDisposed())
         return;
-    removeEventListener(addedListener);
-    removeEventListener(removedListener);
-    removeEventListener(leftStageListener);
+    addedListener.reset();
+    removedListener.reset();
+    leftStageListener.reset();
     PlayerCharacterMovieClip::dispose();
 }
 

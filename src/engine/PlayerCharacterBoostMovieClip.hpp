@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/PlayerCharacterMovieClip.hpp"
+#include "platform/display/ListenerToken.hpp"
 
 namespace game {
 
@@ -28,9 +29,9 @@ private:
 
     // Set each time the clip joins the pet; the effects come once per such stay.
     bool armed = false;
-    platform::ListenerId addedListener = 0;
-    platform::ListenerId removedListener = 0;
-    platform::ListenerId leftStageListener = 0;
+    platform::ListenerToken addedListener;
+    platform::ListenerToken removedListener;
+    platform::ListenerToken leftStageListener;
 };
 
 } // namespace game

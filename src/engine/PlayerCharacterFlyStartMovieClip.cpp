@@ -17,9 +17,9 @@ PlayerCharacterFlyStartMovieClip::PlayerCharacterFlyStartMovieClip(
     setFrameAction(lastFrame(), [this] { onPlayComplete(); });
     // Only the clip's own removal: "removed" of the pet's other children does not reach it.
     removedListener =
-        addEventListener(platform::Event::REMOVED, [this](platform::Event&) { takeFlamesOff(); });
-    leftStageListener = addEventListener(platform::Event::REMOVED_FROM_STAGE,
-                                         [this](platform::Event&) { takeFlamesOff(); });
+        subscribe(platform::Event::REMOVED, [this](platform::Event&) { takeFlamesOff(); });
+    leftStageListener = subscribe(platform::Event::REMOVED_FROM_STAGE,
+                                  [this](platform::Event&) { takeFlamesOff(); });
 }
 
 void PlayerCharacterFlyStartMovieClip::setFlamesPosition(double x, double y) {
@@ -50,8 +50,8 @@ void PlayerCharacterFlyStartMovieClip::advanceTime(double seconds) {
 void PlayerCharacterFlyStartMovieClip::dispose() {
     if (isDisposed())
         return;
-    removeEventListener(removedListener);
-    removeEventListener(leftStageListener);
+    removedListener.reset();
+    leftStageListener.reset();
     PlayerCharacterMovieClip::dispose();
     rocketFlames->removeFromParent();
     rocketFlames->dispose();

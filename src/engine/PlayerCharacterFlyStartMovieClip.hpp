@@ -2,6 +2,7 @@
 
 #include "engine/PlayerCharacterMovieClip.hpp"
 #include "engine/RocketFlamesMovieClip.hpp"
+#include "platform/display/ListenerToken.hpp"
 
 #include <memory>
 
@@ -32,8 +33,8 @@ private:
 
     std::shared_ptr<RocketFlamesMovieClip> rocketFlames;
     double scaleOffset = 0;
-    platform::ListenerId removedListener = 0;
-    platform::ListenerId leftStageListener = 0;
+    platform::ListenerToken removedListener;
+    platform::ListenerToken leftStageListener;
 };
 
 } // namespace game

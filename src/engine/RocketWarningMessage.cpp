@@ -25,13 +25,13 @@ RocketWarningMessage::RocketWarningMessage(int textureId, std::uint32_t warningC
 
 void RocketWarningMessage::arm() {
     scaleLoopMotion = MotionUtil::getScaleBounceLoop(shared_from_this(), 0.08, 0.5);
-    addedListener_ = addEventListener(platform::Event::ADDED, [this](platform::Event& event) {
+    addedListener_ = subscribe(platform::Event::ADDED, [this](platform::Event& event) {
         if (event.target() != this || onClock_)
             return;
         onClock_ = true;
         PlayPieceSupport::joinClock(*this);
     });
-    removedListener_ = addEventListener(platform::Event::REMOVED, [this](platform::Event& event) {
+    removedListener_ = subscribe(platform::Event::REMOVED, [this](platform::Event& event) {
         if (event.target() != this || !onClock_)
             return;
         onClock_ = false;

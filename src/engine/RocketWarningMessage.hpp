@@ -3,6 +3,7 @@
 #include "animation/interfaces/IMotion.hpp"
 #include "platform/display/Animatable.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/ListenerToken.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -32,8 +33,8 @@ private:
     // Steps into the current half of the colour pulse.
     int pulseStep_ = 0;
     bool onClock_ = false;
-    std::uint64_t addedListener_ = 0;
-    std::uint64_t removedListener_ = 0;
+    platform::ListenerToken addedListener_;
+    platform::ListenerToken removedListener_;
 };
 
 } // namespace game

@@ -59,10 +59,10 @@ BuyPetsContainer::BuyPetsContainer()
     previousButton->setEnabled(false);
     previousButton->setOnTapped([this] { showPreviousPage(); });
     nextButton->setOnTapped([this] { showNextPage(); });
-    petContainer->addEventListener(EventNames::SWIPE_LEFT,
-                                   [this](platform::Event&) { showNextPage(); });
-    petContainer->addEventListener(EventNames::SWIPE_RIGHT,
-                                   [this](platform::Event&) { showPreviousPage(); });
+    swipeLeftListener = petContainer->subscribe(EventNames::SWIPE_LEFT,
+                                                [this](platform::Event&) { showNextPage(); });
+    swipeRightListener = petContainer->subscribe(EventNames::SWIPE_RIGHT,
+                                                 [this](platform::Event&) { showPreviousPage(); });
     upgrades->setPosition(0, SLOT_Y);
     hats->setPosition(0, SLOT_Y);
 }
@@ -130,8 +130,8 @@ void BuyPetsContainer::dispose() {
     }
     removeMotionObject(petScrollContainer);
     selectCallback = nullptr;
-    petContainer->removeEventListeners(EventNames::SWIPE_LEFT);
-    petContainer->removeEventListeners(EventNames::SWIPE_RIGHT);
+    swipeLeftListener.reset();
+    swipeRightListener.reset();
     hideCurrent();
     DisplayObjectContainer::dispose();
     upgrades->dispose();

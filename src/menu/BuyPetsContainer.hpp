@@ -6,6 +6,7 @@
 #include "menu/ShopArrowButton.hpp"
 #include "menu/ShopPetButton.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/ListenerToken.hpp"
 
 #include <functional>
 #include <memory>
@@ -55,6 +56,8 @@ private:
     std::function<void(const std::shared_ptr<ShopPetButton>&)> selectCallback;
     int pageIndex = 0;
     int pageTotal = 1;
+    platform::ListenerToken swipeLeftListener;
+    platform::ListenerToken swipeRightListener;
 };
 
 } // namespace game

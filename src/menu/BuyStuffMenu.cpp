@@ -69,14 +69,14 @@ void BuyStuffMenu::build() {
     Tracker::sendPage(TrackingNames::SCREEN_GET_COINS);
 
     std::weak_ptr<BuyStuffMenu> weak = std::static_pointer_cast<BuyStuffMenu>(shared_from_this());
-    coinsListener = broadcaster().addEventListener(
-        ApplicationEvent::COINS_CHANGED, [weak](const ApplicationEvent&) {
+    coinsListener =
+        broadcaster().subscribe(ApplicationEvent::COINS_CHANGED, [weak](const ApplicationEvent&) {
             if (auto self = weak.lock()) {
                 self->coinsLabel->setValueText(std::to_string(Application::total_coins));
                 self->layoutLabels();
             }
         });
-    pawsListener = broadcaster().addEventListener(
+    pawsListener = broadcaster().subscribe(
         ApplicationEvent::PAW_TOKENS_CHANGED, [weak](const ApplicationEvent&) {
             if (auto self = weak.lock()) {
                 self->pawsLabel->setValueText(std::to_string(Application::total_paws));
@@ -167,14 +167,8 @@ void BuyStuffMenu::dispose() {
     if (isDisposed()) {
         return;
     }
-    if (coinsListener != 0) {
-        broadcaster().removeEventListener(ApplicationEvent::COINS_CHANGED, coinsListener);
-        coinsListener = 0;
-    }
-    if (pawsListener != 0) {
-        broadcaster().removeEventListener(ApplicationEvent::PAW_TOKENS_CHANGED, pawsListener);
-        pawsListener = 0;
-    }
+    coinsListener.reset();
+    pawsListener.reset();
     removeMotionObject(MotionKey(this));
     DisplayObjectContainer::dispose();
 }

@@ -7,6 +7,7 @@
 #include "menu/BuyPawTokensInventoryLabel.hpp"
 #include "menu/MenuOverlay.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/ListenerToken.hpp"
 
 #include <functional>
 #include <memory>
@@ -62,8 +63,8 @@ private:
 
     std::optional<std::string> currentProduct;
     std::weak_ptr<EarnCoinsContainer> videoOverlay;
-    BroadcastDispatcher::ListenerId coinsListener = 0;
-    BroadcastDispatcher::ListenerId pawsListener = 0;
+    platform::ListenerToken coinsListener;
+    platform::ListenerToken pawsListener;
 };
 
 } // namespace game

@@ -63,7 +63,7 @@ void EarnCoinsContainer::start() {
         });
     }
     backgroundListener =
-        background->addEventListener(platform::TouchEvent::TOUCH, [weak](platform::Event& e) {
+        background->subscribe(platform::TouchEvent::TOUCH, [weak](platform::Event& e) {
             auto self = weak.lock();
             auto* touch = dynamic_cast<platform::TouchEvent*>(&e);
             if (self && touch && !self->isDisposed() &&
@@ -170,10 +170,7 @@ void EarnCoinsContainer::dispose() {
     }
     cancelTimer(retryFetchTimeout);
     cancelTimer(adFetchTimeout);
-    if (backgroundListener != 0 && background) {
-        background->removeEventListener(backgroundListener);
-        backgroundListener = 0;
-    }
+    backgroundListener.reset();
     if (subscribed) {
         // Gone (this one, inside its destructor) or this one: the unit's listener is ours.
         const auto current = subscriber.lock();

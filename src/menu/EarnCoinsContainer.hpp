@@ -3,6 +3,7 @@
 #include "display/EarnRewardLoadingMessage.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/EventDispatcher.hpp"
+#include "platform/display/ListenerToken.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/runtime/TimerService.hpp"
 
@@ -56,7 +57,7 @@ private:
     std::string adTag;
     platform::TimerId retryFetchTimeout = 0;
     platform::TimerId adFetchTimeout = 0;
-    platform::ListenerId backgroundListener = 0;
+    platform::ListenerToken backgroundListener;
     bool subscribed = false;
     // The overlay the unit's reports go to now; a later overlay takes them over and
     // closes this one, which would otherwise wait unheard for ever.

@@ -47,9 +47,7 @@ GameResultLevelSelectMenu::GameResultLevelSelectMenu(Token, MenuHooksPtr hooks)
     requireMenuHooks("GameResultLevelSelectMenu", menuHooks);
 }
 
-GameResultLevelSelectMenu::~GameResultLevelSelectMenu() {
-    broadcaster().removeEventListener(ApplicationEvent::PAW_TOKENS_CHANGED, pawsListener);
-}
+GameResultLevelSelectMenu::~GameResultLevelSelectMenu() = default;
 
 void GameResultLevelSelectMenu::build() {
     const std::weak_ptr<GameResultLevelSelectMenu> weak =
@@ -116,12 +114,12 @@ void GameResultLevelSelectMenu::build() {
     titlePlate = CaptionPlate::placeBehind(*titleLabel);
 
     refresh();
-    pawsListener = broadcaster().addEventListener(ApplicationEvent::PAW_TOKENS_CHANGED,
-                                                  [weak](const ApplicationEvent&) {
-                                                      if (const auto menu = weak.lock()) {
-                                                          menu->refresh();
-                                                      }
-                                                  });
+    pawsListener = broadcaster().subscribe(ApplicationEvent::PAW_TOKENS_CHANGED,
+                                           [weak](const ApplicationEvent&) {
+                                               if (const auto menu = weak.lock()) {
+                                                   menu->refresh();
+                                               }
+                                           });
 }
 
 void GameResultLevelSelectMenu::refresh() {
@@ -247,8 +245,7 @@ void GameResultLevelSelectMenu::dispose() {
     if (isDisposed()) {
         return;
     }
-    broadcaster().removeEventListener(ApplicationEvent::PAW_TOKENS_CHANGED, pawsListener);
-    pawsListener = 0;
+    pawsListener.reset();
     if (affordBuyMessage) {
         affordBuyMessage->dispose();
     }

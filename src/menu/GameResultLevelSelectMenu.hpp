@@ -5,6 +5,7 @@
 #include "menu/PlanetRow.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/ListenerToken.hpp"
 
 #include <memory>
 #include <vector>
@@ -53,7 +54,7 @@ private:
     void showGetStuffHint();
     void openBuyStuffMenu(int hintDepth);
 
-    BroadcastDispatcher::ListenerId pawsListener = 0;
+    platform::ListenerToken pawsListener;
 };
 
 } // namespace game

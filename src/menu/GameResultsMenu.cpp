@@ -24,6 +24,7 @@
 #include "messages/InstructionsVisitShopMessage.hpp"
 #include "messages/ShowInstructionsMessage.hpp"
 #include "platform/display/ColorMatrixFilter.hpp"
+#include "platform/display/KeySubscription.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/KeyCodes.hpp"
@@ -83,11 +84,7 @@ GameResultsMenu::GameResultsMenu(Token, MenuHooksPtr hooks) : menuHooks(std::mov
     requireMenuHooks("GameResultsMenu", menuHooks);
 }
 
-GameResultsMenu::~GameResultsMenu() {
-    stopListeningToKeys();
-    broadcaster().removeEventListener(ApplicationEvent::COINS_CHANGED, coinsListener);
-    broadcaster().removeEventListener(ApplicationEvent::PAW_TOKENS_CHANGED, pawsListener);
-}
+GameResultsMenu::~GameResultsMenu() = default;
 
 void GameResultsMenu::build() {
     const std::weak_ptr<GameResultsMenu> weak = sharedAs<GameResultsMenu>();
@@ -180,10 +177,9 @@ void GameResultsMenu::build() {
     }
 
     if (const auto stage = getNativeStage()) {
-        keyListener = stage->addEventListener(
-            platform::KeyboardEvent::KEY_DOWN, [this](platform::Event& event) {
-                const auto* key = dynamic_cast<platform::KeyboardEvent*>(&event);
-                if (!key || key->keyCode() != platform::KeyCodes::SPACE || isDisposed()) {
+        keyListener = platform::subscribeToKey(
+            *stage, platform::KeyboardEvent::KEY_DOWN, [this](int keyCode) {
+                if (keyCode != platform::KeyCodes::SPACE || isDisposed()) {
                     return;
                 }
                 const auto self = shared_from_this();
@@ -191,24 +187,24 @@ void GameResultsMenu::build() {
                 onRetry();
             });
     }
-    coinsListener = broadcaster().addEventListener(ApplicationEvent::COINS_CHANGED,
-                                                   [weak](const ApplicationEvent&) {
-                                                       if (const auto menu = weak.lock()) {
-                                                           menu->onCoinsChanged();
-                                                       }
-                                                   });
-    pawsListener = broadcaster().addEventListener(ApplicationEvent::PAW_TOKENS_CHANGED,
-                                                  [weak](const ApplicationEvent&) {
-                                                      if (const auto menu = weak.lock()) {
-                                                          menu->onPawsChanged();
-                                                      }
-                                                  });
-    addEventListener(platform::Event::ADDED, [this](platform::Event& event) {
+    coinsListener =
+        broadcaster().subscribe(ApplicationEvent::COINS_CHANGED, [weak](const ApplicationEvent&) {
+            if (const auto menu = weak.lock()) {
+                menu->onCoinsChanged();
+            }
+        });
+    pawsListener = broadcaster().subscribe(ApplicationEvent::PAW_TOKENS_CHANGED,
+                                           [weak](const ApplicationEvent&) {
+                                               if (const auto menu = weak.lock()) {
+                                                   menu->onPawsChanged();
+                                               }
+                                           });
+    addedListener = subscribe(platform::Event::ADDED, [this](platform::Event& event) {
         if (event.target() == this) {
             addAnimatable(sharedAs<platform::Animatable>());
         }
     });
-    addEventListener(platform::Event::REMOVED, [this](platform::Event& event) {
+    removedListener = subscribe(platform::Event::REMOVED, [this](platform::Event& event) {
         if (event.target() == this) {
             removeAnimateable(this);
         }
@@ -469,13 +465,7 @@ void GameResultsMenu::removeFromParent(bool dispose) {
 }
 
 void GameResultsMenu::stopListeningToKeys() {
-    if (keyListener == 0) {
-        return;
-    }
-    if (const auto stage = getNativeStage()) {
-        stage->removeEventListener(keyListener);
-    }
-    keyListener = 0;
+    keyListener.reset();
 }
 
 void GameResultsMenu::dispose() {
@@ -484,11 +474,10 @@ void GameResultsMenu::dispose() {
     }
     stopListeningToKeys();
     removeAnimateable(this);
-    broadcaster().removeEventListener(ApplicationEvent::COINS_CHANGED, coinsListener);
-    broadcaster().removeEventListener(ApplicationEvent::PAW_TOKENS_CHANGED, pawsListener);
-    coinsListener = pawsListener = 0;
-    removeEventListeners(platform::Event::ADDED);
-    removeEventListeners(platform::Event::REMOVED);
+    coinsListener.reset();
+    pawsListener.reset();
+    addedListener.reset();
+    removedListener.reset();
     retryCallback = nullptr;
     shopCallback = nullptr;
     retryButton->stopPulse();

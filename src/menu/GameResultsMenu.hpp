@@ -10,6 +10,7 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/EventDispatcher.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/ListenerToken.hpp"
 #include "platform/display/TextField.hpp"
 
 #include <functional>
@@ -89,9 +90,11 @@ private:
     std::weak_ptr<platform::DisplayObject> visitShopHint;
     std::function<void()> shopCallback;
     std::function<void()> retryCallback;
-    platform::ListenerId keyListener = 0;
-    BroadcastDispatcher::ListenerId coinsListener = 0;
-    BroadcastDispatcher::ListenerId pawsListener = 0;
+    platform::ListenerToken keyListener;
+    platform::ListenerToken coinsListener;
+    platform::ListenerToken pawsListener;
+    platform::ListenerToken addedListener;
+    platform::ListenerToken removedListener;
     int coinsShown = 0;
     int pawsShown = 0;
     bool filled = false;

@@ -17,6 +17,7 @@
 #include "menu/PlanetRow.hpp"
 #include "menu/ScreenBrightness.hpp"
 #include "messages/ObjectivesCompleteMessage.hpp"
+#include "platform/display/KeySubscription.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/KeyCodes.hpp"
@@ -110,10 +111,9 @@ ObjectivesMenu::ObjectivesMenu() {
     layout();
 
     if (const auto stage = getNativeStage()) {
-        keyListener = stage->addEventListener(
-            platform::KeyboardEvent::KEY_DOWN, [this](platform::Event& event) {
-                const auto* key = dynamic_cast<platform::KeyboardEvent*>(&event);
-                if (!key || key->keyCode() != platform::KeyCodes::SPACE || isDisposed()) {
+        keyListener = platform::subscribeToKey(
+            *stage, platform::KeyboardEvent::KEY_DOWN, [this](int keyCode) {
+                if (keyCode != platform::KeyCodes::SPACE || isDisposed()) {
                     return;
                 }
                 const auto self = shared_from_this();
@@ -123,9 +123,7 @@ ObjectivesMenu::ObjectivesMenu() {
     }
 }
 
-ObjectivesMenu::~ObjectivesMenu() {
-    stopListeningToKeys();
-}
+ObjectivesMenu::~ObjectivesMenu() = default;
 
 void ObjectivesMenu::layout() {
     continueButton->setPosition(PANEL_WIDTH - continueButton->width() / 2,
@@ -404,13 +402,7 @@ void ObjectivesMenu::removeFromParent(bool dispose) {
 }
 
 void ObjectivesMenu::stopListeningToKeys() {
-    if (keyListener == 0) {
-        return;
-    }
-    if (const auto stage = getNativeStage()) {
-        stage->removeEventListener(keyListener);
-    }
-    keyListener = 0;
+    keyListener.reset();
 }
 
 void ObjectivesMenu::dispose() {

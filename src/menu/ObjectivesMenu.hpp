@@ -8,6 +8,7 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/EventDispatcher.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/ListenerToken.hpp"
 #include "platform/display/TextField.hpp"
 
 #include <array>
@@ -76,7 +77,7 @@ private:
 
     std::shared_ptr<GameSessionResultData> result;
     std::function<void()> continueCallback;
-    platform::ListenerId keyListener = 0;
+    platform::ListenerToken keyListener;
     bool medalShown = false;
     // The exit's own motion key, so that a medal step starting during the exit leaves it.
     std::shared_ptr<int> exitKey = std::make_shared<int>(0);

@@ -11,6 +11,7 @@
 #include "global/FrameClock.hpp"
 #include "global/TextureLookup.hpp"
 #include "platform/display/ColorMatrixFilter.hpp"
+#include "platform/display/KeySubscription.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/display/TouchEvent.hpp"
 #include "utils/MotionUtil.hpp"
@@ -60,7 +61,7 @@ PanelMenu::~PanelMenu() {
 void PanelMenu::listen() {
     std::weak_ptr<PanelMenu> weak = std::static_pointer_cast<PanelMenu>(shared_from_this());
     backgroundListener =
-        background->addEventListener(platform::TouchEvent::TOUCH, [weak](platform::Event& e) {
+        background->subscribe(platform::TouchEvent::TOUCH, [weak](platform::Event& e) {
             auto self = weak.lock();
             auto* touch = dynamic_cast<platform::TouchEvent*>(&e);
             if (self && touch && touch->getTouch(*self->background, platform::TouchPhase::Began)) {
@@ -68,15 +69,13 @@ void PanelMenu::listen() {
             }
         });
     if (auto stage = getNativeStage()) {
-        keyStage = stage;
-        keyListener =
-            stage->addEventListener(platform::KeyboardEvent::KEY_DOWN, [weak](platform::Event& e) {
-                auto self = weak.lock();
-                auto* key = dynamic_cast<platform::KeyboardEvent*>(&e);
-                if (self && key && !self->isDisposed()) {
-                    self->onStageKeyDown(key->keyCode());
-                }
-            });
+        keyListener = platform::subscribeToKey(*stage, platform::KeyboardEvent::KEY_DOWN,
+                                               [weak](int keyCode) {
+                                                   auto self = weak.lock();
+                                                   if (self && !self->isDisposed()) {
+                                                       self->onStageKeyDown(keyCode);
+                                                   }
+                                               });
     }
 }
 
@@ -154,16 +153,8 @@ void PanelMenu::dispose() {
         return;
     }
     removeMotionObject(MotionKey(this));
-    if (backgroundListener != 0 && background) {
-        background->removeEventListener(backgroundListener);
-        backgroundListener = 0;
-    }
-    if (keyListener != 0) {
-        if (auto stage = keyStage.lock()) {
-            stage->removeEventListener(keyListener);
-        }
-        keyListener = 0;
-    }
+    backgroundListener.reset();
+    keyListener.reset();
     DisplayObjectContainer::dispose();
 }
 

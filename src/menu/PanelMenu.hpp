@@ -4,6 +4,7 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/EventDispatcher.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/ListenerToken.hpp"
 #include "platform/display/Quad.hpp"
 
 #include <memory>
@@ -57,9 +58,8 @@ protected:
     double panelHeight;
 
 private:
-    std::weak_ptr<platform::DisplayObject> keyStage;
-    platform::ListenerId keyListener = 0;
-    platform::ListenerId backgroundListener = 0;
+    platform::ListenerToken keyListener;
+    platform::ListenerToken backgroundListener;
     bool closing = false;
 };
 

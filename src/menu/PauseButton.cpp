@@ -5,6 +5,7 @@
 #include "global/TextureLookup.hpp"
 #include "menu/PanelMenu.hpp"
 #include "menu/PauseMenu.hpp"
+#include "platform/display/KeySubscription.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/MainScene.hpp"
@@ -19,27 +20,19 @@ std::shared_ptr<PauseButton> PauseButton::create() {
     return button;
 }
 
-PauseButton::~PauseButton() {
-    if (keyListener != 0) {
-        if (auto stage = keyStage.lock()) {
-            stage->removeEventListener(keyListener);
-        }
-    }
-}
+PauseButton::~PauseButton() = default;
 
 void PauseButton::listenForKeys() {
     auto stage = getNativeStage();
     if (!stage) {
         return;
     }
-    keyStage = stage;
     std::weak_ptr<PauseButton> weak = std::static_pointer_cast<PauseButton>(shared_from_this());
     keyListener =
-        stage->addEventListener(platform::KeyboardEvent::KEY_DOWN, [weak](platform::Event& e) {
+        platform::subscribeToKey(*stage, platform::KeyboardEvent::KEY_DOWN, [weak](int keyCode) {
             auto self = weak.lock();
-            auto* key = dynamic_cast<platform::KeyboardEvent*>(&e);
-            if (self && key && !self->isDisposed()) {
-                self->onKeydown(key->keyCode());
+            if (self && !self->isDisposed()) {
+                self->onKeydown(keyCode);
             }
         });
 }
@@ -61,12 +54,7 @@ void PauseButton::onKeydown(int keyCode) {
 }
 
 void PauseButton::dispose() {
-    if (keyListener != 0) {
-        if (auto stage = keyStage.lock()) {
-            stage->removeEventListener(keyListener);
-        }
-        keyListener = 0;
-    }
+    keyListener.reset();
     ImageButton::dispose();
 }
 

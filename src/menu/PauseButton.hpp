@@ -2,6 +2,7 @@
 
 #include "display/ImageButton.hpp"
 #include "platform/display/EventDispatcher.hpp"
+#include "platform/display/ListenerToken.hpp"
 
 #include <memory>
 
@@ -26,8 +27,7 @@ protected:
 private:
     void listenForKeys();
 
-    std::weak_ptr<platform::DisplayObject> keyStage;
-    platform::ListenerId keyListener = 0;
+    platform::ListenerToken keyListener;
 };
 
 } // namespace game

@@ -46,9 +46,7 @@ PrepareGameLevelSelectMenu::PrepareGameLevelSelectMenu(Token, MenuHooksPtr hooks
     requireMenuHooks("PrepareGameLevelSelectMenu", menuHooks);
 }
 
-PrepareGameLevelSelectMenu::~PrepareGameLevelSelectMenu() {
-    broadcaster().removeEventListener(ApplicationEvent::PAW_TOKENS_CHANGED, pawsListener);
-}
+PrepareGameLevelSelectMenu::~PrepareGameLevelSelectMenu() = default;
 
 void PrepareGameLevelSelectMenu::build() {
     const std::weak_ptr<PrepareGameLevelSelectMenu> weak =
@@ -106,12 +104,12 @@ void PrepareGameLevelSelectMenu::build() {
     addChild(earnCoinsButton);
     layout();
     refresh();
-    pawsListener = broadcaster().addEventListener(ApplicationEvent::PAW_TOKENS_CHANGED,
-                                                  [weak](const ApplicationEvent&) {
-                                                      if (const auto menu = weak.lock()) {
-                                                          menu->refresh();
-                                                      }
-                                                  });
+    pawsListener = broadcaster().subscribe(ApplicationEvent::PAW_TOKENS_CHANGED,
+                                           [weak](const ApplicationEvent&) {
+                                               if (const auto menu = weak.lock()) {
+                                                   menu->refresh();
+                                               }
+                                           });
 }
 
 void PrepareGameLevelSelectMenu::layout() {
@@ -271,8 +269,7 @@ void PrepareGameLevelSelectMenu::dispose() {
     if (isDisposed()) {
         return;
     }
-    broadcaster().removeEventListener(ApplicationEvent::PAW_TOKENS_CHANGED, pawsListener);
-    pawsListener = 0;
+    pawsListener.reset();
     nextCallback = nullptr;
     if (affordBuyMessage) {
         affordBuyMessage->removeFromParent();

@@ -6,6 +6,7 @@
 #include "menu/PlanetRow.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/ListenerToken.hpp"
 
 #include <functional>
 #include <memory>
@@ -64,7 +65,7 @@ private:
     void openBuyStuffMenu(int hintDepth);
 
     std::function<void()> nextCallback;
-    BroadcastDispatcher::ListenerId pawsListener = 0;
+    platform::ListenerToken pawsListener;
 };
 
 } // namespace game

@@ -28,10 +28,7 @@ PrepareGameScreen::PrepareGameScreen(Token, MenuHooksPtr hooks) : menuHooks(std:
     requireMenuHooks("PrepareGameScreen", menuHooks);
 }
 
-PrepareGameScreen::~PrepareGameScreen() {
-    broadcaster().removeEventListener(ApplicationEvent::COINS_CHANGED, coinsListener);
-    broadcaster().removeEventListener(ApplicationEvent::PAW_TOKENS_CHANGED, pawsListener);
-}
+PrepareGameScreen::~PrepareGameScreen() = default;
 
 void PrepareGameScreen::build() {
     const std::weak_ptr<PrepareGameScreen> weak =
@@ -68,18 +65,18 @@ void PrepareGameScreen::build() {
     updateCoins();
     updatePaws();
 
-    coinsListener = broadcaster().addEventListener(ApplicationEvent::COINS_CHANGED,
-                                                   [weak](const ApplicationEvent&) {
-                                                       if (const auto screen = weak.lock()) {
-                                                           screen->updateCoins();
-                                                       }
-                                                   });
-    pawsListener = broadcaster().addEventListener(ApplicationEvent::PAW_TOKENS_CHANGED,
-                                                  [weak](const ApplicationEvent&) {
-                                                      if (const auto screen = weak.lock()) {
-                                                          screen->updatePaws();
-                                                      }
-                                                  });
+    coinsListener =
+        broadcaster().subscribe(ApplicationEvent::COINS_CHANGED, [weak](const ApplicationEvent&) {
+            if (const auto screen = weak.lock()) {
+                screen->updateCoins();
+            }
+        });
+    pawsListener = broadcaster().subscribe(ApplicationEvent::PAW_TOKENS_CHANGED,
+                                           [weak](const ApplicationEvent&) {
+                                               if (const auto screen = weak.lock()) {
+                                                   screen->updatePaws();
+                                               }
+                                           });
 }
 
 void PrepareGameScreen::updateCoins() {
@@ -214,9 +211,8 @@ void PrepareGameScreen::dispose() {
     if (isDisposed()) {
         return;
     }
-    broadcaster().removeEventListener(ApplicationEvent::COINS_CHANGED, coinsListener);
-    broadcaster().removeEventListener(ApplicationEvent::PAW_TOKENS_CHANGED, pawsListener);
-    coinsListener = pawsListener = 0;
+    coinsListener.reset();
+    pawsListener.reset();
     startCallback = nullptr;
     levelMenu.reset();
     subLevelMenu.reset();

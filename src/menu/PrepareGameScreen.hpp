@@ -3,6 +3,7 @@
 #include "global/BroadcastDispatcher.hpp"
 #include "menu/MenuHooks.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/ListenerToken.hpp"
 
 #include <functional>
 #include <memory>
@@ -61,8 +62,8 @@ private:
     std::shared_ptr<PrepareGameLevelSelectMenu> levelMenu;
     std::shared_ptr<PrepareGameSubLevelSelectMenu> subLevelMenu;
     std::function<void()> startCallback;
-    BroadcastDispatcher::ListenerId coinsListener = 0;
-    BroadcastDispatcher::ListenerId pawsListener = 0;
+    platform::ListenerToken coinsListener;
+    platform::ListenerToken pawsListener;
 };
 
 } // namespace game

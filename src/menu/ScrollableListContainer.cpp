@@ -15,9 +15,8 @@ ScrollableListContainer::ScrollableListContainer()
     : container(std::make_shared<platform::DisplayObjectContainer>()) {
     addChild(container);
     if (const auto stage = UiKitServices::getStage()) {
-        listenedStage = stage;
-        stageListener = stage->addEventListener(platform::TouchEvent::TOUCH,
-                                                [this](platform::Event& e) { onStageTouch(e); });
+        stageListener = stage->subscribe(platform::TouchEvent::TOUCH,
+                                         [this](platform::Event& e) { onStageTouch(e); });
     }
     addEventListener(platform::Event::ADDED_TO_STAGE, [this](platform::Event& e) {
         if (e.target() == this) {
@@ -31,25 +30,18 @@ ScrollableListContainer::ScrollableListContainer()
     });
 }
 
-ScrollableListContainer::~ScrollableListContainer() {
-    stopListening();
-}
+ScrollableListContainer::~ScrollableListContainer() = default;
 
 void ScrollableListContainer::stopListening() {
-    if (const auto stage = listenedStage.lock(); stage && stageListener != 0) {
-        stage->removeEventListener(stageListener);
-    }
-    stageListener = 0;
-    listenedStage.reset();
+    stageListener.reset();
 }
 
 void ScrollableListContainer::listenTo(const std::shared_ptr<platform::Stage>& stage) {
-    if (!stage || stageListener != 0) {
+    if (!stage || stageListener.active()) {
         return;
     }
-    listenedStage = stage;
-    stageListener = stage->addEventListener(platform::TouchEvent::TOUCH,
-                                            [this](platform::Event& e) { onStageTouch(e); });
+    stageListener = stage->subscribe(platform::TouchEvent::TOUCH,
+                                     [this](platform::Event& e) { onStageTouch(e); });
 }
 
 void ScrollableListContainer::onAddedToStage() {

@@ -3,6 +3,7 @@
 #include "platform/display/Animatable.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/EventDispatcher.hpp"
+#include "platform/display/ListenerToken.hpp"
 
 #include <memory>
 #include <string>
@@ -61,8 +62,7 @@ private:
     bool isPanning = false;
     double startY = 0;
     double lastY = 0;
-    std::weak_ptr<platform::Stage> listenedStage;
-    platform::ListenerId stageListener = 0;
+    platform::ListenerToken stageListener;
 };
 
 } // namespace game

@@ -22,10 +22,11 @@ ShopButton::ShopButton() : ImageButton(getTexture("shopButton")) {
     exclamationPoint->setVisible(!Application::tut4);
     addChild(exclamationPoint);
     init();
-    addEventListener(platform::Event::ADDED_TO_STAGE,
-                     [this](platform::Event&) { addAnimatable(sharedAs<platform::Animatable>()); });
-    addEventListener(platform::Event::REMOVED_FROM_STAGE,
-                     [this](platform::Event&) { removeAnimateable(this); });
+    addedToStageListener = subscribe(platform::Event::ADDED_TO_STAGE, [this](platform::Event&) {
+        addAnimatable(sharedAs<platform::Animatable>());
+    });
+    removedFromStageListener = subscribe(platform::Event::REMOVED_FROM_STAGE,
+                                         [this](platform::Event&) { removeAnimateable(this); });
 }
 
 void ShopButton::advanceTime(double) {
@@ -39,8 +40,8 @@ void ShopButton::dispose() {
         return;
     }
     removeAnimateable(this);
-    removeEventListeners(platform::Event::ADDED_TO_STAGE);
-    removeEventListeners(platform::Event::REMOVED_FROM_STAGE);
+    addedToStageListener.reset();
+    removedFromStageListener.reset();
     ImageButton::dispose();
 }
 

@@ -3,6 +3,7 @@
 #include "display/ImageButton.hpp"
 #include "platform/display/Animatable.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/ListenerToken.hpp"
 
 #include <memory>
 
@@ -21,6 +22,10 @@ public:
 
     std::shared_ptr<platform::Image> exclamationPoint;
     double shakePosition = 0;
+
+private:
+    platform::ListenerToken addedToStageListener;
+    platform::ListenerToken removedFromStageListener;
 };
 
 } // namespace game

@@ -228,7 +228,7 @@ void ShopMenu::wire() {
     if (const auto selected = petsMenu->getOption(currentPet)) {
         selected->showSelected();
     }
-    addEventListener(platform::Event::ADDED_TO_STAGE, [weak](platform::Event&) {
+    addedToStageListener = subscribe(platform::Event::ADDED_TO_STAGE, [weak](platform::Event&) {
         if (auto shop = weak.lock()) {
             shop->onAddedToStage();
         }
@@ -238,8 +238,8 @@ void ShopMenu::wire() {
             shop->invalidate();
         }
     };
-    coinsListener = broadcaster().addEventListener(ApplicationEvent::COINS_CHANGED, refresh);
-    pawsListener = broadcaster().addEventListener(ApplicationEvent::PAW_TOKENS_CHANGED, refresh);
+    coinsListener = broadcaster().subscribe(ApplicationEvent::COINS_CHANGED, refresh);
+    pawsListener = broadcaster().subscribe(ApplicationEvent::PAW_TOKENS_CHANGED, refresh);
 }
 
 void ShopMenu::onAddedToStage() {
@@ -681,10 +681,9 @@ void ShopMenu::dispose() {
         return;
     }
     const auto keep = shared_from_this();
-    broadcaster().removeEventListener(ApplicationEvent::COINS_CHANGED, coinsListener);
-    broadcaster().removeEventListener(ApplicationEvent::PAW_TOKENS_CHANGED, pawsListener);
-    coinsListener = pawsListener = 0;
-    removeEventListeners(platform::Event::ADDED_TO_STAGE);
+    coinsListener.reset();
+    pawsListener.reset();
+    addedToStageListener.reset();
     stopMotions();
     removeMotionObject(affordBuyMessage.get());
     affordBuyMessage->removeFromParent();

@@ -12,6 +12,7 @@
 #include "menu/PlayerInventoryInfoContainer.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/ListenerToken.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -94,8 +95,9 @@ private:
     void setPanelSize(double width, double height);
     std::weak_ptr<ShopMenu> weakSelf();
 
-    std::uint64_t coinsListener = 0;
-    std::uint64_t pawsListener = 0;
+    platform::ListenerToken coinsListener;
+    platform::ListenerToken pawsListener;
+    platform::ListenerToken addedToStageListener;
 };
 
 } // namespace game

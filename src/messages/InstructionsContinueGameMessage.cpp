@@ -35,25 +35,23 @@ InstructionsContinueGameMessage::InstructionsContinueGameMessage(Hooks offerHook
     message->setCountDownText(halfOf(remainTime));
     messagePanel->addChild(message);
     makeButton();
-    pawsListener = broadcaster().addEventListener(ApplicationEvent::PAW_TOKENS_CHANGED,
-                                                  [this](const ApplicationEvent&) {
-                                                      if (!ended && !isDisposed()) {
-                                                          makeButton();
-                                                      }
-                                                  });
-    addedListener = addEventListener(platform::Event::ADDED_TO_STAGE, [this](platform::Event&) {
+    pawsListener = broadcaster().subscribe(ApplicationEvent::PAW_TOKENS_CHANGED,
+                                           [this](const ApplicationEvent&) {
+                                               if (!ended && !isDisposed()) {
+                                                   makeButton();
+                                               }
+                                           });
+    addedListener = subscribe(platform::Event::ADDED_TO_STAGE, [this](platform::Event&) {
         if (!ended && !isDisposed()) {
             addAnimatable(std::dynamic_pointer_cast<platform::Animatable>(shared_from_this()));
         }
     });
-    removedListener = addEventListener(platform::Event::REMOVED_FROM_STAGE,
-                                       [this](platform::Event&) { leaveFrameClock(); });
+    removedListener = subscribe(platform::Event::REMOVED_FROM_STAGE,
+                                [this](platform::Event&) { leaveFrameClock(); });
 }
 
 // Dropped without being disposed, it must still leave the bus.
-InstructionsContinueGameMessage::~InstructionsContinueGameMessage() {
-    broadcaster().removeEventListener(ApplicationEvent::PAW_TOKENS_CHANGED, pawsListener);
-}
+InstructionsContinueGameMessage::~InstructionsContinueGameMessage() = default;
 
 void InstructionsContinueGameMessage::makeButton() {
     if (buyButton) {
@@ -187,10 +185,9 @@ void InstructionsContinueGameMessage::dispose() {
     }
     ended = true;
     leaveFrameClock();
-    broadcaster().removeEventListener(ApplicationEvent::PAW_TOKENS_CHANGED, pawsListener);
-    pawsListener = 0;
-    removeEventListener(addedListener);
-    removeEventListener(removedListener);
+    pawsListener.reset();
+    addedListener.reset();
+    removedListener.reset();
     PausingInstructionsMessageContainer::dispose();
 }
 

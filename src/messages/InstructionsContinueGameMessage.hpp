@@ -6,6 +6,7 @@
 #include "messages/ContinueGameCountDownMessage.hpp"
 #include "messages/PausingInstructionsMessageContainer.hpp"
 #include "platform/display/Animatable.hpp"
+#include "platform/display/ListenerToken.hpp"
 #include "utils/HookCheck.hpp"
 
 #include <functional>
@@ -70,9 +71,9 @@ private:
     bool continueButton = false;
     bool continued = false;
     bool ended = false;
-    BroadcastDispatcher::ListenerId pawsListener = 0;
-    platform::ListenerId addedListener = 0;
-    platform::ListenerId removedListener = 0;
+    platform::ListenerToken pawsListener;
+    platform::ListenerToken addedListener;
+    platform::ListenerToken removedListener;
 };
 
 } // namespace game

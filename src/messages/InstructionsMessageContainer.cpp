@@ -160,11 +160,11 @@ void InstructionsMessageContainer::onAnimateOutComplete() {
 }
 
 void InstructionsMessageContainer::listenToBackdrop() {
-    if (backdropListener != 0 || isDisposed() || animatingOut) {
+    if (backdropListener.active() || isDisposed() || animatingOut) {
         return;
     }
     backdropListener =
-        background->addEventListener(platform::TouchEvent::TOUCH, [this](platform::Event& event) {
+        background->subscribe(platform::TouchEvent::TOUCH, [this](platform::Event& event) {
             auto& touchEvent = static_cast<platform::TouchEvent&>(event);
             if (touchEvent.getTouch(*background, platform::TouchPhase::Began)) {
                 auto keepAlive = shared_from_this();
@@ -174,10 +174,7 @@ void InstructionsMessageContainer::listenToBackdrop() {
 }
 
 void InstructionsMessageContainer::stopListeningToBackdrop() {
-    if (backdropListener != 0) {
-        background->removeEventListener(backdropListener);
-        backdropListener = 0;
-    }
+    backdropListener.reset();
 }
 
 void InstructionsMessageContainer::dispose() {

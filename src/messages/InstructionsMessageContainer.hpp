@@ -2,6 +2,7 @@
 
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/ListenerToken.hpp"
 #include "platform/display/Quad.hpp"
 
 #include <memory>
@@ -32,7 +33,7 @@ public:
     void dispose() override;
 
     bool isAnimatingOut() const { return animatingOut; }
-    bool isBackdropListening() const { return backdropListener != 0; }
+    bool isBackdropListening() const { return backdropListener.active(); }
     const std::shared_ptr<InstructionsMessagePanel>& getMessagePanel() const {
         return messagePanel;
     }
@@ -59,7 +60,7 @@ private:
     std::shared_ptr<platform::DisplayObjectContainer> container;
     // Lives as long as the message: the navigation entry does nothing once it is gone.
     std::shared_ptr<int> entryOwner = std::make_shared<int>(0);
-    std::uint64_t backdropListener = 0;
+    platform::ListenerToken backdropListener;
     bool animatingOut = false;
 };
 

@@ -3,6 +3,7 @@
 #include "animation/interfaces/IMotion.hpp"
 #include "platform/display/Animatable.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/ListenerToken.hpp"
 
 #include <memory>
 
@@ -25,8 +26,8 @@ public:
 private:
     void removeAndDispose();
 
-    platform::ListenerId addedListener = 0;
-    platform::ListenerId removedListener = 0;
+    platform::ListenerToken addedListener;
+    platform::ListenerToken removedListener;
 };
 
 } // namespace game

@@ -37,8 +37,8 @@ void GameScene::build() {
     init();
     pushPauseHandler();
     Tracker::sendEvent(TrackingNames::EVENT_CATEGORY_GAME, TrackingNames::EVENT_LABEL_START);
-    deactivateListener_ = broadcaster().addEventListener(
-        ApplicationEvent::DEACTIVATE, [this](const ApplicationEvent&) {
+    deactivateListener_ =
+        broadcaster().subscribe(ApplicationEvent::DEACTIVATE, [this](const ApplicationEvent&) {
             if (!Application::isGameActive) {
                 return;
             }
@@ -53,11 +53,7 @@ void GameScene::build() {
         });
 }
 
-GameScene::~GameScene() {
-    if (deactivateListener_ != 0) {
-        broadcaster().removeEventListener(ApplicationEvent::DEACTIVATE, deactivateListener_);
-    }
-}
+GameScene::~GameScene() = default;
 
 double GameScene::gameY(double screenTop, double screenHeight) {
     return std::min(0.0, screenTop + (screenHeight - TILE_Y_COUNT * TILE_SIZE));
@@ -119,10 +115,7 @@ void GameScene::restart() {
 }
 
 void GameScene::destroy() {
-    if (deactivateListener_ != 0) {
-        broadcaster().removeEventListener(ApplicationEvent::DEACTIVATE, deactivateListener_);
-        deactivateListener_ = 0;
-    }
+    deactivateListener_.reset();
     disposePlay();
     DefaultScene::destroy();
 }

@@ -3,6 +3,7 @@
 #include "engine/Game.hpp"
 #include "engine/Hud.hpp"
 #include "global/BroadcastDispatcher.hpp"
+#include "platform/display/ListenerToken.hpp"
 #include "scenes/DefaultScene.hpp"
 #include "wiring/PlayShellHooks.hpp"
 
@@ -43,7 +44,7 @@ private:
     PlayShellHooks shell_;
     std::shared_ptr<Hud> hud_;
     std::shared_ptr<Game> game_;
-    BroadcastDispatcher::ListenerId deactivateListener_ = 0;
+    platform::ListenerToken deactivateListener_;
 };
 
 } // namespace game

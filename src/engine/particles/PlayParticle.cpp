@@ -21,14 +21,14 @@ void PlayParticle::listen() {
     listening_ = true;
     // The game's layers are joined by parent rather than by stage, so a play that is not
     // on screen (a test, a frozen scene) steps the same way.
-    addedListener_ = addEventListener(platform::Event::ADDED, [this](platform::Event& event) {
+    addedListener_ = subscribe(platform::Event::ADDED, [this](platform::Event& event) {
         if (event.target() != this || onClock_)
             return;
         onClock_ = true;
         PlayPieceSupport::joinClock(*this);
         onAdded();
     });
-    removedListener_ = addEventListener(platform::Event::REMOVED, [this](platform::Event& event) {
+    removedListener_ = subscribe(platform::Event::REMOVED, [this](platform::Event& event) {
         if (event.target() != this || !onClock_)
             return;
         onClock_ = false;
@@ -55,8 +55,8 @@ void PlayParticle::dispose() {
         onRemoved();
     }
     if (listening_) {
-        removeEventListener(addedListener_);
-        removeEventListener(removedListener_);
+        addedListener_.reset();
+        removedListener_.reset();
         listening_ = false;
     }
     platform::Image::dispose();

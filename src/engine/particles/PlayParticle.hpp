@@ -2,6 +2,7 @@
 
 #include "platform/display/Animatable.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/ListenerToken.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -37,8 +38,8 @@ private:
     bool listening_ = false;
     bool onClock_ = false;
     bool free_ = false;
-    std::uint64_t addedListener_ = 0;
-    std::uint64_t removedListener_ = 0;
+    platform::ListenerToken addedListener_;
+    platform::ListenerToken removedListener_;
 
 public:
     // Arms the parent hooks; the pool's factory calls it once the particle is owned.

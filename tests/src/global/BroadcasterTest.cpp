@@ -70,6 +70,47 @@ TEST_F(BroadcasterTest, AListenerMayRemoveItselfWhileRunning) {
     EXPECT_EQ(calls, (std::vector<std::string>{"kept alive"}));
 }
 
+TEST_F(BroadcasterTest, ASubscriptionLastsAsLongAsItsToken) {
+    {
+        const platform::ListenerToken token = broadcaster().subscribe(
+            ApplicationEvent::BACK, [&](auto&) { calls.push_back("back"); });
+        dispatchBroadcastEvent(ApplicationEvent(ApplicationEvent::BACK));
+        EXPECT_TRUE(token.active());
+    }
+    dispatchBroadcastEvent(ApplicationEvent(ApplicationEvent::BACK));
+    EXPECT_EQ(calls, (std::vector<std::string>{"back"}));
+    EXPECT_FALSE(broadcaster().hasEventListener(ApplicationEvent::BACK));
+}
+
+TEST_F(BroadcasterTest, TokensMayBeDroppedDuringDeliveryAndOutliveTheirDispatcher) {
+    auto bus = std::make_unique<BroadcastDispatcher>();
+    platform::ListenerToken second;
+    platform::ListenerToken first = bus->subscribe(ApplicationEvent::HOME, [&](auto&) {
+        calls.push_back("first");
+        first.reset();
+        second.reset();
+    });
+    second = bus->subscribe(ApplicationEvent::HOME, [&](auto&) { calls.push_back("second"); });
+    bus->dispatchEvent(ApplicationEvent(ApplicationEvent::HOME));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+    EXPECT_EQ(bus->listenerCount(ApplicationEvent::HOME), 0u);
+
+    platform::ListenerToken outliving = bus->subscribe(ApplicationEvent::HOME, [](auto&) {});
+    bus.reset();
+    EXPECT_FALSE(outliving.active());
+    outliving.reset();
+}
+
+TEST_F(BroadcasterTest, ClearingListenersThatHoldTokensOfTheSameBusIsSafe) {
+    auto inner = std::make_shared<platform::ListenerToken>(
+        broadcaster().subscribe(ApplicationEvent::BACK, [](auto&) {}));
+    broadcaster().addEventListener(ApplicationEvent::HOME, [inner](auto&) {});
+    inner.reset();
+    broadcaster().removeAllListeners();
+    EXPECT_FALSE(broadcaster().hasEventListener(ApplicationEvent::BACK));
+    EXPECT_FALSE(broadcaster().hasEventListener(ApplicationEvent::HOME));
+}
+
 TEST(ApplicationEventTest, NamesArePrefixedAndFlagsDefaultToFalse) {
     ApplicationEvent event(ApplicationEvent::PLANET_UNLOCKED);
     EXPECT_EQ(event.type(), "ApplicationEvent:PLANET_UNLOCKED");
