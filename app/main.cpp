@@ -1,5 +1,3 @@
-#include "AppShell.hpp"
-#include "GameVersion.hpp"
 #include "platform/audio/MixerAudioOutput.hpp"
 #include "platform/render/GlesRenderer.hpp"
 #include "platform/runtime/AppDirectories.hpp"
@@ -8,6 +6,8 @@
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/SdlAlertService.hpp"
 #include "platform/runtime/SdlUrlOpener.hpp"
+#include "shell/AppShell.hpp"
+#include "shell/GameVersion.hpp"
 #include "utils/Random.hpp"
 
 #include <SDL.h>

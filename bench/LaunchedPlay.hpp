@@ -4,11 +4,10 @@
 // the air, on manual timers, for the benchmarks. One at a time per process: the game
 // keeps app-wide state.
 
-#include "AppShell.hpp"
 #include "Application.hpp"
 #include "engine/Game.hpp"
 #include "engine/Player.hpp"
-#include "menu/PostGameScreen.hpp"
+#include "menu/postplay/PostGameScreen.hpp"
 #include "messages/InstructionsMessageContainer.hpp"
 #include "platform/audio/RecordingAudioOutput.hpp"
 #include "platform/render/Renderer.hpp"
@@ -19,6 +18,7 @@
 #include "scenes/GameScene.hpp"
 #include "scenes/MainMenuScene.hpp"
 #include "scenes/MainScene.hpp"
+#include "shell/AppShell.hpp"
 #include "utils/NavigationStack.hpp"
 #include "utils/Random.hpp"
 

@@ -1,7 +1,7 @@
 // Encoding and decoding of a full profile with all four sub-quest sets, as a write and a
 // start-up load do them. Target: each well under a millisecond.
 #include "Application.hpp"
-#include "ProfileCodec.hpp"
+#include "profile/ProfileCodec.hpp"
 
 #include "platform/serial/Amf3Decoder.hpp"
 #include "platform/serial/Amf3Encoder.hpp"

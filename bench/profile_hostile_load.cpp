@@ -3,7 +3,7 @@
 // which reports its time and how far its resident memory rose above what it held before.
 // Target: every file under 100 ms and under 64 MB above the baseline.
 #include "Application.hpp"
-#include "ProfileCodec.hpp"
+#include "profile/ProfileCodec.hpp"
 
 #include "platform/runtime/Log.hpp"
 #include "platform/serial/Amf3Encoder.hpp"

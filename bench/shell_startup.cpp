@@ -6,13 +6,13 @@
 // the second time is the load and the scene change alone. Targets: first splash frame
 // under 150 ms, start-up load under 300 ms.
 
-#include "AppShell.hpp"
 #include "platform/audio/MixerAudioOutput.hpp"
 #include "platform/render/NullRenderer.hpp"
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/ManualTimerService.hpp"
 #include "platform/runtime/RecordingUrlOpener.hpp"
 #include "platform/runtime/ScriptedAlertService.hpp"
+#include "shell/AppShell.hpp"
 #include "utils/NavigationStack.hpp"
 
 #include <benchmark/benchmark.h>

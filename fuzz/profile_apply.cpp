@@ -1,7 +1,7 @@
 // Loads arbitrary decoded values into the profile, and the same bytes as the profile file
 // of a launch (load and validation), and asks every rule about each result.
 #include "Application.hpp"
-#include "ProfileCodec.hpp"
+#include "profile/ProfileCodec.hpp"
 
 #include "platform/runtime/Log.hpp"
 #include "platform/serial/Amf3Decoder.hpp"

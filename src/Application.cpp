@@ -1,7 +1,7 @@
 #include "Application.hpp"
 
-#include "InPlayFlag.hpp"
-#include "ProfileCodec.hpp"
+#include "global/InPlayFlag.hpp"
+#include "profile/ProfileCodec.hpp"
 
 #include "platform/storage/FilesystemFreeSpaceProbe.hpp"
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ApplicationHooks.hpp"
-#include "ProfileEnvironment.hpp"
 #include "constants/ApplicationConstants.hpp"
 #include "engine/data/GameGoalResultData.hpp"
 #include "engine/data/GameSessionResultData.hpp"
 #include "engine/data/ObjectiveChallengeInfo.hpp"
 #include "engine/data/ObjectiveProgressData.hpp"
+#include "profile/ApplicationHooks.hpp"
+#include "profile/ProfileEnvironment.hpp"
 
 #include "platform/serial/ClassAliasRegistry.hpp"
 #include "platform/storage/KeyValueStore.hpp"

@@ -1,7 +1,6 @@
 #include "Main.hpp"
 
 #include "Application.hpp"
-#include "UncaughtErrorLog.hpp"
 #include "animation/motion/MotionEngine.hpp"
 #include "constants/ApplicationConstants.hpp"
 #include "events/ApplicationEvent.hpp"
@@ -12,6 +11,7 @@
 #include "platform/runtime/KeyCodes.hpp"
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/StageFit.hpp"
+#include "shell/UncaughtErrorLog.hpp"
 #include "utils/Debug.hpp"
 #include "utils/NavigationStack.hpp"
 #include "utils/Tracker.hpp"

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "OutsideServices.hpp"
-#include "ServiceStartChain.hpp"
 #include "SplashScreen.hpp"
-#include "StartupLoader.hpp"
 #include "interfaces/IAssetLoader.hpp"
 #include "platform/display/Clock.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
@@ -13,6 +10,9 @@
 #include "platform/services/CrashReporter.hpp"
 #include "platform/services/ServiceSettings.hpp"
 #include "scenes/MainScene.hpp"
+#include "shell/OutsideServices.hpp"
+#include "shell/ServiceStartChain.hpp"
+#include "shell/StartupLoader.hpp"
 
 #include <functional>
 #include <memory>

@@ -2,7 +2,7 @@
 // every kind, and the reference bombs (one payload, 2000 references to it). Run from the
 // repository root: make_profile_corpus fuzz/corpus
 #include "Application.hpp"
-#include "ProfileCodec.hpp"
+#include "profile/ProfileCodec.hpp"
 
 #include "platform/serial/Amf3Encoder.hpp"
 #include "support/HostileProfiles.hpp"

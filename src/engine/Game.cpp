@@ -2,7 +2,6 @@
 
 #include "Application.hpp"
 #include "GameAudio.hpp"
-#include "InPlayFlag.hpp"
 #include "ScrollingImage.hpp"
 #include "engine/CloudImage.hpp"
 #include "engine/Player.hpp"
@@ -12,6 +11,7 @@
 #include "engine/players/PetKinds.hpp"
 #include "global/FrameClock.hpp"
 #include "global/GlobalServices.hpp"
+#include "global/InPlayFlag.hpp"
 #include "global/TextureLookup.hpp"
 #include "platform/display/KeySubscription.hpp"
 #include "platform/display/KeyboardEvent.hpp"

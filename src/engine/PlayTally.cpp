@@ -1,9 +1,9 @@
 #include "engine/PlayTally.hpp"
 
 #include "Application.hpp"
-#include "InPlayFlag.hpp"
 #include "constants/TrackingNames.hpp"
 #include "engine/data/GameResultDistanceGoalData.hpp"
+#include "global/InPlayFlag.hpp"
 #include "utils/Tracker.hpp"
 
 #include <cmath>

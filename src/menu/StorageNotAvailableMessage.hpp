@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menu/BannerMessage.hpp"
+#include "menu/widgets/BannerMessage.hpp"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "global/Broadcaster.hpp"
 #include "global/FrameClock.hpp"
 #include "global/TextureLookup.hpp"
-#include "menu/ScreenFlash.hpp"
+#include "menu/widgets/ScreenFlash.hpp"
 #include "messages/InPlayLayers.hpp"
 #include "messages/InstructionsMessagePanel.hpp"
 #include "messages/MessageArt.hpp"

@@ -1,7 +1,7 @@
 #include "messages/PlayPauseHold.hpp"
 
 #include "Application.hpp"
-#include "InPlayFlag.hpp"
+#include "global/InPlayFlag.hpp"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/BackgroundScreen.hpp"
 #include "interfaces/IMenuScreen.hpp"
 #include "menu/MenuOverlay.hpp"
-#include "menu/ShopMenu.hpp"
+#include "menu/shop/ShopMenu.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 
 #include <memory>

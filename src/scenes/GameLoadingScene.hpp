@@ -1,7 +1,7 @@
 #pragma once
 
 #include "interfaces/IAssetLoader.hpp"
-#include "menu/PrepareGameScreen.hpp"
+#include "menu/preplay/PrepareGameScreen.hpp"
 #include "platform/runtime/TimerService.hpp"
 #include "scenes/DefaultScene.hpp"
 #include "scenes/LoadingOverlay.hpp"

@@ -1,6 +1,6 @@
 #include "scenes/MainScene.hpp"
 
-#include "InPlayFlag.hpp"
+#include "global/InPlayFlag.hpp"
 
 #include "constants/TrackingNames.hpp"
 #include "platform/runtime/MemoryHints.hpp"

@@ -1,5 +1,5 @@
 #include "Main.hpp"
-#include "UncaughtErrorLog.hpp"
+#include "shell/UncaughtErrorLog.hpp"
 
 #include "Application.hpp"
 #include "GameAudio.hpp"

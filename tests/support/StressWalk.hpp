@@ -1,11 +1,11 @@
 #pragma once
 
-#include "AppShell.hpp"
 #include "platform/audio/RecordingAudioOutput.hpp"
 #include "platform/runtime/AppDirectories.hpp"
 #include "platform/runtime/ManualTimerService.hpp"
 #include "platform/runtime/ScriptedAlertService.hpp"
 #include "platform/runtime/UncaughtErrorHook.hpp"
+#include "shell/AppShell.hpp"
 
 #include <cstdint>
 #include <deque>

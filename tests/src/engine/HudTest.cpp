@@ -1,7 +1,7 @@
 #include "PlayFlowFixture.hpp"
 
 #include "global/TextureLookup.hpp"
-#include "menu/PauseButton.hpp"
+#include "menu/panels/PauseButton.hpp"
 #include "platform/assets/AssetManager.hpp"
 #include "platform/render/NullRenderer.hpp"
 

@@ -4,7 +4,7 @@
 #include "animation/interfaces/IMovieClipSource.hpp"
 #include "engine/Cannon.hpp"
 #include "engine/Hud.hpp"
-#include "menu/PauseButton.hpp"
+#include "menu/panels/PauseButton.hpp"
 #include "platform/display/Stage.hpp"
 #include "wiring/PlayEndWiring.hpp"
 #include "wiring/PlayHudWiring.hpp"

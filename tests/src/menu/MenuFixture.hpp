@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/ProfileFixture.hpp"
+#include "src/profile/ProfileFixture.hpp"
 
 #include "Application.hpp"
 #include "animation/motion/MotionEngine.hpp"

@@ -2,10 +2,10 @@
 
 #include "menu/MainMenu.hpp"
 #include "menu/MuteButton.hpp"
-#include "menu/PlanetButton.hpp"
-#include "menu/PrepareGameLevelSelectMenu.hpp"
-#include "menu/PrepareGameScreen.hpp"
-#include "menu/PrepareGameSubLevelSelectMenu.hpp"
+#include "menu/preplay/PlanetButton.hpp"
+#include "menu/preplay/PrepareGameLevelSelectMenu.hpp"
+#include "menu/preplay/PrepareGameScreen.hpp"
+#include "menu/preplay/PrepareGameSubLevelSelectMenu.hpp"
 
 #include "support/GeneratedTextureNames.hpp"
 

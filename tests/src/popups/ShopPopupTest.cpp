@@ -1,6 +1,6 @@
-#include "src/menu/ShopFixture.hpp"
+#include "src/menu/shop/ShopFixture.hpp"
 
-#include "menu/PrepareGameScreen.hpp"
+#include "menu/preplay/PrepareGameScreen.hpp"
 #include "popups/ShopPopup.hpp"
 #include "wiring/MenuWiring.hpp"
 

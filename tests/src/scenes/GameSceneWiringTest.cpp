@@ -1,9 +1,9 @@
-#include "src/menu/PanelFixture.hpp"
+#include "src/menu/panels/PanelFixture.hpp"
 
 #include "engine/Game.hpp"
 #include "engine/Hud.hpp"
 #include "engine/data/GameSessionResultData.hpp"
-#include "menu/PostGameScreen.hpp"
+#include "menu/postplay/PostGameScreen.hpp"
 #include "messages/DistanceGoalReachedMessage.hpp"
 #include "wiring/PlayEndWiring.hpp"
 

@@ -1,4 +1,4 @@
-#include "src/menu/PanelFixture.hpp"
+#include "src/menu/panels/PanelFixture.hpp"
 
 #include "constants/ApplicationConstants.hpp"
 #include "engine/Game.hpp"

@@ -1,7 +1,7 @@
 #include "src/messages/MessageFixture.hpp"
 
 #include "menu/MenuHooks.hpp"
-#include "menu/ShopButton.hpp"
+#include "menu/widgets/ShopButton.hpp"
 #include "messages/InstructionsDistanceGoalUnlockSubLevelsMessage.hpp"
 #include "messages/InstructionsGetStuffMessage.hpp"
 #include "messages/InstructionsRateUsMessage.hpp"

@@ -2,7 +2,7 @@
 
 #include "Application.hpp"
 #include "engine/Game.hpp"
-#include "menu/PrepareGameScreen.hpp"
+#include "menu/preplay/PrepareGameScreen.hpp"
 #include "messages/InstructionsContinueGameMessage.hpp"
 #include "scenes/GameLoadingScene.hpp"
 #include "utils/HookCheck.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AppShell.hpp"
+#include "shell/AppShell.hpp"
 
 #include "Application.hpp"
 

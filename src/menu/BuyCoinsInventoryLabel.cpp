@@ -1,7 +1,0 @@
-#include "menu/BuyCoinsInventoryLabel.hpp"
-
-namespace game {
-
-BuyCoinsInventoryLabel::BuyCoinsInventoryLabel() : BuyInventoryLabel("coinIcon") {}
-
-} // namespace game

@@ -1,7 +1,0 @@
-#include "menu/BuyPawTokensInventoryLabel.hpp"
-
-namespace game {
-
-BuyPawTokensInventoryLabel::BuyPawTokensInventoryLabel() : BuyInventoryLabel("pawTokenIcon") {}
-
-} // namespace game

@@ -1,0 +1,257 @@
+#include "menu/postplay/PostGameScreen.hpp"
+
+#include "Application.hpp"
+#include "GameAudio.hpp"
+#include "engine/constants/SoundNames.hpp"
+#include "global/ExitApplication.hpp"
+#include "menu/postplay/GameResultsMenu.hpp"
+#include "menu/postplay/ObjectivesMenu.hpp"
+#include "messages/InstructionsPawTokensMessage.hpp"
+#include "messages/ShowInstructionsMessage.hpp"
+#include "scenes/GameLoadingScene.hpp"
+#include "scenes/MainScene.hpp"
+#include "utils/NavigationStack.hpp"
+
+namespace game {
+
+namespace {
+
+// A menu overlay that the controller shows like its own screens.
+class OverlayScreen : public platform::DisplayObjectContainer, public IMenuScreen {
+public:
+    explicit OverlayScreen(MenuOverlay overlay) : overlay_(std::move(overlay)) {
+        addChild(overlay_.view);
+    }
+    void animateIn(Completion onComplete = {}) override {
+        overlay_.playIn();
+        if (onComplete) {
+            onComplete();
+        }
+    }
+    void animateOut(Completion onComplete = {}) override {
+        setTouchable(false);
+        overlay_.playOut(std::move(onComplete));
+    }
+    void removeFromParent(bool dispose) override {
+        DisplayObjectContainer::removeFromParent(dispose);
+    }
+    void dispose() override { DisplayObjectContainer::dispose(); }
+
+private:
+    MenuOverlay overlay_;
+};
+
+} // namespace
+
+std::shared_ptr<PostGameScreen> PostGameScreen::create(MenuHooksPtr hooks) {
+    auto screen = std::make_shared<PostGameScreen>(Token{}, std::move(hooks));
+    screen->showObjectives();
+    return screen;
+}
+
+std::shared_ptr<PostGameScreen> PostGameScreen::showInCurrentScene(MenuHooksPtr hooks) {
+    const auto scene = MainScene::currentScene();
+    if (!scene) {
+        return nullptr;
+    }
+    auto screen = create(std::move(hooks));
+    scene->addChild(screen);
+    return screen;
+}
+
+PostGameScreen::PostGameScreen(Token, MenuHooksPtr hooks) : menuHooks(std::move(hooks)) {
+    requireMenuHooks("PostGameScreen", menuHooks);
+    // Dims the stopped play and takes the touches meant for it.
+    background = std::make_shared<platform::Quad>(800, 500, 0x000000);
+    background->setAlpha(0.75);
+    addChild(background);
+}
+
+void PostGameScreen::place(platform::DisplayObject& screen) const {
+    screen.setPosition(400, 250);
+}
+
+bool PostGameScreen::retryLeadsToPlanetSelection() {
+    const auto& result = Application::sessionResults;
+    return result && result->goalsCompleteCount > 0 &&
+           Application::getAllLevelTargetDistanceCompleted(
+               static_cast<int>(Application::currentLevel));
+}
+
+void PostGameScreen::exitCurrentThen(Step step) {
+    if (!currentMenu || state == State::Gone) {
+        return;
+    }
+    const std::weak_ptr<PostGameScreen> weak =
+        std::static_pointer_cast<PostGameScreen>(shared_from_this());
+    const std::weak_ptr<platform::DisplayObject> leaving = currentView;
+    const std::uint64_t expected = generation;
+    currentMenu->animateOut([weak, leaving, expected, step] {
+        const auto screen = weak.lock();
+        if (!screen || screen->isDisposed() || screen->state == State::Gone ||
+            screen->generation != expected) {
+            return;
+        }
+        if (const auto view = leaving.lock()) {
+            if (auto* menu = dynamic_cast<IMenuScreen*>(view.get())) {
+                menu->removeFromParent(true);
+            }
+        }
+        screen->currentView.reset();
+        screen->currentMenu = nullptr;
+        (screen.get()->*step)();
+    });
+}
+
+void PostGameScreen::showObjectives() {
+    if (isDisposed()) {
+        return;
+    }
+    ++generation;
+    state = State::Awards;
+    const std::weak_ptr<PostGameScreen> weak =
+        std::static_pointer_cast<PostGameScreen>(shared_from_this());
+    NavigationStack::addEvent(
+        [weak] {
+            if (const auto screen = weak.lock()) {
+                screen->state = State::Gone;
+            }
+            NavigationStack::clear();
+            NavigationStack::addEvent(exitApplication);
+            if (MainScene* holder = MainScene::instance()) {
+                holder->showMainMenuScene();
+            }
+        },
+        weak);
+    auto menu = std::make_shared<ObjectivesMenu>();
+    place(*menu);
+    menu->setOnContinue([weak] {
+        if (const auto screen = weak.lock()) {
+            screen->onShowResults();
+        }
+    });
+    addChild(menu);
+    currentView = menu;
+    currentMenu = menu.get();
+    menu->init();
+    menu->animateIn();
+}
+
+void PostGameScreen::onShowResults() {
+    if (state != State::Awards) {
+        return;
+    }
+    exitCurrentThen(&PostGameScreen::showGameResults);
+}
+
+void PostGameScreen::showGameResults() {
+    if (isDisposed()) {
+        return;
+    }
+    ++generation;
+    state = State::Results;
+    const std::weak_ptr<PostGameScreen> weak =
+        std::static_pointer_cast<PostGameScreen>(shared_from_this());
+    NavigationStack::addEvent(
+        [weak] {
+            if (const auto screen = weak.lock()) {
+                screen->exitCurrentThen(&PostGameScreen::showObjectives);
+            }
+        },
+        weak);
+    auto menu = GameResultsMenu::create(menuHooks);
+    place(*menu);
+    menu->setRetryCallback([weak] {
+        if (const auto screen = weak.lock()) {
+            screen->onRetry();
+        }
+    });
+    menu->setShopCallback([weak] {
+        if (const auto screen = weak.lock()) {
+            screen->onShop();
+        }
+    });
+    addChild(menu);
+    currentView = menu;
+    currentMenu = menu.get();
+    menu->init();
+    menu->animateIn();
+}
+
+void PostGameScreen::onShop() {
+    if (state != State::Results) {
+        return;
+    }
+    exitCurrentThen(&PostGameScreen::showShop);
+}
+
+void PostGameScreen::showShop() {
+    if (isDisposed()) {
+        return;
+    }
+    const MenuOverlay shop = menuHooks->createShopMenu();
+    if (!shop) {
+        showGameResults();
+        return;
+    }
+    ++generation;
+    state = State::Shop;
+    const std::weak_ptr<PostGameScreen> weak =
+        std::static_pointer_cast<PostGameScreen>(shared_from_this());
+    NavigationStack::addEvent(
+        [weak] {
+            if (const auto screen = weak.lock()) {
+                screen->exitCurrentThen(&PostGameScreen::showGameResults);
+            }
+        },
+        weak);
+    // The shop centres itself at the stage centre; its holder stays at the origin so the
+    // shop's help, which it adds to its holder, covers the stage like it does elsewhere.
+    auto screen = std::make_shared<OverlayScreen>(shop);
+    place(*shop.view);
+    screen->animateIn();
+    addChild(screen);
+    currentView = screen;
+    currentMenu = screen.get();
+}
+
+void PostGameScreen::onRetry() {
+    if (state != State::Results || isDisposed()) {
+        return;
+    }
+    const auto self = shared_from_this();
+    state = State::Gone;
+    GameAudio::stopMusic();
+    GameAudio::playSfxByName(SoundNames::sfx_scorePoint, 1);
+    NavigationStack::clear();
+    NavigationStack::addEvent(exitApplication);
+    NavigationStack::addEvent(MainScene::showMainMenuSceneHandler());
+    const bool toPlanets = retryLeadsToPlanetSelection();
+    MainScene* holder = MainScene::instance();
+    if (!holder) {
+        return;
+    }
+    holder->showLoadGameScene();
+    const auto loading = std::dynamic_pointer_cast<GameLoadingScene>(MainScene::currentScene());
+    if (toPlanets) {
+        if (loading) {
+            loading->showLevelMenu();
+        }
+        showInstructionsMessage<InstructionsPawTokensMessage>(
+            std::static_pointer_cast<platform::DisplayObjectContainer>(holder->shared_from_this()));
+    } else if (loading) {
+        loading->showSubLevelMenu();
+    }
+}
+
+void PostGameScreen::dispose() {
+    if (isDisposed()) {
+        return;
+    }
+    state = State::Gone;
+    currentMenu = nullptr;
+    currentView.reset();
+    DisplayObjectContainer::dispose();
+}
+
+} // namespace game

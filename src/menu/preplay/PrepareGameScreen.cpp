@@ -1,0 +1,222 @@
+#include "menu/preplay/PrepareGameScreen.hpp"
+
+#include "Application.hpp"
+#include "display/DefaultButton.hpp"
+#include "display/HitAreaFit.hpp"
+#include "events/ApplicationEvent.hpp"
+#include "global/Broadcaster.hpp"
+#include "global/FrameClock.hpp"
+#include "interfaces/IGameScene.hpp"
+#include "menu/preplay/LevelSelectInventoryLabel.hpp"
+#include "menu/preplay/PrepareGameLevelSelectMenu.hpp"
+#include "menu/preplay/PrepareGameSubLevelSelectMenu.hpp"
+#include "platform/display/Quad.hpp"
+#include "scenes/MainScene.hpp"
+#include "utils/NavigationStack.hpp"
+
+#include <algorithm>
+
+namespace game {
+
+std::shared_ptr<PrepareGameScreen> PrepareGameScreen::create(MenuHooksPtr hooks) {
+    auto screen = std::make_shared<PrepareGameScreen>(Token{}, std::move(hooks));
+    screen->build();
+    return screen;
+}
+
+PrepareGameScreen::PrepareGameScreen(Token, MenuHooksPtr hooks) : menuHooks(std::move(hooks)) {
+    requireMenuHooks("PrepareGameScreen", menuHooks);
+}
+
+PrepareGameScreen::~PrepareGameScreen() = default;
+
+void PrepareGameScreen::build() {
+    const std::weak_ptr<PrepareGameScreen> weak =
+        std::static_pointer_cast<PrepareGameScreen>(shared_from_this());
+    addChild(std::make_shared<platform::Quad>(800, 500, 0x000000));
+
+    const platform::Rectangle& bounds = getScreenBounds();
+    const double scale = std::min(1.0, bounds.width / 800);
+    shopButton = menuHooks->makeShopButton();
+    auto& button = *shopButton.button;
+    // The press feedback returns to the resting scale, so a default button keeps it.
+    if (auto* pressable = dynamic_cast<DefaultButton*>(&button)) {
+        pressable->setScale(scale);
+    } else {
+        button.setScale(scale);
+    }
+    // The attention mark stands out above the button's top edge: the whole of it stays
+    // inside the visible area.
+    const double overhang = std::max(0.0, -button.getBounds(&button).y * scale);
+    button.setPosition(bounds.right() - 10 - button.width(), bounds.y + 10 + overhang);
+    // Its tap area reaches past the art: that too stays inside the visible area.
+    keepHitAreaInside(button, bounds);
+    button.setOnTapped([weak] {
+        if (const auto screen = weak.lock()) {
+            screen->openShop();
+        }
+    });
+    inventoryLabel = std::make_shared<LevelSelectInventoryLabel>();
+    inventoryLabel->setScale(scale);
+    inventoryLabel->setPosition(
+        button.x() - 10, button.y() + (button.height() - overhang - inventoryLabel->height()) / 2);
+    addChild(shopButton.button);
+    addChild(inventoryLabel);
+    updateCoins();
+    updatePaws();
+
+    coinsListener =
+        broadcaster().subscribe(ApplicationEvent::COINS_CHANGED, [weak](const ApplicationEvent&) {
+            if (const auto screen = weak.lock()) {
+                screen->updateCoins();
+            }
+        });
+    pawsListener = broadcaster().subscribe(ApplicationEvent::PAW_TOKENS_CHANGED,
+                                           [weak](const ApplicationEvent&) {
+                                               if (const auto screen = weak.lock()) {
+                                                   screen->updatePaws();
+                                               }
+                                           });
+}
+
+void PrepareGameScreen::updateCoins() {
+    if (inventoryLabel) {
+        inventoryLabel->setCoinsText(std::to_string(Application::total_coins));
+    }
+}
+
+void PrepareGameScreen::updatePaws() {
+    if (inventoryLabel) {
+        inventoryLabel->setPawsText(std::to_string(Application::total_paws));
+    }
+}
+
+std::shared_ptr<platform::DisplayObject> PrepareGameScreen::currentMenu() const {
+    if (levelMenu) {
+        return levelMenu;
+    }
+    return subLevelMenu;
+}
+
+void PrepareGameScreen::placeMenu(platform::DisplayObject& menu) const {
+    const platform::Rectangle& bounds = getScreenBounds();
+    menu.setPosition(bounds.x, bounds.y + MENU_TOP);
+}
+
+void PrepareGameScreen::removeCurrentMenu() {
+    if (levelMenu) {
+        levelMenu->removeFromParent(true);
+        levelMenu.reset();
+    }
+    if (subLevelMenu) {
+        subLevelMenu->removeFromParent(true);
+        subLevelMenu.reset();
+    }
+}
+
+void PrepareGameScreen::showLevelMenu() {
+    if (levelMenu || isDisposed()) {
+        return;
+    }
+    removeCurrentMenu();
+    const std::weak_ptr<PrepareGameScreen> weak =
+        std::static_pointer_cast<PrepareGameScreen>(shared_from_this());
+    auto menu = PrepareGameLevelSelectMenu::create(menuHooks);
+    placeMenu(*menu);
+    menu->animateIn();
+    menu->setOnNextCallback([weak] {
+        if (const auto screen = weak.lock()) {
+            screen->showSubLevelMenu();
+        }
+    });
+    levelMenu = menu;
+    addChild(menu);
+}
+
+void PrepareGameScreen::showSubLevelMenu() {
+    if (subLevelMenu || isDisposed()) {
+        return;
+    }
+    const auto self = std::static_pointer_cast<PrepareGameScreen>(shared_from_this());
+    const std::weak_ptr<PrepareGameScreen> weak = self;
+    NavigationStack::addEvent(
+        [weak] {
+            if (const auto screen = weak.lock()) {
+                screen->showLevelMenu();
+            }
+        },
+        weak);
+    removeCurrentMenu();
+    auto menu = PrepareGameSubLevelSelectMenu::create(menuHooks);
+    placeMenu(*menu);
+    menu->animateIn();
+    menu->setLaunchCallback([weak] {
+        if (const auto screen = weak.lock()) {
+            screen->onLaunch();
+        }
+    });
+    subLevelMenu = menu;
+    addChild(menu);
+}
+
+void PrepareGameScreen::onLaunch() {
+    const auto self = shared_from_this();
+    if (subLevelMenu) {
+        subLevelMenu->removeFromParent(true);
+        subLevelMenu.reset();
+    }
+    if (startCallback) {
+        const auto start = startCallback;
+        start();
+    }
+}
+
+void PrepareGameScreen::openShop() {
+    if (isDisposed()) {
+        return;
+    }
+    const std::shared_ptr<IGameScene> scene = MainScene::currentScene();
+    if (scene) {
+        scene->freeze();
+    }
+    const MenuOverlay shop = menuHooks->createShopPopup();
+    if (!shop) {
+        if (scene) {
+            scene->unfreeze();
+        }
+        return;
+    }
+    const auto self = shared_from_this();
+    const std::weak_ptr<IGameScene> weakScene = scene;
+    NavigationStack::addEvent([shop, weakScene, self] {
+        shop.view->removeFromParent(true);
+        if (const auto frozen = weakScene.lock()) {
+            frozen->unfreeze();
+            if (!self->isDisposed()) {
+                frozen->addChild(self);
+            }
+        }
+    });
+    shop.playIn();
+    if (scene) {
+        scene->addChild(shop.view);
+    }
+    removeFromParent();
+    if (shopButton.hideExclamationPoint) {
+        shopButton.hideExclamationPoint();
+    }
+}
+
+void PrepareGameScreen::dispose() {
+    if (isDisposed()) {
+        return;
+    }
+    coinsListener.reset();
+    pawsListener.reset();
+    startCallback = nullptr;
+    levelMenu.reset();
+    subLevelMenu.reset();
+    DisplayObjectContainer::dispose();
+}
+
+} // namespace game

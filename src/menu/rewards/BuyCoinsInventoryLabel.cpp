@@ -1,0 +1,7 @@
+#include "menu/rewards/BuyCoinsInventoryLabel.hpp"
+
+namespace game {
+
+BuyCoinsInventoryLabel::BuyCoinsInventoryLabel() : BuyInventoryLabel("coinIcon") {}
+
+} // namespace game

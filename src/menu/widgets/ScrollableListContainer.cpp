@@ -1,0 +1,143 @@
+#include "menu/widgets/ScrollableListContainer.hpp"
+
+#include "display/UiKitServices.hpp"
+#include "global/FrameClock.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/display/TouchEvent.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+ScrollableListContainer::ScrollableListContainer()
+    : container(std::make_shared<platform::DisplayObjectContainer>()) {
+    addChild(container);
+    if (const auto stage = UiKitServices::getStage()) {
+        stageListener = stage->subscribe(platform::TouchEvent::TOUCH,
+                                         [this](platform::Event& e) { onStageTouch(e); });
+    }
+    addEventListener(platform::Event::ADDED_TO_STAGE, [this](platform::Event& e) {
+        if (e.target() == this) {
+            onAddedToStage();
+        }
+    });
+    addEventListener(platform::Event::REMOVED_FROM_STAGE, [this](platform::Event& e) {
+        if (e.target() == this) {
+            onRemovedFromStage();
+        }
+    });
+}
+
+ScrollableListContainer::~ScrollableListContainer() = default;
+
+void ScrollableListContainer::stopListening() {
+    stageListener.reset();
+}
+
+void ScrollableListContainer::listenTo(const std::shared_ptr<platform::Stage>& stage) {
+    if (!stage || stageListener.active()) {
+        return;
+    }
+    stageListener = stage->subscribe(platform::TouchEvent::TOUCH,
+                                     [this](platform::Event& e) { onStageTouch(e); });
+}
+
+void ScrollableListContainer::onAddedToStage() {
+    // Without a stage given at construction, the first stage it joins is the one.
+    if (platform::Stage* current = stage()) {
+        listenTo(current->sharedAs<platform::Stage>());
+    }
+    if (auto self = sharedAs<platform::Animatable>()) {
+        addAnimatable(self);
+    }
+}
+
+void ScrollableListContainer::onRemovedFromStage() {
+    removeAnimateable(this);
+    // Off the stage nothing moves, so nothing may be left to spend on return.
+    velocity = 0;
+    isPanning = false;
+}
+
+void ScrollableListContainer::setScrollArea(double width, double height) {
+    scrollWidth = width;
+    scrollHeight = height;
+    setMask(std::make_shared<platform::Quad>(width, height));
+}
+
+void ScrollableListContainer::invalidate() {
+    container->setY(0);
+    scrollDistance = std::max(0.0, contentHeight - scrollHeight);
+}
+
+void ScrollableListContainer::addObject(const std::shared_ptr<platform::DisplayObject>& item) {
+    container->addChild(item);
+}
+
+std::shared_ptr<platform::DisplayObject>
+ScrollableListContainer::getObject(const std::string& name) const {
+    return container->getChildByName(name);
+}
+
+void ScrollableListContainer::scrollToItem(const std::string& name) {
+    if (const auto item = getObject(name)) {
+        container->setY(std::max(-scrollDistance, -item->y()));
+    }
+}
+
+void ScrollableListContainer::onStageTouch(platform::Event& event) {
+    auto* touchEvent = dynamic_cast<platform::TouchEvent*>(&event);
+    if (touchEvent == nullptr || touchEvent->touches().empty() || !isOnStage()) {
+        return;
+    }
+    const auto& touch = touchEvent->touches().front();
+    const double y = touch->globalY();
+    switch (touch->phase()) {
+    case platform::TouchPhase::Began:
+        startY = y;
+        isPanning = false;
+        break;
+    case platform::TouchPhase::Moved:
+        if (!isPanning) {
+            if (std::abs(startY - y) > PAN_THRESHOLD) {
+                isPanning = true;
+                lastY = y;
+            }
+        } else {
+            velocity += 0.3 * (y - lastY);
+            lastY = y;
+        }
+        break;
+    case platform::TouchPhase::Ended:
+    case platform::TouchPhase::Stationary:
+        break;
+    }
+}
+
+void ScrollableListContainer::advanceTime(double) {
+    double y = container->y();
+    if (y > 0) {
+        y -= y * 0.9;
+    }
+    if (y < -scrollDistance) {
+        y += (-scrollDistance - y) * 0.9;
+    }
+    if (velocity != 0) {
+        y += velocity;
+        velocity *= 0.9;
+        if (std::abs(velocity) < 0.01) {
+            velocity = 0;
+        }
+    }
+    container->setY(y);
+}
+
+void ScrollableListContainer::dispose() {
+    removeAnimateable(this);
+    stopListening();
+    DisplayObjectContainer::dispose();
+}
+
+} // namespace game

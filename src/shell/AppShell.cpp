@@ -1,0 +1,215 @@
+#include "AppShell.hpp"
+
+#include "Application.hpp"
+#include "GameAudio.hpp"
+#include "constants/ApplicationConstants.hpp"
+#include "constants/FontNames.hpp"
+#include "global/ExitApplication.hpp"
+#include "global/GlobalServices.hpp"
+#include "global/TextureLookup.hpp"
+#include "menu/panels/PanelServices.hpp"
+#include "platform/display/BitmapFont.hpp"
+#include "platform/display/FontRegistry.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/runtime/StageFitViewport.hpp"
+#include "platform/services/LocalAdNetworkSdk.hpp"
+#include "platform/services/LocalAnalyticsService.hpp"
+#include "platform/services/LocalCrashReporter.hpp"
+#include "platform/services/LocalInterstitialAdNetwork.hpp"
+#include "platform/services/LocalRewardedVideoMediation.hpp"
+#include "platform/services/LocalVideoAdNetwork.hpp"
+#include "platform/storage/FilesystemFreeSpaceProbe.hpp"
+#include "scenes/SceneFactories.hpp"
+#include "utils/Tracker.hpp"
+#include "wiring/ApplicationWiring.hpp"
+#include "wiring/MenuWiring.hpp"
+
+namespace game {
+
+AppShell::AppShell(Host host)
+    : host_(std::move(host)), stage_(std::make_shared<platform::Stage>()),
+      frameClock_(std::make_shared<platform::Clock>()) {
+    const auto& dirs = *host_.directories;
+    stage_->clock().add(frameClock_);
+    stage_->setColor(0x000000);
+    host_.renderer->setViewport(platform::toStageViewport(host_.stageFit));
+    host_.renderer->setClearColor(0x000000);
+
+    splashAssets_ =
+        std::make_shared<platform::AssetManager>(host_.renderer, dirs.applicationDirectory());
+    splashLoader_ = std::make_shared<AssetManagerLoader>(splashAssets_);
+    mainAssets_ =
+        std::make_shared<platform::AssetManager>(host_.renderer, dirs.applicationDirectory());
+    mainAssets_->setNumParallelLoads(6);
+    mainAssets_->setAudioOutput(host_.audio);
+    mainLoader_ = std::make_shared<AssetManagerLoader>(mainAssets_);
+    GlobalServices::assets = mainAssets_;
+    GlobalServices::renderer = host_.renderer;
+    GlobalServices::nativeStage = stage_;
+
+    const auto storage = dirs.storageDirectory();
+    const auto settings =
+        platform::ServiceSettings::load(storage / ApplicationConstants::SERVICE_SETTINGS_FILE_NAME);
+    Tracker::configure(std::make_shared<platform::LocalAnalyticsService>(storage),
+                       settings.get(ApplicationConstants::ANALYTICS_TRACKING_ID_SETTING));
+
+    GameAudio::configure({host_.audio, [this](const std::string& name) { return findSound(name); },
+                          host_.timers, [] { return Application::isMuted; },
+                          [] { return Application::isMusicMuted; }});
+
+    profileWriter_ = std::make_shared<platform::AtomicFileWriter>();
+    Application::setEnvironment({storage, host_.timers, profileWriter_,
+                                 std::make_shared<platform::FilesystemFreeSpaceProbe>()});
+    wireApplicationHooks(host_.urlOpener,
+                         [this] { return main_ ? main_->crashReporter : nullptr; });
+    setExitHandler(host_.quit);
+
+    Main::Platform p;
+    p.timers = host_.timers;
+    p.alerts = host_.alerts;
+    p.root = stage_;
+    p.frameClock = frameClock_;
+    p.splashStore = splashLoader_.get();
+    p.splashTextures = [this](const std::string& name) { return splashAssets_->getTexture(name); };
+    p.releaseSplashStore = [this] { splashAssets_->purge(); };
+    p.mainStore = mainLoader_.get();
+    p.setMainStoreScaleFactor = [this](double factor) { mainAssets_->setScaleFactor(factor); };
+    p.setupAssets = [this] { setupAssets(); };
+    p.loadProfile = [] { Application::startup(); };
+    p.setFrameRate = host_.setFrameRate;
+    p.startRendering = [this] { rendering_ = true; };
+    p.stopRendering = [this] { rendering_ = false; };
+    p.clearAndPresent = host_.clearAndPresent;
+    const MenuHooksPtr menuHooks = MenuWiring::makeMenuHooks();
+    p.scenes = makeSceneFactories(host_.renderer, dirs.applicationDirectory(), *host_.timers,
+                                  menuHooks, MenuWiring::makePlayShellHooks(menuHooks));
+    p.settings = settings;
+    p.services.interstitial = std::make_shared<platform::LocalInterstitialAdNetwork>();
+    p.services.video = std::make_shared<platform::LocalVideoAdNetwork>();
+    p.services.adSdk = std::make_shared<platform::LocalAdNetworkSdk>();
+    localVideo_ = std::make_shared<platform::LocalRewardedVideoMediation>(
+        platform::LocalRewardedVideoMediation::Setup{
+            host_.timers, platform::LocalRewardedVideoSettings::from(settings), stage_,
+            [this] {
+                const auto shown = host_.stageFit.screenBounds();
+                return platform::Rectangle{shown.x, shown.y, shown.width, shown.height};
+            },
+            FontNames::DARORIZU});
+    p.services.mediation = localVideo_;
+    PanelServices::mediation = p.services.mediation;
+    PanelServices::alerts = host_.alerts;
+    PanelServices::timers = host_.timers;
+    p.services.makeCrashReporter = [storage](const std::string& key, const std::string& version) {
+        return std::make_shared<platform::LocalCrashReporter>(storage, key, version);
+    };
+    main_ = std::make_unique<Main>(std::move(p));
+    if (host_.errors) {
+        host_.errors->setHandler(
+            [this](const platform::UncaughtError& error) { main_->onUnCaughtError(error); });
+    }
+    main_->init(host_.stageFit.windowWidth(), host_.stageFit.windowHeight());
+    splashAssets_->setScaleFactor(ApplicationConstants::SCALE_RESOLUTION * 1.2);
+    // The GL context exists once the host is up.
+    main_->onContextCreated();
+}
+
+AppShell::~AppShell() {
+    main_.reset();
+    stage_->dispose();
+    if (host_.errors) {
+        host_.errors->setHandler({});
+    }
+    setExitHandler({});
+    Application::hooks = {};
+    if (profileWriter_) {
+        profileWriter_->waitIdle();
+        profileWriter_->drainCompletions();
+    }
+    Application::setEnvironment({});
+    GameAudio::configure({});
+    PanelServices::reset();
+    Tracker::configure(nullptr, std::nullopt);
+    GlobalServices::reset();
+    platform::FontRegistry::clear();
+}
+
+std::shared_ptr<platform::Sound> AppShell::findSound(const std::string& name) {
+    return mainAssets_->getSound(name);
+}
+
+void AppShell::setupAssets() {
+    for (const char* name : {FontNames::DARORIZU, FontNames::DARORIZU_EFFECTS}) {
+        if (auto font = mainAssets_->getBitmapFont(name)) {
+            if (font->texture()) {
+                font->texture()->setSmoothing(platform::TextureSmoothing::Bilinear);
+            }
+            platform::FontRegistry::registerFont(font, name);
+        }
+    }
+}
+
+void AppShell::onFrame(double elapsedSeconds) {
+    splashAssets_->pump();
+    mainAssets_->pump();
+    if (profileWriter_) {
+        profileWriter_->drainCompletions();
+    }
+    if (rendering_) {
+        stage_->clock().advanceTime(elapsedSeconds);
+    }
+}
+
+void AppShell::onRender() {
+    if (rendering_) {
+        host_.renderer->renderFrame(*stage_);
+        ++framesRendered_;
+    }
+}
+
+void AppShell::onTouch(const platform::TouchInput& touch) {
+    stage_->processTouch(touch.id, touch.phase, touch.x, touch.y);
+}
+
+bool AppShell::onKeyDown(int keyCode) {
+    // A video on screen owns the keys, as a real one in front of the game would.
+    if (localVideo_ && localVideo_->takeKeyDown(keyCode)) {
+        return true;
+    }
+    if (main_->onKeyDown(keyCode)) {
+        return true;
+    }
+    return stage_->dispatchKeyDown(keyCode);
+}
+
+void AppShell::onKeyUp(int keyCode) {
+    stage_->dispatchKeyUp(keyCode);
+}
+
+void AppShell::onActivate() {
+    main_->onActivate();
+}
+
+void AppShell::onDeactivate() {
+    stage_->cancelTouches();
+    main_->onDeactivate();
+}
+
+void AppShell::onExiting() {
+    main_->onExiting();
+}
+
+void AppShell::onResize(const platform::StageFit& fit) {
+    host_.stageFit = fit;
+    host_.renderer->setViewport(platform::toStageViewport(fit));
+    if (localVideo_) {
+        localVideo_->fitVideoToWindow();
+    }
+    // The screens were laid out for the area shown at start-up; a window of another shape
+    // shows that area whole with bars, and nothing is drawn or touched in the bars.
+    const auto& shown = fit.shownArea();
+    auto frame = std::make_shared<platform::Quad>(shown.width, shown.height);
+    frame->setPosition(shown.x, shown.y);
+    stage_->setMask(frame);
+}
+
+} // namespace game
