@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Fails when a lower folder of the game includes a header of a higher one: engine,
-# display, global, animation, utils and data never reach menus, messages, scenes,
-# popups or the wiring. Run from anywhere; prints each offending line.
+# display, global, animation, utils, data and the profile never reach menus, messages,
+# scenes, popups, the wiring or the shell. Run from anywhere; prints each offending line.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
-lower=(engine display global animation utils data)
-higher='menu|messages|scenes|popups|wiring'
+lower=(engine display global animation utils data profile)
+higher='menu|messages|scenes|popups|wiring|shell'
 
 found=0
 for folder in "${lower[@]}"; do
