@@ -24,7 +24,9 @@ namespace game {
 
 // The single holder of the game's state: the saved profile, the values of one launch,
 // the counters of one play, the fixed economy tables and the rules over them. All
-// members are class-wide; callers read and write them directly or by name.
+// members are class-wide; callers read and write them directly, per pet and per planet
+// through the typed views, and by saved name only where the name comes from data (the
+// profile file, a sub-quest's requirement).
 class Application {
 public:
     using Date = std::optional<double>; // milliseconds since 1970; none when absent
