@@ -17,8 +17,9 @@ codec_sources=(platform/serial/Amf3Value.cpp platform/serial/Amf3Decoder.cpp
                platform/serial/Amf3Encoder.cpp)
 # The profile targets also take the profile holder and what it stands on.
 profile_sources=("${codec_sources[@]}" platform/storage/*.cpp platform/runtime/Log.cpp
-                 src/Application.cpp src/profile/ApplicationTables.cpp src/profile/ApplicationRules.cpp
-                 src/profile/ApplicationPersistence.cpp src/profile/ProfileCodec.cpp
+                 src/Application.cpp src/profile/ApplicationTables.cpp
+                 src/profile/ApplicationRules.cpp src/profile/ApplicationPersistence.cpp
+                 src/profile/ProfileCodec.cpp src/global/InPlayFlag.cpp
                  src/engine/data/ObjectiveProgressData.cpp -Isrc)
 
 build_target() {
