@@ -5,6 +5,7 @@
 #include "global/GlobalServices.hpp"
 #include "global/TextureLookup.hpp"
 #include "menu/MainMenu.hpp"
+#include "menu/panels/PauseMenu.hpp"
 #include "menu/postplay/GameResultsMenu.hpp"
 #include "menu/postplay/GameWinMessage.hpp"
 #include "menu/postplay/ObjectivesMenu.hpp"
@@ -406,6 +407,8 @@ TEST_P(ScreenLayoutTest, EveryScreenIsReadableAndInsideTheVisibleArea) {
         pressBack();
         EXPECT_TRUE(runUntil([&] { return find<InstructionsMessageContainer>() == nullptr; }, 300))
             << helpName;
+        // The play resumes after a short countdown.
+        runFrames(SETTLE_FRAMES);
     }
 
     current<GameScene>()->onPause();
@@ -414,6 +417,7 @@ TEST_P(ScreenLayoutTest, EveryScreenIsReadableAndInsideTheVisibleArea) {
     shell->onKeyDown(platform::KeyCodes::ESCAPE);
     shell->onKeyUp(platform::KeyCodes::ESCAPE);
     runFrames(60);
+    EXPECT_EQ(find<PauseMenu>(), nullptr) << "the pause did not close";
 
     Game::instance->pause();
     Game::instance->hooks.showContinueOffer();
