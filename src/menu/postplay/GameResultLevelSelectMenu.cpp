@@ -101,10 +101,13 @@ void GameResultLevelSelectMenu::build() {
         const auto& planet = planets[n - 1];
         badges[n - 2]->setPosition(planet->x() + PLANET_CENTRE + 10,
                                    planet->y() + PLANET_CENTRE + 45);
-        addChild(badges[n - 2]);
     }
+    // The badges over the planets: the chosen planet's glow reaches under its neighbour's.
     for (const auto& planet : planets) {
         addChild(planet);
+    }
+    for (const auto& badge : badges) {
+        addChild(badge);
     }
     titleLabel = std::make_shared<platform::Image>(getTexture("selectDestinationLabel"));
     titleLabel->setColor(0x000000);

@@ -5,10 +5,14 @@
 #include "global/GlobalServices.hpp"
 #include "global/TextureLookup.hpp"
 #include "menu/MainMenu.hpp"
+#include "menu/panels/PauseMenu.hpp"
 #include "menu/postplay/GameResultsMenu.hpp"
+#include "menu/postplay/GameWinMessage.hpp"
+#include "menu/postplay/ObjectivesMenu.hpp"
 #include "menu/postplay/PostGameScreen.hpp"
 #include "menu/preplay/GetStuffOffer.hpp"
 #include "menu/preplay/PrepareGameScreen.hpp"
+#include "menu/preplay/SubLevelButton.hpp"
 #include "menu/shop/ShopMenu.hpp"
 #include "messages/InstructionsMessageContainer.hpp"
 #include "platform/audio/RecordingAudioOutput.hpp"
@@ -267,6 +271,20 @@ protected:
         return nullptr;
     }
 
+    template <typename T> static int countUnder(platform::DisplayObjectContainer& c) {
+        int count = 0;
+        for (int i = 0; i < c.numChildren(); ++i) {
+            const auto child = c.getChildAt(i);
+            if (std::dynamic_pointer_cast<T>(child)) {
+                ++count;
+            } else if (auto inner =
+                           std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child)) {
+                count += countUnder<T>(*inner);
+            }
+        }
+        return count;
+    }
+
     // The shop's panels for a new profile, one part-way upgraded and one with everything
     // bought, each bought through the shop's own buttons.
     void inspectShop() {
@@ -342,6 +360,16 @@ TEST_P(ScreenLayoutTest, EveryScreenIsReadableAndInsideTheVisibleArea) {
     runFrames(SETTLE_FRAMES);
     inspect("sub_levels");
 
+    // Two more sub-levels open: the list is built when it is shown, so show it again.
+    Application::addSubLevelUnlocked(1);
+    Application::addSubLevelUnlocked(1);
+    pressBack();
+    runFrames(SETTLE_FRAMES);
+    prePlay()->showSubLevelMenu();
+    runFrames(SETTLE_FRAMES);
+    EXPECT_EQ(countUnder<SubLevelButton>(*shell->stage()), 3);
+    inspect("sub_levels_three_open");
+
     prePlay()->openShop();
     runFrames(SETTLE_FRAMES);
     inspect("shop_instructions");
@@ -361,12 +389,35 @@ TEST_P(ScreenLayoutTest, EveryScreenIsReadableAndInsideTheVisibleArea) {
     runFrames(SETTLE_FRAMES);
     inspect("play_cannon");
 
+    // The helps of the play, each closed as a player closes it.
+    const std::pair<const char*, std::function<void()>> helps[] = {
+        {"controls",
+         [] { Game::instance->hooks.showInstruction(GameHooks::Instruction::Controls); }},
+        {"fuel", [] { Game::instance->hooks.showInstruction(GameHooks::Instruction::Fuel); }},
+        {"swap_pets",
+         [] { Game::instance->hooks.showInstruction(GameHooks::Instruction::SwapPets); }},
+        {"paw_tokens", [] { Game::instance->hooks.showPawTokensInstruction(); }},
+        {"first_target_passed", [] { Game::instance->hooks.showStageGoalPassedInstruction(); }},
+    };
+    for (const auto& [helpName, show] : helps) {
+        show();
+        runFrames(SETTLE_FRAMES);
+        EXPECT_NE(find<InstructionsMessageContainer>(), nullptr) << helpName;
+        inspect(std::string("help_") + helpName);
+        pressBack();
+        EXPECT_TRUE(runUntil([&] { return find<InstructionsMessageContainer>() == nullptr; }, 300))
+            << helpName;
+        // The play resumes after a short countdown.
+        runFrames(SETTLE_FRAMES);
+    }
+
     current<GameScene>()->onPause();
     runFrames(SETTLE_FRAMES);
     inspect("pause");
     shell->onKeyDown(platform::KeyCodes::ESCAPE);
     shell->onKeyUp(platform::KeyCodes::ESCAPE);
     runFrames(60);
+    EXPECT_EQ(find<PauseMenu>(), nullptr) << "the pause did not close";
 
     Game::instance->pause();
     Game::instance->hooks.showContinueOffer();
@@ -380,6 +431,19 @@ TEST_P(ScreenLayoutTest, EveryScreenIsReadableAndInsideTheVisibleArea) {
     runFrames(SETTLE_FRAMES);
     inspect("post_play_" +
             std::string(flow->getState() == PostGameScreen::State::Awards ? "awards" : "results"));
+    // The thanks for completing the game, over the award screen as the awards show it.
+    if (const auto awards = find<ObjectivesMenu>(); awards && awards->parent()) {
+        auto thanks = std::make_shared<GameWinMessage>();
+        thanks->animateIn();
+        awards->parent()->addChild(thanks);
+        runFrames(SETTLE_FRAMES);
+        inspect("game_complete");
+        thanks->onContinueTap();
+        runFrames(SETTLE_FRAMES);
+        EXPECT_EQ(find<GameWinMessage>(), nullptr);
+    } else {
+        ADD_FAILURE() << "no award screen to show the thanks over";
+    }
     ASSERT_TRUE(runUntil(
         [&] {
             if (flow->getState() == PostGameScreen::State::Awards) {
@@ -397,6 +461,18 @@ TEST_P(ScreenLayoutTest, EveryScreenIsReadableAndInsideTheVisibleArea) {
         runFrames(SETTLE_FRAMES);
     }
     inspect("results");
+
+    // Each planet of the panel chosen in turn, the locked ones bought on the way.
+    if (const auto planets = find<GameResultLevelSelectMenu>()) {
+        Application::total_paws = 1000000;
+        for (const int planet : {2, 3, 4, 1}) {
+            planets->onPlanetTapped(planet);
+            runFrames(SETTLE_FRAMES);
+            inspect("results_planet_" + std::to_string(planet));
+        }
+    } else {
+        ADD_FAILURE() << "the results show no planet panel";
+    }
 
     std::cout << inspected << " screens written to " << SCREENS_DIR.string() << "\n";
     for (const auto& failure : failures) {
