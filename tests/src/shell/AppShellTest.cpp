@@ -1,5 +1,7 @@
 #include "shell/AppShell.hpp"
 
+#include "src/wiring/ShellFixture.hpp"
+
 #include "Application.hpp"
 #include "constants/FontNames.hpp"
 #include "engine/Game.hpp"
@@ -38,47 +40,9 @@
 namespace game {
 namespace {
 
-const std::filesystem::path ASSET_ROOT = FLUXPAWS_ASSET_ROOT;
-
 // The whole road on the generated asset tree at scale 1, with a hand-driven clock.
-class AppShellTest : public ::testing::Test {
+class AppShellTest : public ShellFixture {
 protected:
-    void SetUp() override {
-        if (!std::filesystem::is_directory(ASSET_ROOT / "assets/textures/splash/1x")) {
-            GTEST_SKIP() << "the generated asset tree is missing";
-        }
-        std::ofstream(storage.path() / "services.cfg")
-            << "analytics.tracking_id = UA-00000000-1\ncrash_reporter.api_key = a2V5\n";
-        launch();
-    }
-    // A new start of the app on the same storage folder.
-    void launch() {
-        AppShell::Host host;
-        host.timers = &timers;
-        host.alerts = &alerts;
-        host.errors = &errors;
-        host.renderer = std::make_shared<platform::NullRenderer>();
-        host.audio = audio;
-        host.urlOpener = std::make_shared<platform::RecordingUrlOpener>();
-        host.directories = &directories;
-        host.stageFit = platform::StageFit(960, 540);
-        host.quit = [this] { ++quits; };
-        shell = std::make_unique<AppShell>(std::move(host));
-    }
-    void TearDown() override {
-        shell.reset();
-        NavigationStack::clear();
-    }
-    // Frames (and the clock, 16 ms a frame) until `done`, or false after ~20 s of frames.
-    template <typename Done> bool runUntil(Done done, int maxFrames = 4000) {
-        for (int i = 0; i < maxFrames && !done(); ++i) {
-            shell->onFrame(1.0 / 60);
-            shell->onRender();
-            timers.advance(16);
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        return done();
-    }
     // Frames of a play until `done`; an instruction that paused it is closed with the back
     // key once it has been up for a second, as a player would.
     template <typename Done> bool runPlayUntil(Done done, int maxFrames) {
@@ -105,9 +69,6 @@ protected:
             scene->getChildAt(scene->numChildren() - 1));
         return top && !top->isAnimatingOut() ? top : nullptr;
     }
-    void runFrames(int count) {
-        runUntil([] { return false; }, count);
-    }
     // The post-play flow laid on the game scene, if any.
     std::shared_ptr<PostGameScreen> postPlay() {
         auto scene = current<GameScene>();
@@ -125,19 +86,6 @@ protected:
         shell->onKeyDown(platform::KeyCodes::SPACE);
         shell->onKeyUp(platform::KeyCodes::SPACE);
     }
-    template <typename Scene> std::shared_ptr<Scene> current() {
-        return std::dynamic_pointer_cast<Scene>(MainScene::currentScene());
-    }
-
-    testsupport::TempDirectory storage;
-    platform::AppDirectories directories{ASSET_ROOT, storage.path()};
-    platform::ManualTimerService timers;
-    platform::ScriptedAlertService alerts;
-    platform::UncaughtErrorHook errors;
-    std::shared_ptr<platform::RecordingAudioOutput> audio =
-        std::make_shared<platform::RecordingAudioOutput>();
-    std::unique_ptr<AppShell> shell;
-    int quits = 0;
 };
 
 TEST_F(AppShellTest, RunsTheRoadFromTheSplashToAPlayAndBack) {

@@ -52,7 +52,7 @@ protected:
         host.urlOpener = std::make_shared<platform::RecordingUrlOpener>();
         host.directories = &directories;
         host.stageFit = platform::StageFit(960, 540);
-        host.quit = [] {};
+        host.quit = [this] { ++quits; };
         shell = std::make_unique<game::AppShell>(std::move(host));
     }
     void TearDown() override {
@@ -66,7 +66,7 @@ protected:
             shell->onFrame(1.0 / 60);
             shell->onRender();
             timers.advance(16);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
         return done();
     }
@@ -116,4 +116,6 @@ protected:
     std::shared_ptr<platform::RecordingAudioOutput> audio =
         std::make_shared<platform::RecordingAudioOutput>();
     std::unique_ptr<game::AppShell> shell;
+    // Times the app asked to quit.
+    int quits = 0;
 };
