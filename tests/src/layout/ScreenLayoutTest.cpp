@@ -407,11 +407,12 @@ TEST_P(ScreenLayoutTest, EveryScreenIsReadableAndInsideTheVisibleArea) {
         pressBack();
         EXPECT_TRUE(runUntil([&] { return find<InstructionsMessageContainer>() == nullptr; }, 300))
             << helpName;
-        // The play resumes after a short countdown.
-        runFrames(SETTLE_FRAMES);
+        // The play stays stopped for a short countdown after the help has left, and no
+        // pause opens until it runs again.
+        EXPECT_TRUE(runUntil([] { return Application::inPlay; }, 60)) << helpName;
     }
 
-    current<GameScene>()->onPause();
+    ASSERT_TRUE(current<GameScene>()->onPause()) << "the pause did not open";
     runFrames(SETTLE_FRAMES);
     inspect("pause");
     shell->onKeyDown(platform::KeyCodes::ESCAPE);

@@ -1,0 +1,205 @@
+#include "ShellFixture.hpp"
+
+#include "Application.hpp"
+#include "engine/Game.hpp"
+#include "engine/Hud.hpp"
+#include "global/InPlayFlag.hpp"
+#include "menu/panels/PauseMenu.hpp"
+#include "messages/InstructionsMessageContainer.hpp"
+#include "platform/runtime/KeyCodes.hpp"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using game::Application;
+using game::GameHooks;
+using game::InPlayFlag;
+using game::InstructionsMessageContainer;
+using game::PauseMenu;
+
+struct Help {
+    const char* name;
+    std::function<void(game::Game&)> show;
+};
+
+// The helps that come up over a running play and hold it, shown as often as asked.
+const Help HELPS[] = {
+    {"controls", [](game::Game& g) { g.hooks.showInstruction(GameHooks::Instruction::Controls); }},
+    {"fuel", [](game::Game& g) { g.hooks.showInstruction(GameHooks::Instruction::Fuel); }},
+    {"swap pets", [](game::Game& g) { g.hooks.showInstruction(GameHooks::Instruction::SwapPets); }},
+    {"paw tokens",
+     [](game::Game& g) {
+         Application::tut3 = false;
+         Application::total_coins = 10;
+         g.hooks.showPawTokensInstruction();
+     }},
+    {"first target passed",
+     [](game::Game& g) {
+         Application::tut9 = false;
+         g.hooks.showStageGoalPassedInstruction();
+     }},
+};
+
+// Pausing around the in-play helps, through the real shell: the keys, the HUD's button and
+// the app going to the background and coming back.
+class PauseAroundHelpsWiringTest : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        scene = startPlay();
+        ASSERT_NE(scene, nullptr);
+        runFrames(30);
+        ASSERT_TRUE(Application::inPlay);
+    }
+    void TearDown() override {
+        scene.reset();
+        ShellFixture::TearDown();
+    }
+
+    void press(int keyCode) {
+        shell->onKeyDown(keyCode);
+        shell->onKeyUp(keyCode);
+    }
+    void tapPauseButton() {
+        const auto& button = game::Hud::instance->pauseButton;
+        const platform::Rectangle box = button->getBounds(shell->stage().get());
+        for (const auto phase : {platform::TouchPhase::Began, platform::TouchPhase::Ended}) {
+            shell->onTouch({1, phase, box.x + box.width / 2, box.y + box.height / 2});
+        }
+    }
+    // Away from the app: no frames run there, but the runtime's timers still fire.
+    void leaveAndComeBack(int awayMs = 2000) {
+        shell->onDeactivate();
+        timers.advance(awayMs);
+        shell->onActivate();
+    }
+
+    std::vector<std::shared_ptr<PauseMenu>> panels() const {
+        return childrenOf<PauseMenu>(*game::MainScene::instance());
+    }
+    std::shared_ptr<InstructionsMessageContainer> help() const {
+        const auto shown = childrenOf<InstructionsMessageContainer>(*scene);
+        return shown.empty() ? nullptr : shown.back();
+    }
+    // Whether the play's own clock moves over `frames` frames.
+    bool playMoves(int frames = 5) {
+        const double before = scene->game()->juggler->elapsedTime();
+        runFrames(frames);
+        return scene->game()->juggler->elapsedTime() > before;
+    }
+    // Every way a player asks for a pause but the back key, which closes a help.
+    void askForPauseWithoutBack() {
+        press(platform::KeyCodes::ESCAPE);
+        press(platform::KeyCodes::P);
+        EXPECT_FALSE(scene->onPause());
+    }
+    // A pause opened by Escape that Escape closes again, with the play still under it.
+    void pauseAndResumeWithEscape() {
+        press(platform::KeyCodes::ESCAPE);
+        ASSERT_EQ(panels().size(), 1u);
+        EXPECT_FALSE(playMoves(60)) << "the play runs under the panel";
+        press(platform::KeyCodes::ESCAPE);
+        ASSERT_TRUE(runUntil([&] { return panels().empty(); }, 60)) << "the pause did not close";
+        ASSERT_TRUE(runUntil([&] { return Application::inPlay; }, 60));
+        EXPECT_TRUE(playMoves());
+    }
+
+    std::shared_ptr<game::GameScene> scene;
+};
+
+// While a help holds the play, while it leaves and in the short countdown after it has
+// left, the play stays stopped and no pause opens; the play runs on as scheduled, and a
+// pause then opens and closes as usual.
+TEST_F(PauseAroundHelpsWiringTest, NoPauseOpensWhileAHelpHoldsThePlayNorInTheCountdownAfterIt) {
+    for (const Help& which : HELPS) {
+        SCOPED_TRACE(which.name);
+        which.show(*scene->game());
+        runFrames(60);
+        askForPauseWithoutBack();
+        ASSERT_NE(help(), nullptr);
+        EXPECT_FALSE(help()->isAnimatingOut()) << "only the back key closes a help";
+
+        press(platform::KeyCodes::BACK);
+        runFrames(5);
+        ASSERT_TRUE(help() && help()->isAnimatingOut());
+        askForPauseWithoutBack();
+        press(platform::KeyCodes::BACK);
+
+        ASSERT_TRUE(runUntil([&] { return help() == nullptr; }, 120));
+        ASSERT_TRUE(InPlayFlag::isResumePending()) << "the countdown runs";
+        askForPauseWithoutBack();
+        press(platform::KeyCodes::BACK);
+        tapPauseButton();
+        EXPECT_TRUE(panels().empty());
+        EXPECT_FALSE(playMoves(1));
+
+        ASSERT_TRUE(runUntil([&] { return Application::inPlay; }, 40)) << "the play resumes";
+        EXPECT_TRUE(playMoves());
+        EXPECT_TRUE(panels().empty()) << "no pause asked for before shows late";
+        pauseAndResumeWithEscape();
+        press(platform::KeyCodes::BACK);
+        EXPECT_EQ(panels().size(), 1u) << "the back key still pauses";
+        press(platform::KeyCodes::ESCAPE);
+        ASSERT_TRUE(runUntil([&] { return panels().empty() && Application::inPlay; }, 90));
+    }
+}
+
+// Leaving the app at any moment around a help: the play never runs on its own while away
+// and comes back under one thing that holds it, which then lets it run.
+TEST_F(PauseAroundHelpsWiringTest, LeavingTheAppAroundAHelpBringsThePlayBackHeldOnce) {
+    enum class Moment { HelpShown, HelpLeaving, Countdown, Running };
+    struct Case {
+        const char* name;
+        Moment moment;
+    };
+    const Case moments[] = {{"help shown", Moment::HelpShown},
+                            {"help leaving", Moment::HelpLeaving},
+                            {"countdown", Moment::Countdown},
+                            {"running again", Moment::Running}};
+    for (const Help& which : HELPS) {
+        for (const Case& row : moments) {
+            SCOPED_TRACE(std::string(which.name) + ", " + row.name);
+            which.show(*scene->game());
+            runFrames(60);
+            ASSERT_NE(help(), nullptr);
+            if (row.moment != Moment::HelpShown) {
+                press(platform::KeyCodes::BACK);
+                runFrames(5);
+            }
+            if (row.moment == Moment::Countdown || row.moment == Moment::Running) {
+                ASSERT_TRUE(runUntil([&] { return help() == nullptr; }, 120));
+            }
+            if (row.moment == Moment::Running) {
+                ASSERT_TRUE(runUntil([&] { return Application::inPlay; }, 40));
+            }
+
+            leaveAndComeBack();
+            const bool helpStays =
+                row.moment == Moment::HelpShown || row.moment == Moment::HelpLeaving;
+            EXPECT_EQ(help() != nullptr, helpStays);
+            EXPECT_EQ(panels().size(), helpStays ? 0u : 1u);
+            EXPECT_FALSE(Application::inPlay);
+            // A help coming back part-way through its exit leaves on time; the play waits.
+            EXPECT_FALSE(playMoves(row.moment == Moment::HelpLeaving ? 10 : 60))
+                << "the play runs under what is shown";
+
+            if (row.moment == Moment::HelpShown) {
+                press(platform::KeyCodes::BACK);
+            } else if (!helpStays) {
+                press(platform::KeyCodes::ESCAPE);
+            }
+            ASSERT_TRUE(runUntil(
+                [&] { return help() == nullptr && panels().empty() && Application::inPlay; }, 120));
+            EXPECT_TRUE(playMoves());
+            EXPECT_TRUE(panels().empty());
+            pauseAndResumeWithEscape();
+        }
+    }
+}
+
+} // namespace
