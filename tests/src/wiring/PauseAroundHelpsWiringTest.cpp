@@ -42,8 +42,8 @@ const Help HELPS[] = {
      }},
 };
 
-// Pausing around the in-play helps, through the real shell: the keys, the HUD's button and
-// the app going to the background and coming back.
+// Pausing around the in-play helps, through the real shell: the keys, the HUD's button, the
+// Home key and the app going to the background and coming back.
 class PauseAroundHelpsWiringTest : public ShellFixture {
 protected:
     void SetUp() override {
@@ -92,7 +92,8 @@ protected:
         runFrames(frames);
         return scene->game()->juggler->elapsedTime() > before;
     }
-    // Every way a player asks for a pause but the back key, which closes a help.
+    // P, Escape and the scene's pause handler; not the back key, which closes a help, nor a
+    // tap, which a shown help's backdrop takes.
     void askForPauseWithoutBack() {
         press(platform::KeyCodes::ESCAPE);
         press(platform::KeyCodes::P);
@@ -129,6 +130,8 @@ TEST_F(PauseAroundHelpsWiringTest, NoPauseOpensWhileAHelpHoldsThePlayNorInTheCou
         ASSERT_TRUE(help() && help()->isAnimatingOut());
         askForPauseWithoutBack();
         press(platform::KeyCodes::BACK);
+        tapPauseButton(); // a leaving help takes no touches
+        EXPECT_TRUE(panels().empty());
 
         ASSERT_TRUE(runUntil([&] { return help() == nullptr; }, 120));
         ASSERT_TRUE(InPlayFlag::isResumePending()) << "the countdown runs";
@@ -142,10 +145,15 @@ TEST_F(PauseAroundHelpsWiringTest, NoPauseOpensWhileAHelpHoldsThePlayNorInTheCou
         EXPECT_TRUE(playMoves());
         EXPECT_TRUE(panels().empty()) << "no pause asked for before shows late";
         pauseAndResumeWithEscape();
-        press(platform::KeyCodes::BACK);
-        EXPECT_EQ(panels().size(), 1u) << "the back key still pauses";
-        press(platform::KeyCodes::ESCAPE);
-        ASSERT_TRUE(runUntil([&] { return panels().empty() && Application::inPlay; }, 90));
+        for (const auto& [way, pause] :
+             {std::pair<const char*, std::function<void()>>{
+                  "the back key", [&] { press(platform::KeyCodes::BACK); }},
+              {"the HUD's button", [&] { tapPauseButton(); }}}) {
+            pause();
+            EXPECT_EQ(panels().size(), 1u) << way << " still pauses";
+            press(platform::KeyCodes::ESCAPE);
+            ASSERT_TRUE(runUntil([&] { return panels().empty() && Application::inPlay; }, 90));
+        }
     }
 }
 
@@ -197,6 +205,49 @@ TEST_F(PauseAroundHelpsWiringTest, LeavingTheAppAroundAHelpBringsThePlayBackHeld
                 [&] { return help() == nullptr && panels().empty() && Application::inPlay; }, 120));
             EXPECT_TRUE(playMoves());
             EXPECT_TRUE(panels().empty());
+            pauseAndResumeWithEscape();
+        }
+    }
+}
+
+// The Home key around a help ends the play; the next play runs, its helps hold it and it
+// pauses as usual.
+TEST_F(PauseAroundHelpsWiringTest, HomeAroundAHelpLeavesTheNextPlayFree) {
+    enum class Moment { HelpShown, HelpLeaving, Countdown };
+    struct Case {
+        const char* name;
+        Moment moment;
+    };
+    const Case moments[] = {{"help shown", Moment::HelpShown},
+                            {"help leaving", Moment::HelpLeaving},
+                            {"countdown", Moment::Countdown}};
+    for (const Help& which : HELPS) {
+        for (const Case& row : moments) {
+            SCOPED_TRACE(std::string(which.name) + ", " + row.name);
+            which.show(*scene->game());
+            runFrames(60);
+            if (row.moment != Moment::HelpShown) {
+                press(platform::KeyCodes::BACK);
+                runFrames(5);
+            }
+            if (row.moment == Moment::Countdown) {
+                ASSERT_TRUE(runUntil([&] { return help() == nullptr; }, 120));
+            }
+            press(platform::KeyCodes::HOME);
+            scene.reset();
+            scene = startPlay();
+            ASSERT_NE(scene, nullptr);
+            runFrames(60);
+            EXPECT_TRUE(Application::inPlay);
+            EXPECT_TRUE(playMoves());
+
+            which.show(*scene->game());
+            runFrames(60);
+            ASSERT_NE(help(), nullptr);
+            EXPECT_FALSE(playMoves()) << "the help holds the next play";
+            press(platform::KeyCodes::BACK);
+            ASSERT_TRUE(runUntil([&] { return help() == nullptr && Application::inPlay; }, 120));
+            EXPECT_TRUE(playMoves());
             pauseAndResumeWithEscape();
         }
     }
