@@ -5,6 +5,7 @@
 #include "engine/Hud.hpp"
 #include "global/InPlayFlag.hpp"
 #include "menu/panels/PauseMenu.hpp"
+#include "messages/InstructionsContinueGameMessage.hpp"
 #include "messages/InstructionsMessageContainer.hpp"
 #include "platform/runtime/KeyCodes.hpp"
 
@@ -65,9 +66,9 @@ protected:
         shell->onKeyDown(keyCode);
         shell->onKeyUp(keyCode);
     }
-    void tapPauseButton() {
-        const auto& button = game::Hud::instance->pauseButton;
-        const platform::Rectangle box = button->getBounds(shell->stage().get());
+    void tapPauseButton() { tap(*game::Hud::instance->pauseButton); }
+    void tap(const platform::DisplayObject& object) {
+        const platform::Rectangle box = object.getBounds(shell->stage().get());
         for (const auto phase : {platform::TouchPhase::Began, platform::TouchPhase::Ended}) {
             shell->onTouch({1, phase, box.x + box.width / 2, box.y + box.height / 2});
         }
@@ -250,6 +251,61 @@ TEST_F(PauseAroundHelpsWiringTest, HomeAroundAHelpLeavesTheNextPlayFree) {
             EXPECT_TRUE(playMoves());
             pauseAndResumeWithEscape();
         }
+    }
+}
+
+// The continue offer holds the play as the helps do: leaving the app while it shows, while
+// it leaves after a continue or in the countdown after it, brings the play back held once.
+TEST_F(PauseAroundHelpsWiringTest, LeavingTheAppAroundAContinueBringsThePlayBackHeldOnce) {
+    enum class Moment { OfferShown, OfferLeaving, Countdown };
+    struct Case {
+        const char* name;
+        Moment moment;
+    };
+    for (const Case& row :
+         {Case{"offer shown", Moment::OfferShown}, Case{"offer leaving", Moment::OfferLeaving},
+          Case{"countdown", Moment::Countdown}}) {
+        SCOPED_TRACE(row.name);
+        // A play of its own each time: the pet made here does not live long once it runs.
+        press(platform::KeyCodes::HOME);
+        scene.reset();
+        scene = startPlay();
+        ASSERT_NE(scene, nullptr);
+        auto play = scene->game();
+        play->createPlayer(380, 250);
+        Application::total_paws = 5;
+        // As the game over does before it makes the offer.
+        Application::isGameActive = false;
+        play->pause();
+        play->hooks.showContinueOffer();
+        runFrames(60);
+        const auto offer = std::dynamic_pointer_cast<game::InstructionsContinueGameMessage>(help());
+        ASSERT_TRUE(offer && offer->hasContinueButton());
+        if (row.moment != Moment::OfferShown) {
+            tap(*offer->getBuyButton());
+            runFrames(5);
+        }
+        if (row.moment == Moment::Countdown) {
+            ASSERT_TRUE(runUntil([&] { return help() == nullptr; }, 120));
+            ASSERT_TRUE(InPlayFlag::isResumePending());
+        }
+
+        leaveAndComeBack();
+        EXPECT_EQ(help() != nullptr, row.moment != Moment::Countdown);
+        EXPECT_EQ(panels().size(), row.moment == Moment::Countdown ? 1u : 0u);
+        EXPECT_FALSE(Application::inPlay);
+        EXPECT_FALSE(playMoves(row.moment == Moment::OfferLeaving ? 10 : 60));
+
+        if (row.moment == Moment::OfferShown) {
+            tap(*offer->getBuyButton());
+        } else if (row.moment == Moment::Countdown) {
+            press(platform::KeyCodes::ESCAPE);
+        }
+        ASSERT_TRUE(runUntil(
+            [&] { return help() == nullptr && panels().empty() && Application::inPlay; }, 120));
+        EXPECT_TRUE(Application::isGameActive);
+        EXPECT_TRUE(playMoves());
+        pauseAndResumeWithEscape();
     }
 }
 
