@@ -313,11 +313,11 @@ double Game::minimumWorldYForBoost() {
     // lies under the boost's top band; the world then comes down far enough to show it.
     constexpr double CLEARANCE = 10;
     const auto& pet = currentPlayer;
-    if (!pet || pet->dead || !pet->overlay() || !pet->currentClip) {
+    const auto body = pet && pet->currentClip ? pet->currentClip->display() : nullptr;
+    if (!body || pet->dead || !pet->overlay()) {
         return -std::numeric_limits<double>::infinity();
     }
-    const double petTop = pet->currentClip->display()->getBounds(this).y;
-    return pet->overlay()->coveredTop() + CLEARANCE - petTop;
+    return pet->overlay()->coveredTop() + CLEARANCE - body->getBounds(this).y;
 }
 
 void Game::moveParallax() {

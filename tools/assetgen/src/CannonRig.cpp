@@ -143,9 +143,9 @@ Timeline CannonRig::playFire() {
 namespace {
 
 // The shop drawing: the same parts without building, inside a 324 x 205 box from y -60.
-// The shop's cannon area is low, so at rest the drawing is the parts at 0.7 of their size
-// with the gun raised less than in the play: it spans y -40 to 86 and so fits the area
-// whole at the larger of the shop's two scales.
+// The shop's cannon area is low, so at rest the drawing shows the parts at 0.7 of their
+// size with the gun raised less than in the play, from y -40 to 85: whole at the larger of
+// the shop's two scales. Its parts turn about their centres, the gun about its axle.
 Timeline shopTimeline(const std::string& name, int frames, const std::function<double(int)>& in) {
     Timeline t{name, frames, {}};
     constexpr double size = 0.7, gunX = 120, gunY = 22, aim = -0.25, drop = 240;
