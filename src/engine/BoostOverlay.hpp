@@ -2,6 +2,8 @@
 
 #include "platform/display/DisplayObjectContainer.hpp"
 
+#include <limits>
+
 namespace game {
 
 // What the pet needs of the overlay that covers the screen during a boost. The boost
@@ -12,6 +14,9 @@ public:
     // Starts the exit once; puts the pet back below the world's underlay.
     virtual void animateOut() = 0;
     virtual bool isAnimatedOut() const = 0;
+    // Where the overlay stops covering the top of the screen, in stage units; the camera
+    // keeps the pet below it.
+    virtual double coveredTop() const { return -std::numeric_limits<double>::infinity(); }
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "Application.hpp"
 #include "GameAudio.hpp"
 #include "ScrollingImage.hpp"
+#include "engine/BoostOverlay.hpp"
 #include "engine/CloudImage.hpp"
 #include "engine/Player.hpp"
 #include "engine/Tile.hpp"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace game {
 
@@ -300,8 +302,22 @@ void Game::moveCamera() {
         cameraSpeed += (10 - cameraSpeed) / 10;
         worldY += (playerOffset.y - worldY) / cameraSpeed;
     }
+    // The boost's top band pushes the world down as it slides in rather than cover the pet.
+    worldY = std::max(worldY, minimumWorldYForBoost());
     setPosition(std::min(worldX, 0.0), worldY);
     lastCameraPoint.y = target.y;
+}
+
+double Game::minimumWorldYForBoost() {
+    // On windows much wider than the stage the world's middle, where a boost holds the pet,
+    // lies under the boost's top band; the world then comes down far enough to show it.
+    constexpr double CLEARANCE = 10;
+    const auto& pet = currentPlayer;
+    const auto body = pet && pet->currentClip ? pet->currentClip->display() : nullptr;
+    if (!body || pet->dead || !pet->overlay()) {
+        return -std::numeric_limits<double>::infinity();
+    }
+    return pet->overlay()->coveredTop() + CLEARANCE - body->getBounds(this).y;
 }
 
 void Game::moveParallax() {

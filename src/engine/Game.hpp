@@ -196,6 +196,9 @@ private:
     void registerTextures();
     void buildBackdrop();
     void moveCamera();
+    // The highest the camera may put the world while a boost's band covers the screen's
+    // top: the pet stays in sight below it.
+    double minimumWorldYForBoost();
     void moveParallax();
     void rollRocket();
     void checkPawToken();

@@ -37,6 +37,11 @@ OverlayBoostMessage::OverlayBoostMessage()
     addChild(whiteFlash);
 }
 
+double OverlayBoostMessage::coveredTop() const {
+    const auto& band = getTopBand();
+    return band->parent() ? band->y() + band->height() : BoostOverlay::coveredTop();
+}
+
 void OverlayBoostMessage::addStreaks() {
     auto& random = Random::instance();
     double row = 10;

@@ -22,6 +22,8 @@ public:
     void animateOut() override;
     bool isAnimatedOut() const override { return animatedOut; }
     bool isAnimatingOut() const { return animatingOut; }
+    // The top band's lower edge where it stands now.
+    double coveredTop() const override;
     void advanceTime(double seconds) override;
     void dispose() override;
 

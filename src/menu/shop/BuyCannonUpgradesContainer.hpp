@@ -41,15 +41,15 @@ public:
 private:
     static constexpr double CANNON_X = 480;
     // The drawing shows inside the area's own box, from just below the pet panel above it
-    // to the shop panel's bottom, whatever its own mask allows; it stands with its top
-    // at the box's top.
+    // to the shop panel's bottom, whatever its own mask allows; at rest it stands on the
+    // box's bottom, its doors ending this far below its origin.
     static constexpr double BOX_LEFT = 380;
     static constexpr double BOX_TOP = -2;
     static constexpr double BOX_RIGHT = 748;
     static constexpr double BOX_BOTTOM = 105;
-    static constexpr double DRAWING_TOP = 45;
+    static constexpr double DRAWING_BOTTOM = 86;
 
-    static double drawingY(double scale) { return BOX_TOP + DRAWING_TOP * scale; }
+    static double drawingY(double scale) { return BOX_BOTTOM - DRAWING_BOTTOM * scale; }
 };
 
 } // namespace game

@@ -14,6 +14,10 @@ constexpr double PORTRAIT_BOTTOM = 94;
 constexpr double PORTRAIT_SCALE = 0.62;
 constexpr double PORTRAIT_SHOWN_TOP = -36;
 constexpr double COST_SCALE = 0.8;
+// The starburst spans its hat's place on the page and no more, so that the page's mask
+// never cuts it: a low hat of the zig-zag has 33 units below its centre, the first hat
+// 35 to its left.
+constexpr double SELECTED_SIZE = 66;
 } // namespace
 
 ShopPetHatButton::ShopPetHatButton(std::shared_ptr<ShopCharacter> character, int hatType)
@@ -24,7 +28,9 @@ ShopPetHatButton::ShopPetHatButton(std::shared_ptr<ShopCharacter> character, int
         portrait = std::make_shared<ShopCharacter>();
         portrait->init();
     }
-    selected->setScale(0.6);
+    if (selected->width() > 0) {
+        selected->setScale(SELECTED_SIZE / selected->width());
+    }
     selected->setVisible(false);
     addChild(selected);
     portrait->setHat(type);

@@ -76,7 +76,8 @@ protected:
         const std::string set = std::to_string(scale) + "x";
         for (const std::string& directory :
              {"assets/textures/startup/" + set, "assets/textures/ui/" + set,
-              std::string("assets/fonts/"), "assets/textures/game/" + set}) {
+              std::string("assets/fonts/"), "assets/textures/game/" + set,
+              std::string("assets/timelines")}) {
             assets->enqueueDirectory(directory);
         }
         bool complete = false;

@@ -8,6 +8,7 @@
 #include "engine/Player.hpp"
 #include "engine/PlayerCharacterBoostMovieClip.hpp"
 #include "engine/RocketFlamesMovieClip.hpp"
+#include "messages/OverlayBoostMessage.hpp"
 #include "platform/display/FontRegistry.hpp"
 #include "platform/render/GlesRenderer.hpp"
 #include "platform/render/RenderTexture.hpp"
@@ -122,6 +123,13 @@ protected:
         ASSERT_NE(fire, nullptr) << word;
         if (!takeOff) {
             ASSERT_NE(pet->getChildByName(Boost::BONUS_DISTANCE_NAME), nullptr);
+            // The pet flies in sight, below the top band, at every window shape.
+            const auto overlay =
+                std::dynamic_pointer_cast<game::OverlayBoostMessage>(pet->overlay());
+            ASSERT_NE(overlay, nullptr);
+            const double bandBottom = overlay->getTopBand()->getBounds(stage.get()).bottom();
+            EXPECT_GE(pet->currentClip->display()->getBounds(stage.get()).y, bandBottom)
+                << word << windowWidth << "x" << windowHeight;
         }
 
         const double scale = fit.scale();
@@ -164,6 +172,7 @@ TEST_F(BoostScreenshotTest, ATokenBoostALaunchAndATakeOffAtBothArtScales) {
     for (const auto& [w, h] : {std::pair{1280, 800}, {1280, 576}, {1280, 548}})
         shoot(w, h, "smallBoost", false, 26);
     shoot(1280, 800, "megaBoost", true, 40);
+    shoot(1280, 548, "megaBoost", true, 40);
     shoot(1280, 800, "takeOff", false, 20);
 }
 

@@ -143,24 +143,23 @@ Timeline CannonRig::playFire() {
 namespace {
 
 // The shop drawing: the same parts without building, inside a 324 x 205 box from y -60.
+// The shop's cannon area is low, so at rest the drawing shows the parts at 0.7 of their
+// size with the gun raised less than in the play, from y -40 to 85: whole at the larger of
+// the shop's two scales. Its parts turn about their centres, the gun about its axle.
 Timeline shopTimeline(const std::string& name, int frames, const std::function<double(int)>& in) {
     Timeline t{name, frames, {}};
-    const double gunX = 120, gunY = 70, drop = 240;
-    addPart(t, "doorBack",
-            [=](int f) { return std::optional(at(gunX - 70, 128 + drop * (1 - in(f)))); });
-    addPart(t, "armBack", [=](int f) {
-        return std::optional(at(gunX - 14, gunY + 70 + drop * (1 - in(f)), -0.1));
-    });
-    addPart(t, "gun", [=](int f) {
-        return std::optional(at(gunX, gunY + drop * (1 - in(f)), -0.35 * in(f)));
-    });
-    addPart(t, "armFront", [=](int f) {
-        return std::optional(at(gunX + 14, gunY + 70 + drop * (1 - in(f)), 0.08));
-    });
-    addPart(t, "armPin",
-            [=](int f) { return std::optional(at(gunX, gunY + 14 + drop * (1 - in(f)))); });
-    addPart(t, "doorFront",
-            [=](int f) { return std::optional(at(gunX + 70, 128 + drop * (1 - in(f)))); });
+    constexpr double size = 0.7, gunX = 120, gunY = 22, aim = -0.25, drop = 240;
+    const auto pose = [=](int f, double dx, double dy, double rotation) {
+        PartPose p = at(gunX + dx * size, gunY + dy * size + drop * (1 - in(f)), rotation);
+        p.scaleX = p.scaleY = size;
+        return std::optional(p);
+    };
+    addPart(t, "doorBack", [=](int f) { return pose(f, -70, 76, 0); });
+    addPart(t, "armBack", [=](int f) { return pose(f, -14, 41, -0.1); });
+    addPart(t, "gun", [=](int f) { return pose(f, 0, 0, aim * in(f)); });
+    addPart(t, "armFront", [=](int f) { return pose(f, 14, 41, 0.08); });
+    addPart(t, "armPin", [=](int f) { return pose(f, 0, -2, 0); });
+    addPart(t, "doorFront", [=](int f) { return pose(f, 70, 76, 0); });
     return t;
 }
 

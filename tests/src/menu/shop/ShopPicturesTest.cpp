@@ -98,7 +98,42 @@ std::string describe(const platform::Rectangle& r) {
            " x " + std::to_string(r.height) + ")";
 }
 
+// Whether the round picture `image` (pivot at its centre, any rotation) lies inside `box`.
+bool circleInside(const platform::Image& image, const platform::Rectangle& box) {
+    const platform::DisplayObject* root = &image;
+    while (root->parent()) {
+        root = root->parent();
+    }
+    const platform::Matrix m = image.getTransformationMatrix(root);
+    const double radius = image.texture() ? image.texture()->width() / 2 : 0;
+    const platform::Point centre = m.transformPoint(image.pivotX(), image.pivotY());
+    const platform::Point edge = m.transformPoint(image.pivotX() + radius, image.pivotY());
+    const double r = std::hypot(edge.x - centre.x, edge.y - centre.y);
+    return centre.x - r >= box.x - 0.5 && centre.x + r <= box.right() + 0.5 &&
+           centre.y - r >= box.y - 0.5 && centre.y + r <= box.bottom() + 0.5;
+}
+
 TEST_F(ShopPicturesTest, EveryPieceStaysInItsPlaceAtEveryShape) {
+    // Every part of the cannon drawing at rest lies inside the area's box and inside the
+    // drawing's own mask, so that neither cuts it.
+    const auto expectWholeCannon = [](const game::BuyCannonUpgradesContainer& area) {
+        const auto& cannon = *area.cannon;
+        const auto box = maskedBounds(*area.cannonBox);
+        const auto frame = maskedBounds(cannon);
+        for (const platform::DisplayObject* part :
+             {static_cast<const platform::DisplayObject*>(cannon.doorBack.get()),
+              static_cast<const platform::DisplayObject*>(cannon.armBack.get()),
+              static_cast<const platform::DisplayObject*>(cannon.gun.get()),
+              static_cast<const platform::DisplayObject*>(cannon.armFront.get()),
+              static_cast<const platform::DisplayObject*>(cannon.armPin.get()),
+              static_cast<const platform::DisplayObject*>(cannon.doorFront.get())}) {
+            const auto shown = stageBounds(*part);
+            EXPECT_TRUE(part->visible());
+            EXPECT_TRUE(inside(shown, box)) << describe(shown) << " in the box " << describe(box);
+            EXPECT_TRUE(inside(shown, frame))
+                << describe(shown) << " in the mask " << describe(frame);
+        }
+    };
     for (const Profile profile : {Profile::Mid, Profile::Maxed}) {
         apply(profile);
         for (const auto& shape : SHAPES) {
@@ -107,6 +142,7 @@ TEST_F(ShopPicturesTest, EveryPieceStaysInItsPlaceAtEveryShape) {
             shop->animateIn();
             settle(3);
             SCOPED_TRACE(std::string(nameOf(profile)) + " " + shape.name);
+            expectWholeCannon(*shop->cannonMenu);
             const auto& upgrades = *shop->petsMenu->upgrades;
             const auto panel = stageBounds(*upgrades.background);
             const auto hats = stageBounds(*upgrades.hatsButton);
@@ -184,6 +220,10 @@ TEST_F(ShopPicturesTest, EveryPieceStaysInItsPlaceAtEveryShape) {
                     EXPECT_FALSE(overlap(cost, head)) << "hat " << i;
                 }
             }
+            for (int i = 0; i < game::PetsHatContainer::itemsPerPage; ++i) {
+                EXPECT_TRUE(circleInside(*list.getOption(i)->selected, page))
+                    << "the starburst of hat " << i << " in " << describe(page);
+            }
 
             // The cannon, after an upgrade, larger and still on the shop's panel.
             Application::total_coins = 1000000;
@@ -196,6 +236,7 @@ TEST_F(ShopPicturesTest, EveryPieceStaysInItsPlaceAtEveryShape) {
             EXPECT_LE(shown.bottom(), stageBounds(*shop->background).bottom() + 0.5)
                 << describe(shown);
             EXPECT_FALSE(overlap(stageBounds(cannon), panel)) << describe(stageBounds(cannon));
+            expectWholeCannon(*shop->cannonMenu);
             shop->removeFromParent(true);
             shop.reset();
         }
