@@ -400,9 +400,9 @@ TEST_F(AssetManifestTest, EachPackGroupLiesOnOnePage) {
                     }
                 }
             }
-            EXPECT_EQ(atlases.size(), 1u) << group.set << " " << scale << "x, the group of "
-                                          << group.names.front() << ": "
-                                          << testing::PrintToString(atlases);
+            EXPECT_EQ(atlases.size(), 1u)
+                << group.set << " " << scale << "x, the group of " << group.names.front() << ": "
+                << testing::PrintToString(atlases);
         }
     }
     // The pickups, the effects and the first pet of a play are on the page "main".
