@@ -9,7 +9,8 @@
 // from a clean start) and prints one table with the targets; `--case WxH menu|play` runs
 // one case and prints its figures as `key=value` words; `--calls WxH menu|play` prints the
 // draw calls of one frame of the saving path: the page each binds and what it draws, to see
-// where a frame switches pages.
+// where a frame switches pages; `--calls WxH swap` lists a play of two pets, from the frame
+// before the second one is brought in with its boost.
 
 #include "LaunchedPlay.hpp"
 #include "constants/FontNames.hpp"
@@ -221,6 +222,11 @@ int runCase(int width, int height, const std::string& scene, bool listCalls) {
         SDL_GL_SwapWindow(window);
         glFinish();
     });
+    // "swap": a play of two pets, the second brought in (with its boost) by the listing.
+    const bool swaps = scene == "swap";
+    if (swaps && play.toMainMenu()) {
+        game::Application::yourPetsArray = {"cat", "bunny"};
+    }
     const bool ready = scene == "menu" ? play.toMainMenu() : play.start();
     if (!ready) {
         std::printf("error=did-not-reach-%s\n", scene.c_str());
@@ -241,8 +247,11 @@ int runCase(int width, int height, const std::string& scene, bool listCalls) {
     }
     if (listCalls) {
         for (int shown = 0; shown < 3; ++shown) {
-            for (int i = 0; i < 40; ++i) {
+            for (int i = 0; i < (swaps && shown > 0 ? 10 : 40); ++i) {
                 frame();
+            }
+            if (swaps && shown == 0 && game::Game::instance) {
+                game::Game::instance->onPlayNextPet();
             }
             std::printf("frame: %d draw calls, %d quads\n", renderer->drawCallsLastFrame(),
                         renderer->quadsLastFrame());
@@ -403,7 +412,7 @@ int main(int argc, char** argv) {
         return runCase(width, height, argv[3], std::string(argv[1]) == "--calls");
     }
     if (argc != 1) {
-        std::fprintf(stderr, "usage: %s [--case|--calls WIDTHxHEIGHT menu|play]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--case|--calls WIDTHxHEIGHT menu|play|swap]\n", argv[0]);
         return 2;
     }
     if (!fs::is_directory(ASSET_ROOT / "assets/textures/splash/1x")) {

@@ -347,6 +347,75 @@ TEST_F(AssetManifestTest, EveryPlanetsSceneryHasTheSameAtlasesAndOpaqueBackdrops
     }
 }
 
+// The table's `pack SET GROUP NAME...` lines: pictures a play draws together.
+struct PackGroup {
+    std::string set;
+    std::vector<std::string> names;
+};
+
+std::vector<PackGroup> loadPackGroups() {
+    std::vector<PackGroup> groups;
+    std::ifstream in(TABLE);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string keyword, group, name;
+        PackGroup pack;
+        if (!(fields >> keyword >> pack.set >> group) || keyword != "pack") {
+            continue;
+        }
+        while (fields >> name) {
+            pack.names.push_back(name);
+        }
+        groups.push_back(std::move(pack));
+    }
+    return groups;
+}
+
+TEST_F(AssetManifestTest, EachPackGroupLiesOnOnePage) {
+    const std::vector<PackGroup> groups = loadPackGroups();
+    ASSERT_FALSE(groups.empty());
+    std::map<std::pair<std::string, std::string>, int> framesOf;
+    for (const TableEntry& e : *table_) {
+        framesOf[{e.set, e.name}] = e.frames;
+    }
+    for (const PackGroup& group : groups) {
+        for (int scale : {1, 2}) {
+            const TextureDir& d = dir(group.set, scale);
+            std::set<std::string> atlases;
+            for (const std::string& name : group.names) {
+                const auto entry = framesOf.find({group.set, name});
+                ASSERT_NE(entry, framesOf.end()) << name << " is not in " << group.set;
+                std::vector<std::string> pictures;
+                for (int f = 0; f < entry->second; ++f) {
+                    pictures.push_back(frameName(name, f));
+                }
+                if (entry->second == 0) {
+                    pictures.push_back(name);
+                }
+                for (const std::string& picture : pictures) {
+                    const auto region = d.regions.find(picture);
+                    if (region != d.regions.end()) {
+                        atlases.insert(region->second.atlas);
+                    }
+                }
+            }
+            EXPECT_EQ(atlases.size(), 1u)
+                << group.set << " " << scale << "x, the group of " << group.names.front() << ": "
+                << testing::PrintToString(atlases);
+        }
+    }
+    // The pickups, the effects and the first pet of a play are on the page "main".
+    for (int scale : {1, 2}) {
+        const TextureDir& game = dir("game", scale);
+        for (const char* name : {"coin_pickup/0000", "smoke_particle", "empty", "cat/0079",
+                                 "rocketFlames/0000", "boost_fire_front/0000", "hats/0000"}) {
+            ASSERT_TRUE(game.regions.count(name)) << name;
+            EXPECT_EQ(game.regions.at(name).atlas, "main") << name << " at " << scale << "x";
+        }
+    }
+}
+
 TEST_F(AssetManifestTest, NamesAreUniqueInTheStore) {
     // The start-up sets of one planet all land in one store.
     for (int planet = 1; planet <= 4; ++planet) {

@@ -27,15 +27,29 @@ protected:
 };
 
 TEST_F(PlayerHatTest, NumbersPickFramesAndMissingOnesShowEmpty) {
-    const std::pair<int, std::shared_ptr<platform::Texture>*> cases[] = {
-        {0, &empty}, {1, &hat1}, {12, &hat12}, {5, &empty}, {-3, &empty}};
-    for (const auto& [type, texture] : cases) {
-        PlayerHat hat(type);
-        EXPECT_EQ(hat.image->texture(), *texture) << type;
+    struct Case {
+        int type;
+        std::shared_ptr<platform::Texture>* texture;
+        bool drawn; // the empty picture is kept but not drawn
+    };
+    const Case cases[] = {{0, &empty, false},
+                          {1, &hat1, true},
+                          {12, &hat12, true},
+                          {5, &empty, false},
+                          {-3, &empty, false}};
+    for (const Case& c : cases) {
+        PlayerHat hat(c.type);
+        EXPECT_EQ(hat.image->texture(), *c.texture) << c.type;
+        EXPECT_EQ(hat.image->visible(), c.drawn) << c.type;
         EXPECT_EQ(hat.image->pivotX(), 36);
         EXPECT_EQ(hat.image->pivotY(), 61);
         EXPECT_EQ(hat.getChildAt(0), hat.image);
     }
+    PlayerHat changed(0);
+    changed.setType(1);
+    EXPECT_TRUE(changed.image->visible());
+    changed.setType(0);
+    EXPECT_FALSE(changed.image->visible());
 }
 
 TEST_F(PlayerHatTest, SetTypeRefitsThePictureAndKeepsTheTint) {

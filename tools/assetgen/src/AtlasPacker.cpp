@@ -1,6 +1,7 @@
 #include "AtlasPacker.hpp"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 namespace assetgen {
@@ -151,6 +152,18 @@ std::vector<Page> AtlasPacker::pack(const std::vector<Sprite>& sprites) const {
         return {};
     }
     // The smallest single page, else full-size pages.
+    std::vector<Page> best = smallestSinglePage(items);
+    if (!best.empty()) {
+        return best;
+    }
+    best = packByGroup(sprites, items);
+    if (best.empty()) {
+        throw std::runtime_error("a picture is larger than an atlas page");
+    }
+    return best;
+}
+
+std::vector<Page> AtlasPacker::smallestSinglePage(const std::vector<Item>& items) const {
     std::vector<Page> best;
     long bestArea = 0;
     for (int width = 128; width <= maxPageSize_; width *= 2) {
@@ -163,14 +176,64 @@ std::vector<Page> AtlasPacker::pack(const std::vector<Sprite>& sprites) const {
             }
         }
     }
-    if (!best.empty()) {
-        return best;
-    }
-    best = shelve(items, maxPageSize_, maxPageSize_);
-    if (best.empty()) {
-        throw std::runtime_error("a picture is larger than an atlas page");
-    }
     return best;
+}
+
+std::vector<Page> AtlasPacker::packByGroup(const std::vector<Sprite>& sprites,
+                                           const std::vector<Item>& items) const {
+    std::map<int, std::vector<Item>> groups; // -1, the pictures of no group, comes first
+    for (const Item& item : items) {
+        groups[sprites[item.sprite].group].push_back(item);
+    }
+    // Each page's pictures in the order they were placed: packing them again alone places
+    // them where they were, the skyline being greedy in that order.
+    std::vector<std::vector<Item>> pages;
+    auto addPagesOf = [&](const std::vector<Item>& pictures) {
+        std::vector<Page> packed = shelve(pictures, maxPageSize_, maxPageSize_);
+        if (packed.empty()) {
+            return false;
+        }
+        for (const Page& page : packed) {
+            std::vector<Item> placed;
+            for (const Placement& placement : page.placements) {
+                placed.push_back({placement.sprite, placement.source});
+            }
+            pages.push_back(std::move(placed));
+        }
+        return true;
+    };
+    for (const auto& [group, pictures] : groups) {
+        if (group < 0) {
+            continue;
+        }
+        bool joined = false;
+        for (std::vector<Item>& page : pages) {
+            std::vector<Item> together = page;
+            together.insert(together.end(), pictures.begin(), pictures.end());
+            if (shelve(together, maxPageSize_, maxPageSize_).size() == 1) {
+                page = std::move(together);
+                joined = true;
+                break;
+            }
+        }
+        if (!joined && !addPagesOf(pictures)) {
+            return {};
+        }
+    }
+    const auto ungrouped = groups.find(-1);
+    if (ungrouped != groups.end() && !addPagesOf(ungrouped->second)) {
+        return {};
+    }
+    // Each page as small as its pictures allow: a narrower page may hold them in less area.
+    std::vector<Page> result;
+    for (const std::vector<Item>& page : pages) {
+        std::vector<Page> packed = smallestSinglePage(page);
+        if (packed.size() != 1) {
+            throw std::logic_error("an atlas page did not pack again as it was");
+        }
+        result.push_back(std::move(packed.front()));
+    }
+    return result;
 }
 
 } // namespace assetgen

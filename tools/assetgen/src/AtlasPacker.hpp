@@ -15,6 +15,7 @@ struct Sprite {
     // Trimmed sides keep one transparent pixel, so filtering reads there what it read
     // around the whole picture (pictures that used to be loaded on their own).
     bool trimKeepsBorder = false;
+    int group = -1; // pictures drawn together (see AtlasPacker::pack); -1: none
 };
 
 struct Placement {
@@ -34,6 +35,10 @@ struct Page {
 // lowest free place, into as few pages as fit. Without `padPageEdges` pictures may touch
 // the page's edges (where a clamped texture repeats their own border), so a picture as
 // wide as a page fits.
+// When the pictures need more than one page, the groups (by ascending number) are placed
+// first, each whole on the first page it fits on beside the groups there, else on pages of
+// its own; the pictures of no group follow on further pages. A frame drawn between pictures
+// of another page costs a draw call each way, so what is drawn together stays together.
 class AtlasPacker {
 public:
     AtlasPacker(int maxPageSize, int padding, bool padPageEdges = true)
@@ -48,6 +53,11 @@ private:
     };
     // Pages of the given width, each filled until nothing more fits below maxHeight.
     std::vector<Page> shelve(const std::vector<Item>& items, int width, int maxHeight) const;
+    // The one page of least area that holds all the items; none when they need more.
+    std::vector<Page> smallestSinglePage(const std::vector<Item>& items) const;
+    // Full-size pages, groups kept together as far as they fit.
+    std::vector<Page> packByGroup(const std::vector<Sprite>& sprites,
+                                  const std::vector<Item>& items) const;
 
     int maxPageSize_;
     int padding_;

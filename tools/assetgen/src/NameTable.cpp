@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -20,6 +21,12 @@ NameTable NameTable::load(const std::string& path) {
         throw std::runtime_error("cannot open name table " + path);
     }
     NameTable table;
+    struct PackLine {
+        int lineNumber;
+        std::string set;
+        std::vector<std::string> names;
+    };
+    std::vector<PackLine> packLines;
     std::string line;
     int lineNumber = 0;
     while (std::getline(in, line)) {
@@ -29,6 +36,23 @@ NameTable NameTable::load(const std::string& path) {
             continue;
         }
         std::istringstream fields(line);
+        std::string keyword;
+        std::istringstream(line) >> keyword;
+        if (keyword == "pack") {
+            // pack SET GROUP NAME...: the group's word only documents the line.
+            PackLine pack{lineNumber, {}, {}};
+            std::string group, name;
+            fields >> keyword >> pack.set >> group;
+            while (fields >> name) {
+                pack.names.push_back(name);
+            }
+            if (pack.names.empty()) {
+                throw std::runtime_error(path + ":" + std::to_string(lineNumber) +
+                                         ": a pack line without names");
+            }
+            packLines.push_back(std::move(pack));
+            continue;
+        }
         TextureEntry entry;
         if (!(fields >> entry.set >> entry.name >> entry.frames >> entry.width >> entry.height >>
               entry.style)) {
@@ -41,6 +65,24 @@ NameTable NameTable::load(const std::string& path) {
             throw std::runtime_error(path + ":" + std::to_string(lineNumber) + ": bad size");
         }
         table.entries_.push_back(std::move(entry));
+    }
+    std::map<std::pair<std::string, std::string>, TextureEntry*> byName;
+    for (TextureEntry& entry : table.entries_) {
+        byName[{entry.set, entry.name}] = &entry;
+    }
+    for (std::size_t group = 0; group < packLines.size(); ++group) {
+        const PackLine& pack = packLines[group];
+        for (const std::string& name : pack.names) {
+            const auto found = byName.find({pack.set, name});
+            const std::string where = path + ":" + std::to_string(pack.lineNumber) + ": ";
+            if (found == byName.end()) {
+                throw std::runtime_error(where + name + " is not in the set " + pack.set);
+            }
+            if (found->second->packGroup >= 0) {
+                throw std::runtime_error(where + name + " is in two pack groups");
+            }
+            found->second->packGroup = static_cast<int>(group);
+        }
     }
     return table;
 }

@@ -12,8 +12,9 @@ struct TextureEntry {
     int frames = 0;   // 0: a single texture; n: name/0000 .. name/(n-1)
     double width = 0; // design units
     double height = 0;
-    std::string style; // which painter draws it
-    std::string text;  // words or a painter argument
+    std::string style;  // which painter draws it
+    std::string text;   // words or a painter argument
+    int packGroup = -1; // pictures drawn together: kept on one atlas page where they fit
 
     std::string frameName(int frame) const;
     bool isFrameSet() const { return frames > 0; }
@@ -21,7 +22,8 @@ struct TextureEntry {
 
 class NameTable {
 public:
-    // Throws std::runtime_error on a malformed line.
+    // Throws std::runtime_error on a malformed line, and on a `pack` line naming what its
+    // set does not hold or what another group already holds.
     static NameTable load(const std::string& path);
 
     const std::vector<TextureEntry>& entries() const { return entries_; }

@@ -92,6 +92,7 @@ void TextureSetWriter::write(const std::string& set, const std::vector<TextureEn
         // A planet's scenery is drawn together; its mostly empty skies are left out.
         sprites[i].trim = frame >= 0 || isBackdrop(set);
         sprites[i].trimKeepsBorder = isBackdrop(set);
+        sprites[i].group = entry.packGroup;
     });
 
     if (writesSingleImages(set)) {
