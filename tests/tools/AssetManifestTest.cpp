@@ -25,6 +25,7 @@ const fs::path TABLE = fs::path(FLUXPAWS_SOURCE_DIR) / "tools/assetgen/texture_n
 
 struct TableEntry {
     std::string set;
+    std::string packGroup; // after the colon of "set:group"
     std::string name;
     int frames = 0;
     double width = 0;
@@ -42,6 +43,10 @@ std::vector<TableEntry> loadTable() {
         std::istringstream fields(line);
         TableEntry e;
         if (fields >> e.set >> e.name >> e.frames >> e.width >> e.height) {
+            if (const auto colon = e.set.find(':'); colon != std::string::npos) {
+                e.packGroup = e.set.substr(colon + 1);
+                e.set.resize(colon);
+            }
             entries.push_back(e);
         }
     }
@@ -364,6 +369,7 @@ TEST_F(AssetManifestTest, NamesAreUniqueInTheStore) {
 }
 
 TEST_F(AssetManifestTest, FontsCarryTheirFaceNames) {
+    // Each glyph page is a region of the interface atlas, the same pixels at both scales.
     std::set<std::string> faces;
     for (const auto& item : fs::directory_iterator(ASSETS / "fonts")) {
         if (item.path().extension() != ".fnt") {
@@ -373,12 +379,47 @@ TEST_F(AssetManifestTest, FontsCarryTheirFaceNames) {
         ASSERT_TRUE(doc.load_file(item.path().c_str())) << item.path();
         pugi::xml_node font = doc.child("font");
         faces.insert(font.child("info").attribute("face").as_string());
-        EXPECT_TRUE(fs::exists(item.path().parent_path() /
-                               font.child("pages").child("page").attribute("file").as_string()));
+        const pugi::xml_node page = font.child("pages").child("page");
+        const std::string region = page.attribute("region").as_string();
+        for (int scale : {1, 2}) {
+            const auto found = dir("ui", scale).regions.find(region);
+            ASSERT_NE(found, dir("ui", scale).regions.end()) << region << " at " << scale << "x";
+            EXPECT_EQ(found->second.atlas, page.attribute("atlas").as_string()) << region;
+            EXPECT_EQ(found->second.width, font.child("common").attribute("scaleW").as_int());
+            EXPECT_EQ(found->second.height, font.child("common").attribute("scaleH").as_int());
+        }
         EXPECT_GE(font.child("chars").attribute("count").as_int(), 95);
     }
     EXPECT_TRUE(faces.count("Darorizu Effects"));
     EXPECT_TRUE(faces.count("Darorizu Basic"));
+}
+
+TEST_F(AssetManifestTest, PackGroupsShareOnePageWithTheGlyphs) {
+    // The play's interface is drawn in one go: its pictures and both fonts on one page.
+    std::map<std::string, std::set<std::string>> members; // by "set:group"
+    for (const TableEntry& e : *table_) {
+        if (!e.packGroup.empty()) {
+            members[e.set + ":" + e.packGroup].insert(e.frames == 0 ? e.name
+                                                                    : frameName(e.name, 0));
+        }
+    }
+    ASSERT_TRUE(members.count("ui:hud"));
+    for (const char* glyphs : {"DarorizuBasicGlyphs", "DarorizuEffectsGlyphs"}) {
+        members["ui:hud"].insert(glyphs);
+    }
+    for (const auto& [group, names] : members) {
+        const std::string set = group.substr(0, group.find(':'));
+        for (int scale : {1, 2}) {
+            std::set<std::string> atlases;
+            for (const std::string& name : names) {
+                const auto found = dir(set, scale).regions.find(name);
+                ASSERT_NE(found, dir(set, scale).regions.end()) << name << " at " << scale << "x";
+                atlases.insert(found->second.atlas);
+            }
+            EXPECT_EQ(atlases.size(), 1u)
+                << group << " at " << scale << "x spans " << testing::PrintToString(atlases);
+        }
+    }
 }
 
 TEST_F(AssetManifestTest, EverySoundIsThere) {

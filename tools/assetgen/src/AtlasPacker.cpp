@@ -1,6 +1,7 @@
 #include "AtlasPacker.hpp"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 namespace assetgen {
@@ -139,6 +140,11 @@ std::vector<Page> AtlasPacker::pack(const std::vector<Sprite>& sprites) const {
         items.push_back({i, source});
     }
     std::sort(items.begin(), items.end(), [&sprites](const Item& a, const Item& b) {
+        const std::string& groupA = sprites[a.sprite].packGroup;
+        const std::string& groupB = sprites[b.sprite].packGroup;
+        if (groupA != groupB) {
+            return groupB.empty() || (!groupA.empty() && groupA < groupB);
+        }
         if (a.source.height != b.source.height) {
             return a.source.height > b.source.height;
         }
@@ -170,7 +176,21 @@ std::vector<Page> AtlasPacker::pack(const std::vector<Sprite>& sprites) const {
     if (best.empty()) {
         throw std::runtime_error("a picture is larger than an atlas page");
     }
+    checkGroupsShareAPage(sprites, best);
     return best;
+}
+
+void AtlasPacker::checkGroupsShareAPage(const std::vector<Sprite>& sprites,
+                                        const std::vector<Page>& pages) {
+    std::map<std::string, std::size_t> pageOfGroup;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        for (const Placement& placement : pages[p].placements) {
+            const std::string& group = sprites[placement.sprite].packGroup;
+            if (!group.empty() && pageOfGroup.emplace(group, p).first->second != p) {
+                throw std::runtime_error("the pack group " + group + " does not fit one page");
+            }
+        }
+    }
 }
 
 } // namespace assetgen

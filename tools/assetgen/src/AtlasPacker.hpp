@@ -15,6 +15,8 @@ struct Sprite {
     // Trimmed sides keep one transparent pixel, so filtering reads there what it read
     // around the whole picture (pictures that used to be loaded on their own).
     bool trimKeepsBorder = false;
+    // Sprites of one group share a page; groups come first, on the first pages.
+    std::string packGroup;
 };
 
 struct Placement {
@@ -30,8 +32,9 @@ struct Page {
     std::vector<Placement> placements;
 };
 
-// Deterministic skyline packer: tallest first, ties broken by name, each picture at the
-// lowest free place, into as few pages as fit. Without `padPageEdges` pictures may touch
+// Deterministic skyline packer: pack groups first (by group name), then tallest first, ties
+// broken by name, each picture at the lowest free place, into as few pages as fit; a group
+// that does not fit one page is an error. Without `padPageEdges` pictures may touch
 // the page's edges (where a clamped texture repeats their own border), so a picture as
 // wide as a page fits.
 class AtlasPacker {
@@ -48,6 +51,8 @@ private:
     };
     // Pages of the given width, each filled until nothing more fits below maxHeight.
     std::vector<Page> shelve(const std::vector<Item>& items, int width, int maxHeight) const;
+    static void checkGroupsShareAPage(const std::vector<Sprite>& sprites,
+                                      const std::vector<Page>& pages);
 
     int maxPageSize_;
     int padding_;

@@ -34,6 +34,14 @@ NameTable NameTable::load(const std::string& path) {
               entry.style)) {
             throw std::runtime_error(path + ":" + std::to_string(lineNumber) + ": bad entry");
         }
+        if (const auto colon = entry.set.find(':'); colon != std::string::npos) {
+            entry.packGroup = entry.set.substr(colon + 1);
+            entry.set.resize(colon);
+            if (entry.set.empty() || entry.packGroup.empty()) {
+                throw std::runtime_error(path + ":" + std::to_string(lineNumber) +
+                                         ": bad pack group");
+            }
+        }
         std::getline(fields, entry.text);
         auto textStart = entry.text.find_first_not_of(" \t");
         entry.text = textStart == std::string::npos ? "" : entry.text.substr(textStart);

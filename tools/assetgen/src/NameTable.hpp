@@ -7,7 +7,9 @@ namespace assetgen {
 
 // One picture (or one frame set) of the asset tree, as listed in texture_names.txt.
 struct TextureEntry {
-    std::string set;  // "game", "ui", "levels/2", ...
+    std::string set; // "game", "ui", "levels/2", ...
+    // Pictures drawn together: packed on one page (written "set:group" in the table).
+    std::string packGroup;
     std::string name; // texture name, or frame prefix when frames > 0
     int frames = 0;   // 0: a single texture; n: name/0000 .. name/(n-1)
     double width = 0; // design units
