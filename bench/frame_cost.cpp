@@ -130,7 +130,8 @@ public:
         }
         for (const char* face : {game::FontNames::DARORIZU, game::FontNames::DARORIZU_EFFECTS}) {
             if (auto font = platform::FontRegistry::getFont(face)) {
-                pages_[font->texture()->base()] = std::string("font ") + face;
+                // A font on an atlas page keeps the atlas's name; its glyphs name the region.
+                pages_.emplace(font->texture()->base(), std::string("font ") + face);
             }
         }
     }
@@ -201,7 +202,14 @@ void printDrawCalls(const platform::Painter& painter) {
 int runCase(int width, int height, const std::string& scene, bool listCalls) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    platform::setLogSink([](std::string_view) {});
+    // Kept quiet, but the last lines tell why a case could not start.
+    static std::vector<std::string> log;
+    platform::setLogSink([](std::string_view line) {
+        log.emplace_back(line);
+        if (log.size() > 20) {
+            log.erase(log.begin());
+        }
+    });
     platform::AppHost::Settings settings;
     settings.windowWidth = width;
     settings.windowHeight = height;
@@ -230,6 +238,9 @@ int runCase(int width, int height, const std::string& scene, bool listCalls) {
     const bool ready = scene == "menu" ? play.toMainMenu() : play.start();
     if (!ready) {
         std::printf("error=did-not-reach-%s\n", scene.c_str());
+        for (const std::string& line : log) {
+            std::fprintf(stderr, "%s\n", line.c_str());
+        }
         return 1;
     }
     auto frame = [&] {

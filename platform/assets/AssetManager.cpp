@@ -4,12 +4,15 @@
 #include "platform/assets/DisplayAssetFactory.hpp"
 #include "platform/assets/LoadWorkers.hpp"
 #include "platform/audio/AudioOutput.hpp"
+#include "platform/display/Texture.hpp"
+#include "platform/display/TextureAtlas.hpp"
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/MemoryHints.hpp"
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <deque>
 #include <mutex>
 #include <set>
@@ -401,8 +404,19 @@ bool AssetManager::finishLoad() {
         std::vector<std::shared_ptr<Texture>> pageTextures;
         std::vector<std::pair<int, int>> pageSizes;
         std::string missing;
-        for (const std::string& file : description.pages) {
-            const fs::path pagePath = (source.path.parent_path() / file).lexically_normal();
+        for (const FontPageDescription& file : description.pages) {
+            if (file.inAtlas()) {
+                std::shared_ptr<Texture> region = atlasRegionForFont(atlases, file);
+                if (!region) {
+                    missing = "atlas " + file.atlas + " region " + file.region;
+                    continue;
+                }
+                pageTextures.push_back(region);
+                pageSizes.emplace_back(static_cast<int>(std::lround(region->nativeWidth())),
+                                       static_cast<int>(std::lround(region->nativeHeight())));
+                continue;
+            }
+            const fs::path pagePath = (source.path.parent_path() / file.file).lexically_normal();
             const auto page = load.pages.find(pagePath);
             if (page == load.pages.end()) {
                 missing = pagePath.string();
@@ -548,6 +562,24 @@ void AssetManager::purge() {
     timelines_.clear();
     optionsByName_.clear();
     queue_.clear();
+}
+
+std::shared_ptr<Texture> AssetManager::atlasRegionForFont(
+    const std::vector<std::pair<std::string, std::shared_ptr<TextureAtlas>>>& loading,
+    const FontPageDescription& page) const {
+    // An atlas of the same load goes in with the font; otherwise one already in the store.
+    std::shared_ptr<TextureAtlas> atlas;
+    for (const auto& [name, candidate] : loading) {
+        if (name == page.atlas) {
+            atlas = candidate;
+        }
+    }
+    if (!atlas) {
+        atlas = getTextureAtlas(page.atlas);
+    }
+    std::shared_ptr<Texture> region = atlas ? atlas->getTexture(page.region) : nullptr;
+    // Glyph rectangles are measured from the stored pixels' corner: a trimmed one would shift.
+    return region && !region->frame() ? region : nullptr;
 }
 
 std::vector<std::string> AssetManager::getTextureAtlasNames(std::string_view prefix) const {

@@ -25,6 +25,7 @@ class Sound;
 class Renderer;
 class Texture;
 class TextureAtlas;
+struct FontPageDescription;
 struct LoadBatch;
 struct LoadState;
 
@@ -167,6 +168,11 @@ private:
     bool reportProgress(double ratio);
     bool takeResults();
     bool finishLoad();
+    // The region a font page names, from the atlases of this load or the store; null when
+    // it is missing or trimmed.
+    std::shared_ptr<Texture> atlasRegionForFont(
+        const std::vector<std::pair<std::string, std::shared_ptr<TextureAtlas>>>& loading,
+        const FontPageDescription& page) const;
     ListenerId addListener(AssetErrorKind kind, ErrorListener listener);
 
     std::shared_ptr<Renderer> renderer_;

@@ -108,8 +108,12 @@ public:
             return std::nullopt;
         }
         for (std::size_t i = 0; i < font_.pages.size(); ++i) {
-            if (font_.pages[i].empty()) {
-                error = "font page " + std::to_string(i) + " has no file";
+            const FontPageDescription& page = font_.pages[i];
+            const bool inFile = !page.file.empty() && page.atlas.empty() && page.region.empty();
+            const bool inAtlas = page.file.empty() && !page.atlas.empty() && !page.region.empty();
+            if (!inFile && !inAtlas) {
+                error = "font page " + std::to_string(i) +
+                        " needs a file or an atlas region, and only one";
                 return std::nullopt;
             }
         }
@@ -147,12 +151,15 @@ public:
                 error = "font page id out of range: " + std::to_string(id);
                 return false;
             }
-            const auto file = attributes.find("file");
             if (font_.pages.size() <= static_cast<std::size_t>(id)) {
                 font_.pages.resize(static_cast<std::size_t>(id) + 1);
             }
-            font_.pages[static_cast<std::size_t>(id)] =
-                file == attributes.end() ? std::string() : file->second;
+            const auto text = [&attributes](const char* name) {
+                const auto found = attributes.find(name);
+                return found == attributes.end() ? std::string() : found->second;
+            };
+            font_.pages[static_cast<std::size_t>(id)] = {text("file"), text("atlas"),
+                                                         text("region")};
             return true;
         }
         if (tag == "char") {

@@ -19,6 +19,17 @@ struct FontGlyphDescription {
     int page = 0;
 };
 
+// Where a page's pixels come from: a picture file of its own, or a region of an atlas page
+// (the glyph rectangles are then measured from the region's corner).
+struct FontPageDescription {
+    std::string file;
+    std::string atlas;
+    std::string region;
+
+    bool inAtlas() const { return !atlas.empty(); }
+    friend bool operator==(const FontPageDescription&, const FontPageDescription&) = default;
+};
+
 struct FontKerningDescription {
     int first = 0;
     int second = 0;
@@ -31,7 +42,7 @@ struct FontDescription {
     int size = 0;
     int lineHeight = 0;
     int base = 0;
-    std::vector<std::string> pages; // file names by page id
+    std::vector<FontPageDescription> pages; // by page id
     std::vector<FontGlyphDescription> glyphs;
     std::vector<FontKerningDescription> kernings;
 

@@ -18,9 +18,6 @@ HudFuelBar::HudFuelBar() {
     gauge->setPosition(26, 5);
     gaugeContainer->addChild(gauge);
     fullWidth_ = gauge->width();
-    gaugeMask = std::make_shared<platform::Quad>(std::max(fullWidth_, 0.0), gauge->height());
-    gaugeMask->setPosition(26, 5);
-    gauge->setMask(gaugeMask);
     addChild(gaugeContainer);
 
     rocketIcon = std::make_shared<platform::Image>(getTexture("upgradeRocketIcon"));
@@ -43,7 +40,11 @@ void HudFuelBar::setValue(double fraction) {
         isLow_ = low;
         gauge->setTexture(getTexture(low ? "fuelGaugeRed" : "fuelGauge"));
     }
-    gaugeMask->setLocalSize(value_ * fullWidth_, gaugeMask->localHeight());
+    // The left part of the picture, cut rather than masked: a mask would draw the gauge
+    // apart from the rest of the interface.
+    gauge->setTexCoords({0, 0, value_, 1});
+    gauge->setLocalSize(value_ * fullWidth_, gauge->localHeight());
+    gauge->setVisible(value_ > 0);
 }
 
 } // namespace game

@@ -19,12 +19,11 @@ public:
     double value() const { return value_; }
     void setValue(double fraction);
     bool isLow() const { return isLow_; }
-    double maskWidth() const { return gaugeMask->localWidth(); }
+    double fillWidth() const { return gauge->localWidth(); }
 
     std::shared_ptr<platform::DisplayObjectContainer> gaugeContainer;
     std::shared_ptr<platform::Image> background;
     std::shared_ptr<platform::Image> gauge;
-    std::shared_ptr<platform::Quad> gaugeMask;
     std::shared_ptr<platform::Image> rocketIcon;
     std::shared_ptr<platform::TextField> caption;
 

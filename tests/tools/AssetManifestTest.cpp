@@ -350,6 +350,7 @@ TEST_F(AssetManifestTest, EveryPlanetsSceneryHasTheSameAtlasesAndOpaqueBackdrops
 // The table's `pack SET GROUP NAME...` lines: pictures a play draws together.
 struct PackGroup {
     std::string set;
+    std::string word;
     std::vector<std::string> names;
 };
 
@@ -359,9 +360,9 @@ std::vector<PackGroup> loadPackGroups() {
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream fields(line);
-        std::string keyword, group, name;
+        std::string keyword, name;
         PackGroup pack;
-        if (!(fields >> keyword >> pack.set >> group) || keyword != "pack") {
+        if (!(fields >> keyword >> pack.set >> pack.word) || keyword != "pack") {
             continue;
         }
         while (fields >> name) {
@@ -433,6 +434,7 @@ TEST_F(AssetManifestTest, NamesAreUniqueInTheStore) {
 }
 
 TEST_F(AssetManifestTest, FontsCarryTheirFaceNames) {
+    // Each glyph page is a region of the interface atlas, the same pixels at both scales.
     std::set<std::string> faces;
     for (const auto& item : fs::directory_iterator(ASSETS / "fonts")) {
         if (item.path().extension() != ".fnt") {
@@ -442,12 +444,42 @@ TEST_F(AssetManifestTest, FontsCarryTheirFaceNames) {
         ASSERT_TRUE(doc.load_file(item.path().c_str())) << item.path();
         pugi::xml_node font = doc.child("font");
         faces.insert(font.child("info").attribute("face").as_string());
-        EXPECT_TRUE(fs::exists(item.path().parent_path() /
-                               font.child("pages").child("page").attribute("file").as_string()));
+        const pugi::xml_node page = font.child("pages").child("page");
+        const std::string region = page.attribute("region").as_string();
+        for (int scale : {1, 2}) {
+            const auto found = dir("ui", scale).regions.find(region);
+            ASSERT_NE(found, dir("ui", scale).regions.end()) << region << " at " << scale << "x";
+            EXPECT_EQ(found->second.atlas, page.attribute("atlas").as_string()) << region;
+            EXPECT_EQ(found->second.width, font.child("common").attribute("scaleW").as_int());
+            EXPECT_EQ(found->second.height, font.child("common").attribute("scaleH").as_int());
+        }
         EXPECT_GE(font.child("chars").attribute("count").as_int(), 95);
     }
     EXPECT_TRUE(faces.count("Darorizu Effects"));
     EXPECT_TRUE(faces.count("Darorizu Basic"));
+}
+
+TEST_F(AssetManifestTest, TheInterfaceGroupSharesOnePageWithTheGlyphs) {
+    // The play's interface is drawn in one go: its pictures and both fonts on one page.
+    std::set<std::string> names = {"DarorizuBasicGlyphs", "DarorizuEffectsGlyphs"};
+    bool found = false;
+    for (const PackGroup& group : loadPackGroups()) {
+        if (group.set == "ui" && group.word == "hud") {
+            names.insert(group.names.begin(), group.names.end());
+            found = true;
+        }
+    }
+    ASSERT_TRUE(found);
+    for (int scale : {1, 2}) {
+        std::set<std::string> atlases;
+        for (const std::string& name : names) {
+            const auto region = dir("ui", scale).regions.find(name);
+            ASSERT_NE(region, dir("ui", scale).regions.end()) << name << " at " << scale << "x";
+            atlases.insert(region->second.atlas);
+        }
+        EXPECT_EQ(atlases.size(), 1u)
+            << "ui at " << scale << "x spans " << testing::PrintToString(atlases);
+    }
 }
 
 TEST_F(AssetManifestTest, EverySoundIsThere) {

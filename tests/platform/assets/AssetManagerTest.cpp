@@ -192,6 +192,72 @@ TEST_F(AssetManagerTest, FontsKeepGlyphMetricsAndKerningInPoints) {
     EXPECT_TRUE(assets.getTextureNames().empty()) << "the page belongs to the font";
 }
 
+TEST_F(AssetManagerTest, FontsOnAnAtlasRegionMeasureTheirGlyphsFromIt) {
+    const char* font = R"(<font>
+        <info face="Darorizu Effects" size="40"/>
+        <common lineHeight="48" base="38"/>
+        <pages><page id="0" atlas="ui" region="glyphs"/></pages>
+        <chars>
+          <char id="86" x="30" y="8" width="20" height="30" xoffset="0" yoffset="6" xadvance="22"/>
+        </chars>
+      </font>)";
+    const auto writeAtlas = [this](const std::string& directory, const Region& glyphs) {
+        root.write(directory + "/ui.png", makePng(256, 128));
+        root.write(directory + "/ui.xml",
+                   makeAtlasXml("ui.png", {{"coinIcon", 0, 0, 40, 40}, glyphs}));
+    };
+    const Region glyphs{"glyphs", 100, 40, 64, 64};
+    const struct {
+        const char* what;
+        bool atlasInSameLoad;
+        bool atlasLoadedBefore;
+        std::string fontAtlas;
+        Region region;
+        bool built;
+    } cases[] = {
+        {"atlas in the same load", true, false, "ui", glyphs, true},
+        {"atlas loaded before", false, true, "ui", glyphs, true},
+        {"no such atlas", true, false, "menu", glyphs, false},
+        {"atlas never loaded", false, false, "ui", glyphs, false},
+        {"no such region", true, false, "ui", {"other", 100, 40, 64, 64}, false},
+        {"region smaller than the glyphs", true, false, "ui", {"glyphs", 100, 40, 40, 64}, false},
+    };
+    int number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string directory = "case" + std::to_string(++number);
+        AssetManager store{renderer, root.path()};
+        ioErrors.clear();
+        listen(store);
+        store.setScaleFactor(2.0);
+        writeAtlas(directory + "/ui", c.region);
+        std::string text = font;
+        text.replace(text.find("\"ui\""), 4, "\"" + c.fontAtlas + "\"");
+        root.write(directory + "/fonts/effects.fnt", text);
+        if (c.atlasLoadedBefore) {
+            store.enqueueDirectory(directory + "/ui");
+            load(store);
+        }
+        if (c.atlasInSameLoad) {
+            store.enqueueDirectory(directory + "/ui");
+        }
+        store.enqueueDirectory(directory + "/fonts");
+        load(store);
+        const auto loaded = store.getBitmapFont("Darorizu Effects");
+        EXPECT_EQ(static_cast<bool>(loaded), c.built);
+        EXPECT_EQ(ioErrors.empty(), c.built);
+        if (!loaded) {
+            continue;
+        }
+        const BitmapChar* v = loaded->getChar(86);
+        ASSERT_TRUE(v && v->texture);
+        EXPECT_EQ(v->texture->base(), store.getTexture("coinIcon")->base()) << "one page";
+        EXPECT_EQ(v->texture->region(), (Rectangle{65, 24, 10, 15}));
+        EXPECT_DOUBLE_EQ(loaded->size(), 20.0);
+        EXPECT_TRUE(store.getTexture("glyphs")) << "still a region of its atlas";
+    }
+}
+
 TEST_F(AssetManagerTest, EmptyQueueReportsCompletionAtOnce) {
     assets.loadQueue(recordProgress());
     EXPECT_EQ(progress, (std::vector<double>{1.0}));

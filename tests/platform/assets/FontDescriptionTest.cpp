@@ -38,7 +38,7 @@ TEST(FontDescriptionTest, ReadsTextAndXmlFormsAlike) {
         EXPECT_EQ(font->lineHeight, 30);
         EXPECT_EQ(font->base, 24);
         ASSERT_EQ(font->pages.size(), 1u);
-        EXPECT_EQ(font->pages[0], "basic.png");
+        EXPECT_EQ(font->pages[0], (FontPageDescription{"basic.png", "", ""}));
         ASSERT_EQ(font->glyphs.size(), 2u);
         EXPECT_EQ(font->glyphs[0].id, 65);
         EXPECT_EQ(font->glyphs[0].xOffset, -1);
@@ -47,6 +47,24 @@ TEST(FontDescriptionTest, ReadsTextAndXmlFormsAlike) {
         EXPECT_EQ(font->kernings[0].amount, -2);
         EXPECT_EQ(font->findGlyphOutside({{64, 64}}), "");
         EXPECT_EQ(font->findGlyphOutside({{21, 64}}), "86");
+    }
+}
+
+TEST(FontDescriptionTest, ReadsAPageThatIsAnAtlasRegion) {
+    const char* sources[] = {
+        "info face=\"F\"\ncommon lineHeight=10\npage id=0 atlas=\"ui\" region=\"glyphsF\"\n"
+        "char id=65 x=0 y=0 width=1 height=1 xadvance=1\n",
+        R"(<font><info face="F"/><common lineHeight="10"/>
+           <pages><page id="0" atlas="ui" region="glyphsF"/></pages>
+           <chars><char id="65" x="0" y="0" width="1" height="1" xadvance="1"/></chars></font>)",
+    };
+    for (const char* source : sources) {
+        std::string error;
+        const auto font = FontDescription::parse(source, error);
+        ASSERT_TRUE(font) << error;
+        ASSERT_EQ(font->pages.size(), 1u);
+        EXPECT_EQ(font->pages[0], (FontPageDescription{"", "ui", "glyphsF"}));
+        EXPECT_TRUE(font->pages[0].inAtlas());
     }
 }
 
@@ -73,6 +91,12 @@ TEST(FontDescriptionTest, RefusesDamagedFonts) {
         {"glyph twice", "info face=\"F\"\ncommon lineHeight=10\npage id=0 file=\"a.png\"\n"
                         "char id=65 x=0 y=0 width=1 height=1 xadvance=1\n"
                         "char id=65 x=0 y=0 width=1 height=1 xadvance=1\n"},
+        {"page with a file and a region",
+         "info face=\"F\"\ncommon lineHeight=10\npage id=0 file=\"a.png\" atlas=\"ui\" "
+         "region=\"g\"\nchar id=65 x=0 y=0 width=1 height=1 xadvance=1\n"},
+        {"page with an atlas but no region",
+         "info face=\"F\"\ncommon lineHeight=10\npage id=0 atlas=\"ui\"\n"
+         "char id=65 x=0 y=0 width=1 height=1 xadvance=1\n"},
         {"truncated XML", "<font><info face=\"F\"/><common lineHeight=\"10\"/><pages><page id="},
         {"XML of another kind", "<TextureAtlas imagePath=\"a.png\"/>"},
     };

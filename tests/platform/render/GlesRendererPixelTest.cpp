@@ -1,9 +1,13 @@
 #include "GlTestContext.hpp"
 
+#include "platform/assets/DisplayAssetFactory.hpp"
+#include "platform/assets/FontDescription.hpp"
 #include "platform/display/ColorMatrixFilter.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/FontRegistry.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Quad.hpp"
+#include "platform/display/TextField.hpp"
 #include "platform/render/GlesRenderer.hpp"
 #include "platform/render/RenderTexture.hpp"
 
@@ -342,6 +346,87 @@ TEST_F(GlesRendererPixelTest, ReportsFillAsAMultipleOfTheWindow) {
     root->addChild(half);
     renderer->renderFrame(*root);
     EXPECT_DOUBLE_EQ(renderer->overdrawLastFrame(), 1.25);
+}
+
+TEST_F(GlesRendererPixelTest, GlyphsOnAnAtlasRegionDrawLikeGlyphsOnTheirOwnPage) {
+    // One glyph page, alone and as a region of a larger page among opaque pictures; both
+    // fonts draw the same text, scaled and off pixel boundaries, in the same pixels.
+    constexpr int PAGE = 24, ATLAS_W = 96, ATLAS_H = 64, AT_X = 37, AT_Y = 21;
+    std::vector<std::uint8_t> page(PAGE * PAGE * 4, 0);
+    for (int y = 1; y < PAGE - 1; ++y) {
+        for (int x = 1; x < PAGE - 1; ++x) {
+            if (x == 12 || y == 12) {
+                continue; // the spacing between the glyphs
+            }
+            auto* p = &page[static_cast<std::size_t>((y * PAGE + x) * 4)];
+            const auto v = static_cast<std::uint8_t>((x * 37 + y * 11) % 256);
+            p[0] = 255;
+            p[1] = v;
+            p[2] = static_cast<std::uint8_t>(255 - v);
+            p[3] = static_cast<std::uint8_t>((x + y) % 3 == 0 ? 255 : 90 + x * 6);
+        }
+    }
+    std::vector<std::uint8_t> atlas(ATLAS_W * ATLAS_H * 4, 0);
+    for (int y = 0; y < ATLAS_H; ++y) {
+        for (int x = 0; x < ATLAS_W; ++x) {
+            auto* p = &atlas[static_cast<std::size_t>((y * ATLAS_W + x) * 4)];
+            const bool inRegion = x >= AT_X && x < AT_X + PAGE && y >= AT_Y && y < AT_Y + PAGE;
+            const bool nearRegion =
+                x >= AT_X - 2 && x < AT_X + PAGE + 2 && y >= AT_Y - 2 && y < AT_Y + PAGE + 2;
+            if (inRegion) {
+                std::copy_n(&page[static_cast<std::size_t>(((y - AT_Y) * PAGE + x - AT_X) * 4)], 4,
+                            p);
+            } else if (!nearRegion) {
+                p[0] = 30, p[1] = 200, p[2] = 60, p[3] = 255;
+            }
+        }
+    }
+    const double scale = 2.4;
+    auto alone = renderer->createTexture(PAGE, PAGE, page.data(), scale);
+    auto whole = renderer->createTexture(ATLAS_W, ATLAS_H, atlas.data(), scale);
+    auto region =
+        Texture::fromTexture(whole, {AT_X / scale, AT_Y / scale, PAGE / scale, PAGE / scale});
+    std::string error;
+    const auto description = FontDescription::parse(R"(<font>
+        <info face="Glyphs" size="40"/><common lineHeight="14" base="11"/>
+        <pages><page id="0" atlas="ui" region="glyphs"/></pages>
+        <chars>
+          <char id="65" x="1" y="1" width="11" height="11" xoffset="0" yoffset="1" xadvance="10"/>
+          <char id="66" x="13" y="1" width="10" height="11" xoffset="1" yoffset="0" xadvance="11"/>
+          <char id="67" x="1" y="13" width="11" height="10" xoffset="-1" yoffset="2" xadvance="9"/>
+          <char id="68" x="13" y="13" width="10" height="10" xoffset="0" yoffset="1" xadvance="10"/>
+        </chars></font>)",
+                                                    error);
+    ASSERT_TRUE(description) << error;
+    const auto draw = [&](const std::shared_ptr<Texture>& pageTexture) {
+        FontRegistry::registerFont(DisplayAssetFactory::makeFont({pageTexture}, *description),
+                                   "Glyphs");
+        root->removeChildren();
+        for (const double size : {9.0, 14.5, 23.0}) {
+            auto text = std::make_shared<TextField>(60, 20, "ABCD DCBA", "Glyphs", size, 0xFFE0A0);
+            text->setPosition(1.3, -2.6 + size * 1.9);
+            root->addChild(text);
+        }
+        renderer->renderFrame(*root);
+        std::vector<std::vector<std::uint8_t>> pixels;
+        for (int y = 0; y < GlTestContext::HEIGHT; ++y) {
+            for (int x = 0; x < GlTestContext::WIDTH; ++x) {
+                pixels.push_back(pixel(x, y));
+            }
+        }
+        return pixels;
+    };
+    const auto fromOwnPage = draw(alone);
+    const auto fromRegion = draw(region);
+    FontRegistry::unregisterFont("Glyphs");
+    EXPECT_EQ(renderer->drawCallsLastFrame(), 1);
+    int lit = 0, different = 0;
+    for (std::size_t i = 0; i < fromOwnPage.size(); ++i) {
+        lit += fromOwnPage[i][0] > 0 ? 1 : 0;
+        different += fromOwnPage[i] != fromRegion[i] ? 1 : 0;
+    }
+    EXPECT_GT(lit, 200) << "the text shows";
+    EXPECT_EQ(different, 0) << "of " << fromOwnPage.size() << " pixels";
 }
 
 } // namespace

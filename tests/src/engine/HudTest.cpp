@@ -70,7 +70,8 @@ TEST_F(HudTest, TheGaugeTurnsRedAtAFifthAndBackAboveIt) {
         game->hooks.setFuelBarValue(value);
         EXPECT_EQ(bar.isLow(), low) << value;
         EXPECT_EQ(bar.gauge->texture(), game::getTexture(low ? "fuelGaugeRed" : "fuelGauge"));
-        EXPECT_DOUBLE_EQ(bar.maskWidth(), value * 100) << value;
+        EXPECT_DOUBLE_EQ(bar.fillWidth(), value * 100) << value;
+        EXPECT_EQ(bar.gauge->texCoords(), (platform::Rectangle{0, 0, value, 1})) << value;
     }
 }
 

@@ -34,11 +34,40 @@ std::vector<unsigned> FontBaker::characters() {
     return codes;
 }
 
-void FontBaker::write(const std::filesystem::path& dir) const {
-    std::filesystem::create_directories(dir);
+std::vector<BakedFont> FontBaker::bake() const {
+    std::vector<BakedFont> fonts;
     for (const FontFaceStyle& style : faces()) {
-        writeFace(style, dir);
+        fonts.push_back(bakeFace(style));
     }
+    return fonts;
+}
+
+void FontBaker::write(const std::filesystem::path& dir, const std::vector<BakedFont>& fonts,
+                      const std::string& atlas) {
+    std::filesystem::create_directories(dir);
+    for (const BakedFont& font : fonts) {
+        std::ofstream out(dir / (font.style.fileStem + ".fnt"), std::ios::binary);
+        out << font.description(atlas);
+        if (!out) {
+            throw std::runtime_error("cannot write the font " + font.style.faceName);
+        }
+    }
+}
+
+std::string BakedFont::description(const std::string& atlas) const {
+    std::ostringstream xml;
+    xml << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<font>\n";
+    xml << "  <info face=\"" << style.faceName << "\" size=\"" << style.size << "\" bold=\""
+        << (style.weight == FontWeight::Bold ? 1 : 0)
+        << "\" italic=\"0\" charset=\"\" unicode=\"1\" stretchH=\"100\" smooth=\"1\" aa=\"1\" "
+           "padding=\"0,0,0,0\" spacing=\"1,1\" outline=\""
+        << static_cast<int>(std::ceil(style.outline)) << "\"/>\n";
+    xml << "  <common lineHeight=\"" << lineHeight << "\" base=\"" << base << "\" scaleW=\""
+        << page.width() << "\" scaleH=\"" << page.height() << "\" pages=\"1\" packed=\"0\"/>\n";
+    xml << "  <pages>\n    <page id=\"0\" atlas=\"" << atlas << "\" region=\"" << regionName()
+        << "\"/>\n  </pages>\n";
+    xml << glyphsXml << "</font>\n";
+    return xml.str();
 }
 
 namespace {
@@ -97,7 +126,7 @@ std::vector<std::array<int, 3>> FontBaker::kernings(const FontFaceStyle& style,
     return pairs;
 }
 
-void FontBaker::writeFace(const FontFaceStyle& style, const std::filesystem::path& dir) const {
+BakedFont FontBaker::bakeFace(const FontFaceStyle& style) const {
     TextPainter text(fontDir_);
     const int pad = static_cast<int>(std::ceil(style.outline)) + 1;
 
@@ -163,7 +192,7 @@ void FontBaker::writeFace(const FontFaceStyle& style, const std::filesystem::pat
             g.yoffset = base + top - pad;
         }
         cairo_glyph_free(glyphList);
-        sprites.push_back({std::to_string(code), std::move(raster), false});
+        sprites.push_back({std::to_string(code), std::move(raster), false, false, {}});
         glyphs.push_back(g);
     }
     cairo_scaled_font_destroy(font);
@@ -181,18 +210,8 @@ void FontBaker::writeFace(const FontFaceStyle& style, const std::filesystem::pat
                         placement.y);
         byGlyph[placement.sprite] = &placement;
     }
-    canvas.writePng((dir / (style.fileStem + ".png")).string());
-
+    BakedFont baked{style, std::move(canvas), lineHeight, base, {}};
     std::ostringstream xml;
-    xml << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<font>\n";
-    xml << "  <info face=\"" << style.faceName << "\" size=\"" << style.size << "\" bold=\""
-        << (style.weight == FontWeight::Bold ? 1 : 0)
-        << "\" italic=\"0\" charset=\"\" unicode=\"1\" stretchH=\"100\" smooth=\"1\" aa=\"1\" "
-           "padding=\"0,0,0,0\" spacing=\"1,1\" outline=\""
-        << static_cast<int>(std::ceil(style.outline)) << "\"/>\n";
-    xml << "  <common lineHeight=\"" << lineHeight << "\" base=\"" << base << "\" scaleW=\""
-        << page.width << "\" scaleH=\"" << page.height << "\" pages=\"1\" packed=\"0\"/>\n";
-    xml << "  <pages>\n    <page id=\"0\" file=\"" << style.fileStem << ".png\"/>\n  </pages>\n";
     xml << "  <chars count=\"" << glyphs.size() << "\">\n";
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         const Placement& p = *byGlyph[i];
@@ -208,12 +227,9 @@ void FontBaker::writeFace(const FontFaceStyle& style, const std::filesystem::pat
         xml << "    <kerning first=\"" << first << "\" second=\"" << second << "\" amount=\""
             << amount << "\"/>\n";
     }
-    xml << "  </kernings>\n</font>\n";
-    std::ofstream out(dir / (style.fileStem + ".fnt"), std::ios::binary);
-    out << xml.str();
-    if (!out) {
-        throw std::runtime_error("cannot write the font " + style.faceName);
-    }
+    xml << "  </kernings>\n";
+    baked.glyphsXml = xml.str();
+    return baked;
 }
 
 } // namespace assetgen

@@ -24,6 +24,7 @@ NameTable NameTable::load(const std::string& path) {
     struct PackLine {
         int lineNumber;
         std::string set;
+        std::string group;
         std::vector<std::string> names;
     };
     std::vector<PackLine> packLines;
@@ -39,10 +40,11 @@ NameTable NameTable::load(const std::string& path) {
         std::string keyword;
         std::istringstream(line) >> keyword;
         if (keyword == "pack") {
-            // pack SET GROUP NAME...: the group's word only documents the line.
-            PackLine pack{lineNumber, {}, {}};
-            std::string group, name;
-            fields >> keyword >> pack.set >> group;
+            // pack SET GROUP NAME...: the group's word names it for the generator's own
+            // pictures (the glyph pages) that join it.
+            PackLine pack{lineNumber, {}, {}, {}};
+            std::string name;
+            fields >> keyword >> pack.set >> pack.group;
             while (fields >> name) {
                 pack.names.push_back(name);
             }
@@ -72,6 +74,7 @@ NameTable NameTable::load(const std::string& path) {
     }
     for (std::size_t group = 0; group < packLines.size(); ++group) {
         const PackLine& pack = packLines[group];
+        table.packGroups_.emplace_back(pack.set, pack.group);
         for (const std::string& name : pack.names) {
             const auto found = byName.find({pack.set, name});
             const std::string where = path + ":" + std::to_string(pack.lineNumber) + ": ";
@@ -85,6 +88,15 @@ NameTable NameTable::load(const std::string& path) {
         }
     }
     return table;
+}
+
+int NameTable::packGroupNumber(const std::string& set, const std::string& group) const {
+    for (std::size_t number = 0; number < packGroups_.size(); ++number) {
+        if (packGroups_[number] == std::make_pair(set, group)) {
+            return static_cast<int>(number);
+        }
+    }
+    return -1;
 }
 
 std::vector<TextureEntry> NameTable::entriesOfSet(const std::string& set) const {

@@ -29,9 +29,12 @@ public:
     const std::vector<TextureEntry>& entries() const { return entries_; }
     std::vector<TextureEntry> entriesOfSet(const std::string& set) const;
     std::vector<std::string> sets() const;
+    // The number of the set's `pack` line with that group word; -1 when there is none.
+    int packGroupNumber(const std::string& set, const std::string& group) const;
 
 private:
     std::vector<TextureEntry> entries_;
+    std::vector<std::pair<std::string, std::string>> packGroups_; // set and word, by number
 };
 
 } // namespace assetgen

@@ -68,8 +68,10 @@ struct Job {
 
 } // namespace
 
-void TextureSetWriter::write(const std::string& set, const std::vector<TextureEntry>& entries,
-                             int scale) const {
+std::map<std::string, std::string> TextureSetWriter::write(const std::string& set,
+                                                           const std::vector<TextureEntry>& entries,
+                                                           int scale,
+                                                           std::vector<Sprite> extra) const {
     std::filesystem::path dir = texturesRoot_ / set / (std::to_string(scale) + "x");
     std::filesystem::create_directories(dir);
 
@@ -94,12 +96,15 @@ void TextureSetWriter::write(const std::string& set, const std::vector<TextureEn
         sprites[i].trimKeepsBorder = isBackdrop(set);
         sprites[i].group = entry.packGroup;
     });
+    for (Sprite& sprite : extra) {
+        sprites.push_back(std::move(sprite));
+    }
 
     if (writesSingleImages(set)) {
         pool_.run(sprites.size(), [&](std::size_t i, const TextPainter&) {
             sprites[i].picture.writePng((dir / (sprites[i].name + ".png")).string());
         });
-        return;
+        return {};
     }
 
     AtlasPacker packer(maxPageSize(scale), 2, !isBackdrop(set));
@@ -108,6 +113,12 @@ void TextureSetWriter::write(const std::string& set, const std::vector<TextureEn
     for (std::size_t p = 0; p < pages.size(); ++p) {
         atlasNames.push_back(p == 0 ? firstAtlasName(set)
                                     : overflowAtlasStem(set) + std::to_string(p + 1));
+    }
+    std::map<std::string, std::string> atlasOf;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        for (const Placement& placement : pages[p].placements) {
+            atlasOf[sprites[placement.sprite].name] = atlasNames[p];
+        }
     }
     pool_.run(pages.size(), [&](std::size_t p, const TextPainter&) {
         const Page& page = pages[p];
@@ -159,6 +170,7 @@ void TextureSetWriter::write(const std::string& set, const std::vector<TextureEn
             throw std::runtime_error("cannot write the atlas " + atlasNames[p]);
         }
     });
+    return atlasOf;
 }
 
 } // namespace assetgen

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "AtlasPacker.hpp"
 #include "NameTable.hpp"
 #include "WorkerPool.hpp"
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,11 @@ public:
     TextureSetWriter(const WorkerPool& pool, std::filesystem::path texturesRoot)
         : pool_(pool), texturesRoot_(std::move(texturesRoot)) {}
 
-    void write(const std::string& set, const std::vector<TextureEntry>& entries, int scale) const;
+    // `extra` joins the set's drawn pictures (as they are: not trimmed). Returns the atlas
+    // of each picture by name (nothing for sets of single images).
+    std::map<std::string, std::string> write(const std::string& set,
+                                             const std::vector<TextureEntry>& entries, int scale,
+                                             std::vector<Sprite> extra = {}) const;
 
     // Atlas names of a set: the first page and the stem of any further pages.
     static std::string firstAtlasName(const std::string& set);
