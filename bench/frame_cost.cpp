@@ -261,7 +261,8 @@ int runCase(int width, int height, const std::string& scene, bool listCalls) {
     for (int round = 0; round < ROUNDS; ++round) {
         for (int k = 0; k < 2; ++k) {
             const int path = (round + k) % 2;
-            renderer->setPainterOptions({path == 1, path == 1, path == 1});
+            renderer->setPainterOptions(path == 1 ? platform::PainterOptions{}
+                                                  : platform::PainterOptions::plain());
             frame(); // the switch shows from this frame on
             const double cpu0 = cpuSeconds();
             const auto wall0 = std::chrono::steady_clock::now();

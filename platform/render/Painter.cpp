@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace platform {
 
@@ -33,7 +34,10 @@ void Painter::begin(const Matrix& base, std::optional<Rectangle> targetBounds) {
     targetBounds_ = targetBounds;
     filledArea_ = 0.0;
     culledQuads_ = 0;
+    hiddenQuads_ = 0;
     firstQuadCoversTarget_ = false;
+    extents_.clear();
+    covers_.clear();
     states_.clear();
     State root;
     root.matrix = base;
@@ -122,6 +126,9 @@ void Painter::popState() {
 
 int Painter::appendRawQuad(const Point corners[4]) {
     const int index = quadCount();
+    if (options_.hideCovered) {
+        extents_.emplace_back();
+    }
     for (int i = 0; i < 4; ++i) {
         vertices_.push_back({static_cast<float>(corners[i].x), static_cast<float>(corners[i].y),
                              0.0f, 0.0f, 0xFFFFFFFFu, 0u});
@@ -131,7 +138,7 @@ int Painter::appendRawQuad(const Point corners[4]) {
 
 void Painter::drawQuad(double x0, double y0, double x1, double y1, double u0, double v0, double u1,
                        double v1, TextureBase* texture, std::uint32_t rgb, double alpha,
-                       bool opaqueTexture) {
+                       bool opaqueTexture, const Rectangle* opaquePart) {
     const State& state = states_.back();
     const double a = state.alpha * alpha;
     if (a <= 0.0) {
@@ -164,8 +171,10 @@ void Painter::drawQuad(double x0, double y0, double x1, double y1, double u0, do
     }
     const double boxArea = (maxX - minX) * (maxY - minY);
     const double area = std::abs((x1 - x0) * (y1 - y0) * (m.a * m.d - m.b * m.c));
+    double filled = 0.0;
     if (right > left && bottom > top && boxArea > 0.0) {
-        filledArea_ += area * ((right - left) * (bottom - top) / boxArea);
+        filled = area * ((right - left) * (bottom - top) / boxArea);
+        filledArea_ += filled;
     }
 
     double r = ((rgb >> 16) & 0xFF) / 255.0;
@@ -191,6 +200,28 @@ void Painter::drawQuad(double x0, double y0, double x1, double y1, double u0, do
         const Rectangle& t = *targetBounds_;
         firstQuadCoversTarget_ =
             minX <= t.x && minY <= t.y && maxX >= t.right() && maxY >= t.bottom();
+    }
+    if (options_.hideCovered) {
+        QuadExtent extent;
+        extent.left = static_cast<float>(minX);
+        extent.top = static_cast<float>(minY);
+        extent.right = static_cast<float>(maxX);
+        extent.bottom = static_cast<float>(maxY);
+        extent.filled = filled;
+        extent.clip = {left, top, right - left, bottom - top};
+        extents_.push_back(extent);
+        const bool normal =
+            state.blendMode == BlendMode::Normal || state.blendMode == BlendMode::Auto;
+        // At full alpha over opaque texels, blending gives the source alone.
+        const bool fullAlpha = (multiply >> 24) == 255;
+        if (state.stencilLevel == 0 && m.b == 0.0 && m.c == 0.0 && area > 0.0) {
+            if (state.blendMode == BlendMode::None ||
+                (normal && fullAlpha && (texture == nullptr || opaqueTexture))) {
+                addCover(extent.left, extent.top, extent.right, extent.bottom, state.scissor);
+            } else if (normal && fullAlpha && texture != nullptr && opaquePart != nullptr) {
+                recordPartCover(state.scissor, px, py, u0, v0, u1, v1, *opaquePart);
+            }
+        }
     }
     addToCommands(texture, state.blendMode, opaque, area, (added & 0xFFFFFFu) != 0,
                   multiply != 0xFFFFFFFFu);
@@ -264,6 +295,189 @@ void Painter::addToCommands(TextureBase* texture, BlendMode mode, bool opaque, d
     command.brightened = brightened;
     command.tinted = tinted;
     commands_.push_back(command);
+}
+
+void Painter::recordPartCover(const std::optional<Rectangle>& scissor, const double px[4],
+                              const double py[4], double u0, double v0, double u1, double v1,
+                              const Rectangle& opaquePart) {
+    const double cu0 = std::max(std::min(u0, u1), opaquePart.x);
+    const double cu1 = std::min(std::max(u0, u1), opaquePart.right());
+    const double cv0 = std::max(std::min(v0, v1), opaquePart.y);
+    const double cv1 = std::min(std::max(v0, v1), opaquePart.bottom());
+    if (cu1 <= cu0 || cv1 <= cv0 || u1 == u0 || v1 == v0) {
+        return;
+    }
+    // Edges the part shares with the quad are the quad's own, so that neighbours that
+    // meet there still meet exactly.
+    auto xAt = [&](double u) {
+        return u == u0 ? px[0] : u == u1 ? px[1] : px[0] + (u - u0) / (u1 - u0) * (px[1] - px[0]);
+    };
+    auto yAt = [&](double v) {
+        return v == v0 ? py[0] : v == v1 ? py[2] : py[0] + (v - v0) / (v1 - v0) * (py[2] - py[0]);
+    };
+    const double xa = xAt(cu0), xb = xAt(cu1), ya = yAt(cv0), yb = yAt(cv1);
+    addCover(std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb), scissor);
+}
+
+void Painter::addCover(double left, double top, double right, double bottom,
+                       const std::optional<Rectangle>& scissor) {
+    if (std::isfinite(left) && std::isfinite(top) && std::isfinite(right) &&
+        std::isfinite(bottom)) {
+        covers_.push_back({quadCount(), static_cast<float>(left), static_cast<float>(top),
+                           static_cast<float>(right), static_cast<float>(bottom), scissor});
+    }
+}
+
+std::vector<std::pair<int, PixelBox>> Painter::pixelCovers(const PixelGrid& grid) const {
+    std::vector<std::pair<int, PixelBox>> result;
+    auto add = [&](int quad, double left, double top, double right, double bottom,
+                   const std::optional<Rectangle>& scissor) {
+        PixelBox box = grid.surelyFilled(left, top, right, bottom);
+        if (scissor) {
+            box = box.intersection(grid.scissor(*scissor));
+        }
+        if (!box.isEmpty()) {
+            result.push_back({quad, box});
+        }
+    };
+    for (const Cover& c : covers_) {
+        add(c.quad, c.left, c.top, c.right, c.bottom, c.scissor);
+    }
+    // Covers side by side on the same rows (or the same columns) meet on shared edges,
+    // which leave no pixel between them: joined, they hide what lies behind both.
+    // The join hides only what comes before its first part.
+    for (const bool rows : {true, false}) {
+        std::vector<const Cover*> sorted;
+        for (const Cover& c : covers_) {
+            sorted.push_back(&c);
+        }
+        auto across = [rows](const Cover& c) {
+            return rows ? std::tuple(c.top, c.bottom, c.left) : std::tuple(c.left, c.right, c.top);
+        };
+        std::sort(sorted.begin(), sorted.end(),
+                  [&](const Cover* a, const Cover* b) { return across(*a) < across(*b); });
+        for (std::size_t i = 0; i < sorted.size();) {
+            Cover joined = *sorted[i];
+            std::size_t j = i + 1;
+            for (; j < sorted.size(); ++j) {
+                const Cover& next = *sorted[j];
+                const bool sameLine = rows ? next.top == joined.top && next.bottom == joined.bottom
+                                           : next.left == joined.left && next.right == joined.right;
+                const bool meets = rows ? next.left == joined.right : next.top == joined.bottom;
+                if (!sameLine || !meets || next.scissor != joined.scissor) {
+                    break;
+                }
+                (rows ? joined.right : joined.bottom) = rows ? next.right : next.bottom;
+                joined.quad = std::min(joined.quad, next.quad);
+            }
+            if (j - i > 1) {
+                add(joined.quad, joined.left, joined.top, joined.right, joined.bottom,
+                    joined.scissor);
+            }
+            i = j;
+        }
+    }
+    std::stable_sort(result.begin(), result.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return result;
+}
+
+void Painter::hideCovered(const PixelGrid& grid) {
+    if (!options_.hideCovered || covers_.empty() ||
+        extents_.size() != static_cast<std::size_t>(quadCount())) {
+        return;
+    }
+    const std::vector<std::pair<int, PixelBox>> covers = pixelCovers(grid);
+    std::vector<bool> dropped(static_cast<std::size_t>(quadCount()), false);
+    bool anyDropped = false;
+    std::vector<PixelBox> hiding;
+    for (PaintCommand& command : commands_) {
+        if (command.kind != PaintCommandKind::Draw) {
+            continue;
+        }
+        PixelBox clip = grid.bounds();
+        if (command.scissor) {
+            clip = clip.intersection(grid.scissor(*command.scissor));
+        }
+        PixelBox reach, visible;
+        const int end = command.firstQuad + command.quadCount;
+        for (int q = command.firstQuad; q < end; ++q) {
+            const QuadExtent& e = extents_[static_cast<std::size_t>(q)];
+            const PixelBox touched =
+                grid.touched(e.left, e.top, e.right, e.bottom).intersection(clip);
+            hiding.clear();
+            auto later = std::upper_bound(covers.begin(), covers.end(), q,
+                                          [](int quad, const auto& c) { return quad < c.first; });
+            for (; later != covers.end(); ++later) {
+                if (later->second.intersects(touched)) {
+                    hiding.push_back(later->second);
+                }
+            }
+            const PixelBox shown = hiding.empty() ? touched : uncoveredBounds(touched, hiding);
+            if (shown.isEmpty()) {
+                dropped[static_cast<std::size_t>(q)] = true;
+                anyDropped = true;
+            }
+            reach = reach.united(touched);
+            visible = visible.united(shown);
+        }
+        if (visible == reach) {
+            continue;
+        }
+        const Rectangle kept = grid.toUnits(visible);
+        if (!visible.isEmpty()) {
+            command.scissor = kept;
+        }
+        // What the pass fills shrinks with the scissor.
+        for (int q = command.firstQuad; q < end; ++q) {
+            QuadExtent& e = extents_[static_cast<std::size_t>(q)];
+            const Rectangle inside = e.clip.intersection(kept);
+            const double clipArea = e.clip.width * e.clip.height;
+            const double now =
+                dropped[static_cast<std::size_t>(q)] || inside.isEmpty() || clipArea <= 0.0
+                    ? 0.0
+                    : e.filled * (inside.width * inside.height / clipArea);
+            filledArea_ -= e.filled - now;
+            e.filled = now;
+        }
+    }
+    if (anyDropped) {
+        dropQuads(dropped);
+    }
+}
+
+void Painter::dropQuads(const std::vector<bool>& dropped) {
+    // keptBefore[q]: kept quads ahead of quad q.
+    std::vector<int> keptBefore(dropped.size() + 1, 0);
+    for (std::size_t q = 0; q < dropped.size(); ++q) {
+        keptBefore[q + 1] = keptBefore[q] + (dropped[q] ? 0 : 1);
+    }
+    std::size_t out = 0;
+    for (std::size_t q = 0; q < dropped.size(); ++q) {
+        if (dropped[q]) {
+            ++hiddenQuads_;
+            continue;
+        }
+        if (out != q) {
+            std::copy_n(vertices_.begin() + static_cast<long>(q * 4), 4,
+                        vertices_.begin() + static_cast<long>(out * 4));
+            extents_[out] = extents_[q];
+        }
+        ++out;
+    }
+    vertices_.resize(out * 4);
+    extents_.resize(out);
+    std::vector<PaintCommand> kept;
+    for (PaintCommand command : commands_) {
+        const int first = command.firstQuad;
+        command.firstQuad = keptBefore[static_cast<std::size_t>(first)];
+        command.quadCount =
+            keptBefore[static_cast<std::size_t>(first + command.quadCount)] - command.firstQuad;
+        if (command.quadCount > 0) {
+            kept.push_back(command);
+        }
+    }
+    commands_ = std::move(kept);
 }
 
 int Painter::drawCommandCount() const {

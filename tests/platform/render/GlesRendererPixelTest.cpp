@@ -4,6 +4,7 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Quad.hpp"
+#include "platform/display/TextureAtlas.hpp"
 #include "platform/render/GlesRenderer.hpp"
 #include "platform/render/RenderTexture.hpp"
 
@@ -260,6 +261,9 @@ TEST_F(GlesRendererPixelTest, ViewportScalesAndOffsetsTheStage) {
 }
 
 TEST_F(GlesRendererPixelTest, OneDrawCallPerTextureRun) {
+    PainterOptions batchingAlone;
+    batchingAlone.hideCovered = false; // the stacked images would hide each other
+    renderer->setPainterOptions(batchingAlone);
     auto a = solidTexture(255, 0, 0, 255);
     auto b = solidTexture(0, 255, 0, 255);
     for (int i = 0; i < 50; ++i) {
@@ -319,19 +323,106 @@ TEST_F(GlesRendererPixelTest, OpaqueDrawingAndCullingChangeNoPixel) {
         }
         return all;
     };
-    const auto plain = frame({false, false, false});
+    const auto plain = frame(PainterOptions::plain());
     EXPECT_EQ(renderer->quadsLastFrame(), 5);
-    const auto saving = frame({true, true, false});
+    const auto saving = frame({true, true, false, false});
     EXPECT_EQ(renderer->quadsLastFrame(), 4);
     EXPECT_TRUE(plain == saving);
     // The multiply-only shader may round the last bit otherwise, nothing more.
-    const auto multiplying = frame({true, true, true});
+    const auto multiplying = frame({true, true, true, false});
     ASSERT_EQ(multiplying.size(), plain.size());
     int worst = 0;
     for (std::size_t i = 0; i < plain.size(); ++i) {
         worst = std::max(worst, std::abs(int(plain[i]) - int(multiplying[i])));
     }
     EXPECT_LE(worst, 1);
+}
+
+TEST_F(GlesRendererPixelTest, HidingCoveredQuadsChangesNoPixel) {
+    // Layers over layers off the pixel grid: a full sky, glass, hills whose lower part is
+    // opaque tiled side by side, ground tiles with seams, and covers that must not hide:
+    // faded, turned, under a turned mask. Some covers are cut by an axis-aligned mask.
+    renderer->setViewport({GlTestContext::WIDTH, GlTestContext::HEIGHT, 1.37, 0.3, 0.6});
+    std::vector<std::uint8_t> stripes, hill;
+    for (int i = 0; i < 16 * 16; ++i) {
+        const auto v = static_cast<std::uint8_t>(i);
+        stripes.insert(stripes.end(), {v, static_cast<std::uint8_t>(255 - v), 90, 255});
+        const int row = i / 16;
+        const auto alpha = static_cast<std::uint8_t>(row < 6 ? row * 40 : 255);
+        hill.insert(hill.end(), {static_cast<std::uint8_t>(row * 15), 180,
+                                 static_cast<std::uint8_t>(i % 16 * 15), alpha});
+    }
+    auto striped = renderer->createTexture(16, 16, stripes.data());
+    TextureAtlas hills(renderer->createTexture(16, 16, hill.data()));
+    hills.addRegion("hill", {0, 0, 16, 16}, std::nullopt, false, Rectangle{0, 7, 16, 9});
+    auto glass = solidTexture(40, 200, 120, 100);
+    auto place = [&](const std::shared_ptr<Texture>& texture, double x, double y, double w,
+                     double h, DisplayObjectContainer& parent) {
+        auto image = std::make_shared<Image>(texture);
+        image->setLocalSize(w, h);
+        image->setPosition(x, y);
+        parent.addChild(image);
+        return image;
+    };
+    place(striped, -2.2, -1.7, 52, 52, *root)->setBlendMode(BlendMode::None);
+    place(glass, 3.3, 2.1, 40.4, 38.9, *root);
+    place(hills.getTexture("hill"), -1.1, 12.35, 49.3, 20.7, *root)->setHorizontalTiling(17.3, 5.1);
+    place(glass, 10.2, 25.3, 8.6, 30, *root);
+    place(striped, -3.1, 31.7, 54, 20, *root)->setColor(0x806040); // under the ground
+    place(glass, 26.1, 38.2, 5.2, 4.9, *root);                     // wholly under it
+    auto ground = std::make_shared<DisplayObjectContainer>();
+    for (int i = 0; i < 6; ++i) {
+        place(striped, -0.6 + i * 8.27, 30.45, 8.3, 18, *ground)->setColor(0xE0C0A0);
+    }
+    root->addChild(ground);
+    place(striped, 20.25, 5.5, 12, 12, *root)->setAlpha(0.99);
+    place(striped, 25.5, 8.5, 14, 9, *root)->setRotation(0.3);
+    auto masked = std::make_shared<DisplayObjectContainer>();
+    place(striped, 0, 0, 30, 30, *masked);
+    auto window = std::make_shared<Quad>(20.3, 6.6);
+    window->setPosition(2.7, 1.4);
+    masked->setMask(window);
+    root->addChild(masked);
+    auto turned = std::make_shared<DisplayObjectContainer>();
+    place(striped, 30, 0, 16, 16, *turned);
+    auto diamond = std::make_shared<Quad>(10, 10);
+    diamond->setPivot(5, 5);
+    diamond->setPosition(38, 8);
+    diamond->setRotation(0.785398163);
+    turned->setMask(diamond);
+    root->addChild(turned);
+    root->addChild(std::make_shared<Quad>(9.5, 4.25, 0x2050A0));
+
+    PainterOptions hiding;
+    PainterOptions showing;
+    showing.hideCovered = false;
+    auto frame = [&](const PainterOptions& options) {
+        renderer->setPainterOptions(options);
+        renderer->renderFrame(*root);
+        std::vector<std::uint8_t> all;
+        for (int y = 0; y < GlTestContext::HEIGHT; ++y) {
+            for (int x = 0; x < GlTestContext::WIDTH; ++x) {
+                const auto p = pixel(x, y);
+                all.insert(all.end(), p.begin(), p.end());
+            }
+        }
+        return all;
+    };
+    const auto shown = frame(showing);
+    const double fullFill = renderer->overdrawLastFrame();
+    const auto hidden = frame(hiding);
+    EXPECT_GT(renderer->painter().hiddenQuads(), 0);
+    EXPECT_LT(renderer->overdrawLastFrame(), fullFill * 0.8);
+    EXPECT_TRUE(shown == hidden);
+
+    // The same into a texture, whose rows run the other way.
+    auto into = [&](const PainterOptions& options) {
+        renderer->setPainterOptions(options);
+        auto target = renderer->createRenderTexture(40, 40, 1.37);
+        target->draw(*root);
+        return renderer->readPixels(*target);
+    };
+    EXPECT_TRUE(into(showing) == into(hiding));
 }
 
 TEST_F(GlesRendererPixelTest, ReportsFillAsAMultipleOfTheWindow) {
