@@ -5,8 +5,9 @@
 #include "platform/display/TextureBase.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <tuple>
+#include <map>
 
 namespace platform {
 
@@ -214,10 +215,10 @@ void Painter::drawQuad(double x0, double y0, double x1, double y1, double u0, do
             state.blendMode == BlendMode::Normal || state.blendMode == BlendMode::Auto;
         // At full alpha over opaque texels, blending gives the source alone.
         const bool fullAlpha = (multiply >> 24) == 255;
-        if (state.stencilLevel == 0 && m.b == 0.0 && m.c == 0.0 && area > 0.0) {
+        if (state.stencilLevel == 0 && area > 0.0) {
             if (state.blendMode == BlendMode::None ||
                 (normal && fullAlpha && (texture == nullptr || opaqueTexture))) {
-                addCover(extent.left, extent.top, extent.right, extent.bottom, state.scissor);
+                addCover(px, py, state.scissor);
             } else if (normal && fullAlpha && texture != nullptr && opaquePart != nullptr) {
                 recordPartCover(state.scissor, px, py, u0, v0, u1, v1, *opaquePart);
             }
@@ -300,81 +301,132 @@ void Painter::addToCommands(TextureBase* texture, BlendMode mode, bool opaque, d
 void Painter::recordPartCover(const std::optional<Rectangle>& scissor, const double px[4],
                               const double py[4], double u0, double v0, double u1, double v1,
                               const Rectangle& opaquePart) {
-    const double cu0 = std::max(std::min(u0, u1), opaquePart.x);
-    const double cu1 = std::min(std::max(u0, u1), opaquePart.right());
-    const double cv0 = std::max(std::min(v0, v1), opaquePart.y);
-    const double cv1 = std::min(std::max(v0, v1), opaquePart.bottom());
-    if (cu1 <= cu0 || cv1 <= cv0 || u1 == u0 || v1 == v0) {
+    if (u1 == u0 || v1 == v0) {
         return;
     }
-    // Edges the part shares with the quad are the quad's own, so that neighbours that
-    // meet there still meet exactly.
-    auto xAt = [&](double u) {
-        return u == u0 ? px[0] : u == u1 ? px[1] : px[0] + (u - u0) / (u1 - u0) * (px[1] - px[0]);
+    // The part as fractions of the quad, across (s) and down (t).
+    auto fraction = [](double value, double from, double to) {
+        return (value - from) / (to - from);
     };
-    auto yAt = [&](double v) {
-        return v == v0 ? py[0] : v == v1 ? py[2] : py[0] + (v - v0) / (v1 - v0) * (py[2] - py[0]);
+    const double ulow = std::max(std::min(u0, u1), opaquePart.x);
+    const double uhigh = std::min(std::max(u0, u1), opaquePart.right());
+    const double vlow = std::max(std::min(v0, v1), opaquePart.y);
+    const double vhigh = std::min(std::max(v0, v1), opaquePart.bottom());
+    if (uhigh <= ulow || vhigh <= vlow) {
+        return;
+    }
+    const auto [s0, s1] = std::minmax(fraction(ulow, u0, u1), fraction(uhigh, u0, u1));
+    const auto [t0, t1] = std::minmax(fraction(vlow, v0, v1), fraction(vhigh, v0, v1));
+    // Where the part reaches an edge of the quad its corners are the quad's own numbers,
+    // so that neighbours meeting on that edge still meet exactly.
+    auto along = [](double a, double b, double f) {
+        return f == 0.0 ? a : f == 1.0 ? b : a + (b - a) * f;
     };
-    const double xa = xAt(cu0), xb = xAt(cu1), ya = yAt(cv0), yb = yAt(cv1);
-    addCover(std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb), scissor);
+    double x[4], y[4];
+    const double ss[4] = {s0, s1, s1, s0};
+    const double ts[4] = {t0, t0, t1, t1};
+    for (int i = 0; i < 4; ++i) {
+        const double leftX = along(px[0], px[3], ts[i]), leftY = along(py[0], py[3], ts[i]);
+        const double rightX = along(px[1], px[2], ts[i]), rightY = along(py[1], py[2], ts[i]);
+        x[i] = along(leftX, rightX, ss[i]);
+        y[i] = along(leftY, rightY, ss[i]);
+    }
+    addCover(x, y, scissor);
 }
 
-void Painter::addCover(double left, double top, double right, double bottom,
+void Painter::addCover(const double x[4], const double y[4],
                        const std::optional<Rectangle>& scissor) {
-    if (std::isfinite(left) && std::isfinite(top) && std::isfinite(right) &&
-        std::isfinite(bottom)) {
-        covers_.push_back({quadCount(), static_cast<float>(left), static_cast<float>(top),
-                           static_cast<float>(right), static_cast<float>(bottom), scissor});
+    Cover cover;
+    cover.quad = quadCount();
+    cover.scissor = scissor;
+    for (int i = 0; i < 4; ++i) {
+        if (!std::isfinite(x[i]) || !std::isfinite(y[i])) {
+            return;
+        }
+        cover.x[i] = static_cast<float>(x[i]);
+        cover.y[i] = static_cast<float>(y[i]);
     }
+    covers_.push_back(cover);
 }
 
 std::vector<std::pair<int, PixelBox>> Painter::pixelCovers(const PixelGrid& grid) const {
     std::vector<std::pair<int, PixelBox>> result;
-    auto add = [&](int quad, double left, double top, double right, double bottom,
-                   const std::optional<Rectangle>& scissor) {
-        PixelBox box = grid.surelyFilled(left, top, right, bottom);
-        if (scissor) {
-            box = box.intersection(grid.scissor(*scissor));
+    auto add = [&](const Cover& cover) {
+        const Point corners[4] = {{cover.x[0], cover.y[0]},
+                                  {cover.x[1], cover.y[1]},
+                                  {cover.x[2], cover.y[2]},
+                                  {cover.x[3], cover.y[3]}};
+        PixelBox clip = grid.bounds();
+        if (cover.scissor) {
+            clip = clip.intersection(grid.scissor(*cover.scissor));
         }
-        if (!box.isEmpty()) {
-            result.push_back({quad, box});
+        for (const PixelBox& box : grid.surelyFilled(corners)) {
+            const PixelBox part = box.intersection(clip);
+            if (!part.isEmpty()) {
+                result.push_back({cover.quad, part});
+            }
         }
     };
-    for (const Cover& c : covers_) {
-        add(c.quad, c.left, c.top, c.right, c.bottom, c.scissor);
+    for (const Cover& cover : covers_) {
+        add(cover);
     }
-    // Covers side by side on the same rows (or the same columns) meet on shared edges,
-    // which leave no pixel between them: joined, they hide what lies behind both.
-    // The join hides only what comes before its first part.
-    for (const bool rows : {true, false}) {
-        std::vector<const Cover*> sorted;
-        for (const Cover& c : covers_) {
-            sorted.push_back(&c);
-        }
-        auto across = [rows](const Cover& c) {
-            return rows ? std::tuple(c.top, c.bottom, c.left) : std::tuple(c.left, c.right, c.top);
+    // Covers side by side that share an edge, as the copies of a scrolling strip do, leave
+    // no pixel undrawn between them: joined, they hide what lies behind both. A join
+    // hides only what comes before its first part.
+    using Edge = std::array<float, 4>;
+    const std::size_t count = covers_.size();
+    for (const bool across : {true, false}) {
+        // Across: the right edge (corners 1, 2) of one is the left edge (0, 3) of the next;
+        // down: the bottom edge (3, 2) of one is the top edge (0, 1) of the next.
+        const int leading[2] = {0, across ? 3 : 1};
+        const int trailing[2] = {across ? 1 : 3, 2};
+        auto edge = [](const Cover& c, const int(&corners)[2]) {
+            return Edge{c.x[corners[0]], c.y[corners[0]], c.x[corners[1]], c.y[corners[1]]};
         };
-        std::sort(sorted.begin(), sorted.end(),
-                  [&](const Cover* a, const Cover* b) { return across(*a) < across(*b); });
-        for (std::size_t i = 0; i < sorted.size();) {
-            Cover joined = *sorted[i];
-            std::size_t j = i + 1;
-            for (; j < sorted.size(); ++j) {
-                const Cover& next = *sorted[j];
-                const bool sameLine = rows ? next.top == joined.top && next.bottom == joined.bottom
-                                           : next.left == joined.left && next.right == joined.right;
-                const bool meets = rows ? next.left == joined.right : next.top == joined.bottom;
-                if (!sameLine || !meets || next.scissor != joined.scissor) {
+        std::map<Edge, std::size_t> byLeadingEdge;
+        for (std::size_t i = 0; i < count; ++i) {
+            byLeadingEdge.emplace(edge(covers_[i], leading), i);
+        }
+        std::vector<int> next(count, -1);
+        std::vector<bool> followsAnother(count, false);
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto found = byLeadingEdge.find(edge(covers_[i], trailing));
+            if (found != byLeadingEdge.end() && found->second != i &&
+                covers_[found->second].scissor == covers_[i].scissor) {
+                next[i] = static_cast<int>(found->second);
+                followsAnother[found->second] = true;
+            }
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            if (followsAnother[i] || next[i] < 0) {
+                continue;
+            }
+            Cover joined = covers_[i];
+            std::size_t steps = 0;
+            for (int k = next[i]; k >= 0 && steps < count; k = next[static_cast<std::size_t>(k)]) {
+                const Cover& part = covers_[static_cast<std::size_t>(k)];
+                // The joined sides must run straight on, or the join would claim more.
+                auto straight = [&](int from, int to) {
+                    const double ax = joined.x[from], ay = joined.y[from];
+                    const double bx = joined.x[to], by = joined.y[to];
+                    const double cx = part.x[to], cy = part.y[to];
+                    const double length = std::hypot(bx - ax, by - ay);
+                    const double off = std::abs((bx - ax) * (cy - ay) - (by - ay) * (cx - ax));
+                    return length > 0.0 && off / length * grid.scale <= 0.01;
+                };
+                if (!straight(leading[0], trailing[0]) || !straight(leading[1], trailing[1])) {
                     break;
                 }
-                (rows ? joined.right : joined.bottom) = rows ? next.right : next.bottom;
-                joined.quad = std::min(joined.quad, next.quad);
+                for (const int corner : trailing) {
+                    joined.x[corner] = part.x[corner];
+                    joined.y[corner] = part.y[corner];
+                }
+                joined.quad = std::min(joined.quad, part.quad);
+                ++steps;
             }
-            if (j - i > 1) {
-                add(joined.quad, joined.left, joined.top, joined.right, joined.bottom,
-                    joined.scissor);
+            if (steps > 0) {
+                add(joined);
             }
-            i = j;
         }
     }
     std::stable_sort(result.begin(), result.end(),

@@ -152,15 +152,15 @@ private:
     // A part of a quad that replaces whatever lies below it.
     struct Cover {
         int quad = 0;
-        float left = 0, top = 0, right = 0, bottom = 0;
+        float x[4] = {}; // corners in drawing order, as the vertices hold them
+        float y[4] = {};
         std::optional<Rectangle> scissor;
     };
     void pushMask(State& state, const DisplayObject& object);
     void recordPartCover(const std::optional<Rectangle>& scissor, const double px[4],
                          const double py[4], double u0, double v0, double u1, double v1,
                          const Rectangle& opaquePart);
-    void addCover(double left, double top, double right, double bottom,
-                  const std::optional<Rectangle>& scissor);
+    void addCover(const double x[4], const double y[4], const std::optional<Rectangle>& scissor);
     // The covers on the grid's pixels, with the quad that each hides what comes before.
     std::vector<std::pair<int, PixelBox>> pixelCovers(const PixelGrid& grid) const;
     void dropQuads(const std::vector<bool>& dropped);

@@ -3,6 +3,8 @@
 #include "platform/display/Geometry.hpp"
 #include "platform/render/PixelBox.hpp"
 
+#include <vector>
+
 namespace platform {
 
 // How drawing units land on a target's pixels: pixel = unit * scale + offset, rows from
@@ -22,6 +24,9 @@ struct PixelGrid {
     PixelBox touched(double left, double top, double right, double bottom) const;
     // Only pixels the quad surely draws: their centres lie inside it with slack.
     PixelBox surelyFilled(double left, double top, double right, double bottom) const;
+    // The same for a convex quad turned any way (corners in units, in drawing order):
+    // boxes of pixels it surely draws, one per strip of columns where it is turned.
+    std::vector<PixelBox> surelyFilled(const Point (&corners)[4]) const;
     // The pixels a scissor rectangle in units keeps, rounded as the GPU is given it.
     PixelBox scissor(const Rectangle& units) const;
     // A rectangle in units that `scissor` turns back into `box`.

@@ -74,7 +74,8 @@ TEST_F(PainterCoverTest, OnlyQuadsThatReplaceEveryPixelHide) {
         {"added", [&] { atFull()->setBlendMode(BlendMode::Add); }, false},
         {"multiplied", [&] { atFull()->setBlendMode(BlendMode::Multiply); }, false},
         {"see-through", [&] { add(seeThrough, 0, 0, 100, 100); }, false},
-        {"turned", [&] { atFull()->setRotation(0.01); }, false},
+        {"turned a little", [&] { atFull()->setRotation(0.01); }, true},
+        {"turned away", [&] { atFull()->setRotation(0.6); }, false},
         {"behind a turned mask",
          [&] {
              auto masked = std::make_shared<DisplayObjectContainer>();

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 using namespace platform;
 
 namespace {
@@ -50,6 +53,30 @@ TEST(PixelBoxTest, GridTellsTouchedSurelyFilledAndScissorPixels) {
     const Rectangle units{1.2, 0.3, 10.1, 4.4};
     const PixelBox scissor = grid.scissor(units);
     EXPECT_EQ(grid.scissor(grid.toUnits(scissor)), scissor);
+}
+
+TEST(PixelBoxTest, TurnedQuadsSurelyFillStripsInsideThem) {
+    const PixelGrid grid{1.0, 0.0, 0.0, 400, 400};
+    // A 300 x 100 band tilted by about 2 degrees: strips follow its slope.
+    const double c = std::cos(0.035), s = std::sin(0.035);
+    auto at = [&](double x, double y) { return Point{50 + x * c - y * s, 100 + x * s + y * c}; };
+    const Point corners[4] = {at(0, 0), at(300, 0), at(300, 100), at(0, 100)};
+    const std::vector<PixelBox> strips = grid.surelyFilled(corners);
+    ASSERT_GT(strips.size(), 4u);
+    long area = 0;
+    for (const PixelBox& strip : strips) {
+        area += strip.area();
+        // Every pixel centre of every strip lies inside the band.
+        for (const auto [x, y] : {std::pair{strip.left, strip.top},
+                                  {strip.right - 1, strip.top},
+                                  {strip.left, strip.bottom - 1},
+                                  {strip.right - 1, strip.bottom - 1}}) {
+            const double dx = x + 0.5 - 50, dy = y + 0.5 - 100;
+            const double along = dx * c + dy * s, down = -dx * s + dy * c;
+            EXPECT_TRUE(along > 0 && along < 300 && down > 0 && down < 100) << x << ", " << y;
+        }
+    }
+    EXPECT_GT(area, 300 * 100 * 9 / 10); // most of the band
 }
 
 } // namespace
