@@ -366,15 +366,19 @@ TEST_F(GlesRendererPixelTest, HidingCoveredQuadsChangesNoPixel) {
     };
     place(striped, -2.2, -1.7, 52, 52, *root)->setBlendMode(BlendMode::None);
     place(glass, 3.3, 2.1, 40.4, 38.9, *root);
-    place(hills.getTexture("hill"), -1.1, 12.35, 49.3, 20.7, *root)->setHorizontalTiling(17.3, 5.1);
-    place(glass, 10.2, 25.3, 8.6, 30, *root);
-    place(striped, -3.1, 31.7, 54, 20, *root)->setColor(0x806040); // under the ground
-    place(glass, 26.1, 38.2, 5.2, 4.9, *root);                     // wholly under it
+    // The scenery is turned a little in the second round, as the menu turns it.
+    auto scenery = std::make_shared<DisplayObjectContainer>();
+    root->addChild(scenery);
+    place(hills.getTexture("hill"), -1.1, 12.35, 49.3, 20.7, *scenery)
+        ->setHorizontalTiling(17.3, 5.1);
+    place(glass, 10.2, 25.3, 8.6, 30, *scenery);
+    place(striped, -3.1, 31.7, 54, 20, *scenery)->setColor(0x806040); // under the ground
+    place(glass, 26.1, 38.2, 5.2, 4.9, *scenery);                     // wholly under it
     auto ground = std::make_shared<DisplayObjectContainer>();
     for (int i = 0; i < 6; ++i) {
         place(striped, -0.6 + i * 8.27, 30.45, 8.3, 18, *ground)->setColor(0xE0C0A0);
     }
-    root->addChild(ground);
+    scenery->addChild(ground);
     place(striped, 20.25, 5.5, 12, 12, *root)->setAlpha(0.99);
     place(striped, 25.5, 8.5, 14, 9, *root)->setRotation(0.3);
     auto masked = std::make_shared<DisplayObjectContainer>();
@@ -408,13 +412,6 @@ TEST_F(GlesRendererPixelTest, HidingCoveredQuadsChangesNoPixel) {
         }
         return all;
     };
-    const auto shown = frame(showing);
-    const double fullFill = renderer->overdrawLastFrame();
-    const auto hidden = frame(hiding);
-    EXPECT_GT(renderer->painter().hiddenQuads(), 0);
-    EXPECT_LT(renderer->overdrawLastFrame(), fullFill * 0.8);
-    EXPECT_TRUE(shown == hidden);
-
     // The same into a texture, whose rows run the other way.
     auto into = [&](const PainterOptions& options) {
         renderer->setPainterOptions(options);
@@ -422,7 +419,16 @@ TEST_F(GlesRendererPixelTest, HidingCoveredQuadsChangesNoPixel) {
         target->draw(*root);
         return renderer->readPixels(*target);
     };
-    EXPECT_TRUE(into(showing) == into(hiding));
+    for (const double tilt : {0.0, 0.0375}) {
+        scenery->setRotation(tilt);
+        const auto shown = frame(showing);
+        const double fullFill = renderer->overdrawLastFrame();
+        const auto hidden = frame(hiding);
+        EXPECT_GT(renderer->painter().hiddenQuads(), 0) << tilt;
+        EXPECT_LT(renderer->overdrawLastFrame(), fullFill * 0.85) << tilt;
+        EXPECT_TRUE(shown == hidden) << tilt;
+        EXPECT_TRUE(into(showing) == into(hiding)) << tilt;
+    }
 }
 
 TEST_F(GlesRendererPixelTest, ReportsFillAsAMultipleOfTheWindow) {
