@@ -77,10 +77,10 @@ std::vector<PixelBox> PixelGrid::surelyFilled(const Point (&corners)[4]) const {
         }
     }
     std::vector<PixelBox> boxes;
-    // Columns [first, last] in strips of `width`.
-    auto strips = [&](int first, int last, int width) {
-        for (int column = first; column <= last; column += width) {
-            const int end = std::min(column + width - 1, last);
+    // Columns [first, last] in strips of `stripWidth`.
+    auto strips = [&](int first, int last, int stripWidth) {
+        for (int column = first; column <= last; column += stripWidth) {
+            const int end = std::min(column + stripWidth - 1, last);
             // Centres of the strip's outer columns, with slack either side.
             double lowLeft, highLeft, lowRight, highRight;
             if (!rowsAt(column + 0.5 - SLACK, lowLeft, highLeft) ||
