@@ -315,8 +315,17 @@ void Painter::recordPartCover(const std::optional<Rectangle>& scissor, const dou
     if (uhigh <= ulow || vhigh <= vlow) {
         return;
     }
-    const auto [s0, s1] = std::minmax(fraction(ulow, u0, u1), fraction(uhigh, u0, u1));
-    const auto [t0, t1] = std::minmax(fraction(vlow, v0, v1), fraction(vhigh, v0, v1));
+    const double sa = fraction(ulow, u0, u1), sb = fraction(uhigh, u0, u1);
+    const double ta = fraction(vlow, v0, v1), tb = fraction(vhigh, v0, v1);
+    const double s0 = std::min(sa, sb), s1 = std::max(sa, sb);
+    const double t0 = std::min(ta, tb), t1 = std::max(ta, tb);
+    if (!extents_.empty()) {
+        QuadExtent& extent = extents_.back();
+        extent.partS0 = static_cast<float>(s0);
+        extent.partS1 = static_cast<float>(s1);
+        extent.partT0 = static_cast<float>(t0);
+        extent.partT1 = static_cast<float>(t1);
+    }
     // Where the part reaches an edge of the quad its corners are the quad's own numbers,
     // so that neighbours meeting on that edge still meet exactly.
     auto along = [](double a, double b, double f) {
@@ -496,6 +505,148 @@ void Painter::hideCovered(const PixelGrid& grid) {
     if (anyDropped) {
         dropQuads(dropped);
     }
+    drawOpaquePartsUnblended(grid);
+}
+
+std::vector<PixelBox> Painter::seeThroughBoxes(int q, const PixelGrid& grid) const {
+    const QuadExtent& e = extents_[static_cast<std::size_t>(q)];
+    if (e.partS1 <= e.partS0 || e.partT1 <= e.partT0) {
+        return {};
+    }
+    const Vertex* v = &vertices_[static_cast<std::size_t>(q) * 4];
+    // The quad's point at fractions (s, t): across from corner 0 to 1, down from 0 to 3.
+    auto at = [v](double s, double t) {
+        const double leftX = v[0].x + (v[3].x - v[0].x) * t, leftY = v[0].y + (v[3].y - v[0].y) * t;
+        const double rightX = v[1].x + (v[2].x - v[1].x) * t,
+                     rightY = v[1].y + (v[2].y - v[1].y) * t;
+        return Point{leftX + (rightX - leftX) * s, leftY + (rightY - leftY) * s};
+    };
+    std::vector<PixelBox> boxes;
+    auto band = [&](double s0, double s1, double t0, double t1) {
+        if (s1 <= s0 || t1 <= t0) {
+            return;
+        }
+        const Point corners[4] = {at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)};
+        const auto [minX, maxX] =
+            std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+        const auto [minY, maxY] =
+            std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+        boxes.push_back(grid.touched(minX, minY, maxX, maxY));
+    };
+    band(0, 1, 0, e.partT0);
+    band(0, 1, e.partT1, 1);
+    band(0, e.partS0, e.partT0, e.partT1);
+    band(e.partS1, 1, e.partT0, e.partT1);
+    return boxes;
+}
+
+namespace {
+
+// A large box inside `area` that meets none of `holes`: the widest band of whole rows or
+// of whole columns between them, or what cutting each hole away greedily leaves.
+PixelBox largestClearBox(const PixelBox& area, const std::vector<PixelBox>& holes) {
+    auto widestGap = [&](bool rows) {
+        std::vector<std::pair<int, int>> taken;
+        for (const PixelBox& hole : holes) {
+            const PixelBox part = hole.intersection(area);
+            if (!part.isEmpty()) {
+                taken.push_back(rows ? std::pair(part.top, part.bottom)
+                                     : std::pair(part.left, part.right));
+            }
+        }
+        std::sort(taken.begin(), taken.end());
+        int from = rows ? area.top : area.left;
+        const int end = rows ? area.bottom : area.right;
+        std::pair<int, int> best{from, from};
+        for (const auto& [low, high] : taken) {
+            if (low - from > best.second - best.first) {
+                best = {from, low};
+            }
+            from = std::max(from, high);
+        }
+        if (end - from > best.second - best.first) {
+            best = {from, end};
+        }
+        return rows ? PixelBox{area.left, best.first, area.right, best.second}
+                    : PixelBox{best.first, area.top, best.second, area.bottom};
+    };
+    PixelBox greedy = area;
+    for (const PixelBox& hole : holes) {
+        if (!hole.intersects(greedy)) {
+            continue;
+        }
+        const PixelBox choices[4] = {{greedy.left, greedy.top, greedy.right, hole.top},
+                                     {greedy.left, hole.bottom, greedy.right, greedy.bottom},
+                                     {greedy.left, greedy.top, hole.left, greedy.bottom},
+                                     {hole.right, greedy.top, greedy.right, greedy.bottom}};
+        PixelBox best;
+        for (const PixelBox& choice : choices) {
+            if (choice.area() > best.area()) {
+                best = choice;
+            }
+        }
+        greedy = best;
+    }
+    PixelBox best = greedy;
+    for (const PixelBox& candidate : {widestGap(true), widestGap(false)}) {
+        if (candidate.area() > best.area()) {
+            best = candidate;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+void Painter::drawOpaquePartsUnblended(const PixelGrid& grid) {
+    std::vector<PaintCommand> result;
+    result.reserve(commands_.size() + 2);
+    for (const PaintCommand& command : commands_) {
+        result.push_back(command);
+        const bool normal =
+            command.blendMode == BlendMode::Normal || command.blendMode == BlendMode::Auto;
+        if (command.kind != PaintCommandKind::Draw || !normal || command.stencilLevel != 0 ||
+            command.hasPlain) {
+            continue;
+        }
+        PixelBox reach;
+        std::vector<PixelBox> seeThrough;
+        bool allHaveParts = true;
+        for (int q = command.firstQuad; q < command.firstQuad + command.quadCount && allHaveParts;
+             ++q) {
+            const QuadExtent& e = extents_[static_cast<std::size_t>(q)];
+            allHaveParts = e.partS1 > e.partS0 && e.partT1 > e.partT0;
+            reach = reach.united(grid.touched(e.left, e.top, e.right, e.bottom));
+            for (const PixelBox& box : seeThroughBoxes(q, grid)) {
+                seeThrough.push_back(box);
+            }
+        }
+        PixelBox visible = reach.intersection(grid.bounds());
+        if (command.scissor) {
+            visible = visible.intersection(grid.scissor(*command.scissor));
+        }
+        if (!allHaveParts || visible.isEmpty()) {
+            continue;
+        }
+        const PixelBox solid = largestClearBox(visible, seeThrough);
+        constexpr long MIN_AREA = 64 * 64;
+        const PixelBox rest = uncoveredBounds(visible, {solid});
+        // Worth it only where the rest is a box of its own beside the solid one.
+        if (solid.area() < std::max(MIN_AREA, visible.area() / 4) || rest.intersects(solid)) {
+            continue;
+        }
+        // Inside the box every quad of the draw is opaque: unblended, the same pixels.
+        PaintCommand& opaque = result.back();
+        opaque.blendMode = BlendMode::None;
+        opaque.opaqueRun = true;
+        opaque.scissor = grid.toUnits(solid);
+        if (!rest.isEmpty()) {
+            PaintCommand blended = command;
+            blended.scissor = grid.toUnits(rest);
+            result.push_back(blended);
+        }
+    }
+    commands_ = std::move(result);
 }
 
 void Painter::dropQuads(const std::vector<bool>& dropped) {

@@ -148,6 +148,9 @@ private:
         float left = 0, top = 0, right = 0, bottom = 0; // its vertices' box
         double filled = 0.0;                            // its share of filledArea()
         Rectangle clip;                                 // the box inside bounds and scissor
+        // An opaque part, as fractions across (s) and down (t) of the quad; none when
+        // partS1 <= partS0.
+        float partS0 = 0, partS1 = 0, partT0 = 0, partT1 = 0;
     };
     // A part of a quad that replaces whatever lies below it.
     struct Cover {
@@ -164,6 +167,11 @@ private:
     // The covers on the grid's pixels, with the quad that each hides what comes before.
     std::vector<std::pair<int, PixelBox>> pixelCovers(const PixelGrid& grid) const;
     void dropQuads(const std::vector<bool>& dropped);
+    // Splits blended draws whose quads are all opaque over a large box into an unblended
+    // draw held to that box and a blended one for the rest.
+    void drawOpaquePartsUnblended(const PixelGrid& grid);
+    // The pixels of quad `q` outside its opaque part, as boxes (none for a quad without).
+    std::vector<PixelBox> seeThroughBoxes(int q, const PixelGrid& grid) const;
     int appendRawQuad(const Point corners[4]);
     void addToCommands(TextureBase* texture, BlendMode mode, bool opaque, double area,
                        bool brightened, bool tinted);

@@ -412,10 +412,11 @@ TEST_F(GlesRendererPixelTest, HidingCoveredQuadsChangesNoPixel) {
         }
         return all;
     };
-    // The same into a texture, whose rows run the other way.
+    // The same into a larger texture, whose rows run the other way: there the opaque
+    // part of the hills is large enough to be drawn unblended on its own.
     auto into = [&](const PainterOptions& options) {
         renderer->setPainterOptions(options);
-        auto target = renderer->createRenderTexture(40, 40, 1.37);
+        auto target = renderer->createRenderTexture(40, 40, 5.0);
         target->draw(*root);
         return renderer->readPixels(*target);
     };

@@ -148,6 +148,26 @@ TEST_F(PainterCoverTest, OpaquePartsOfRegionsHide) {
     EXPECT_FALSE(scissorOf(1));
 }
 
+TEST_F(PainterCoverTest, BlendedDrawsAreUnblendedWhereTheirQuadsAreOpaque) {
+    TextureAtlas atlas(renderer.createTexture(16, 16, clearPixels.data()));
+    atlas.addRegion("hill", {0, 0, 16, 16}, std::nullopt, false, Rectangle{0, 8, 16, 8});
+    add(atlas.getTexture("hill"), 0, 0, 50, 100);
+    add(atlas.getTexture("hill"), 50, 0, 50, 100); // opaque from row 50 down
+    paint();
+    ASSERT_EQ(painter.drawCommandCount(), 2);
+    EXPECT_EQ(painter.commands()[0].blendMode, BlendMode::None);
+    EXPECT_EQ(scissorOf(0), (PixelBox{0, 50, 100, 100}));
+    EXPECT_EQ(painter.commands()[1].blendMode, BlendMode::Normal);
+    EXPECT_EQ(scissorOf(1), (PixelBox{0, 0, 100, 50}));
+
+    // An opaque part too small to pay for a draw of its own.
+    root->removeChildren();
+    add(atlas.getTexture("hill"), 0, 0, 20, 20);
+    paint();
+    ASSERT_EQ(painter.drawCommandCount(), 1);
+    EXPECT_EQ(painter.commands()[0].blendMode, BlendMode::Normal);
+}
+
 TEST_F(PainterCoverTest, SwitchedOffNothingIsLeftOut) {
     painter.setOptions(PainterOptions::plain());
     add(seeThrough, 0, 0, 100, 100);

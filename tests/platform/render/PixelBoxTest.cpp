@@ -67,10 +67,10 @@ TEST(PixelBoxTest, TurnedQuadsSurelyFillStripsInsideThem) {
     for (const PixelBox& strip : strips) {
         area += strip.area();
         // Every pixel centre of every strip lies inside the band.
-        for (const auto [x, y] : {std::pair{strip.left, strip.top},
-                                  {strip.right - 1, strip.top},
-                                  {strip.left, strip.bottom - 1},
-                                  {strip.right - 1, strip.bottom - 1}}) {
+        for (const auto& [x, y] : {std::pair{strip.left, strip.top},
+                                   {strip.right - 1, strip.top},
+                                   {strip.left, strip.bottom - 1},
+                                   {strip.right - 1, strip.bottom - 1}}) {
             const double dx = x + 0.5 - 50, dy = y + 0.5 - 100;
             const double along = dx * c + dy * s, down = -dx * s + dy * c;
             EXPECT_TRUE(along > 0 && along < 300 && down > 0 && down < 100) << x << ", " << y;
