@@ -105,10 +105,12 @@ public:
                   bool opaqueTexture = false, const Rectangle* opaquePart = nullptr);
 
     // Ends a pass with hideCovered on: where later quads replace every pixel they cover
-    // (opaque or unblended, axis-aligned, outside stencil masks), earlier draws are held
-    // by a scissor to the box of what stays visible of them, and quads left with nothing
-    // visible are dropped. The last quad to replace a pixel, and all after it, are drawn
-    // there as before, so every pixel comes out the same. `grid` places units on pixels.
+    // (opaque or unblended, wholly or in their opaque part, outside stencil masks; turned
+    // ones in strips of columns), earlier draws are held by a scissor to the box of what
+    // stays visible of them, and quads left with nothing visible are dropped. The last
+    // quad to replace a pixel, and all after it, are drawn there as before, so every pixel
+    // comes out the same. Blended draws whose quads are opaque over a large box are drawn
+    // unblended there. `grid` places units on pixels.
     void hideCovered(const PixelGrid& grid);
 
     const Matrix& currentMatrix() const { return states_.back().matrix; }
