@@ -261,15 +261,17 @@ TEST_F(GlesRendererPixelTest, ViewportScalesAndOffsetsTheStage) {
 }
 
 TEST_F(GlesRendererPixelTest, OneDrawCallPerTextureRun) {
-    PainterOptions batchingAlone;
-    batchingAlone.hideCovered = false; // the stacked images would hide each other
-    renderer->setPainterOptions(batchingAlone);
     auto a = solidTexture(255, 0, 0, 255);
     auto b = solidTexture(0, 255, 0, 255);
+    // A pixel apart, so that none hides another wholly.
     for (int i = 0; i < 50; ++i) {
-        root->addChild(std::make_shared<Image>(a));
+        auto image = std::make_shared<Image>(a);
+        image->setX(i);
+        root->addChild(image);
     }
-    root->addChild(std::make_shared<Image>(b));
+    auto last = std::make_shared<Image>(b);
+    last->setY(20);
+    root->addChild(last);
     root->addChild(std::make_shared<Quad>(2, 2));
     renderer->renderFrame(*root);
     EXPECT_EQ(renderer->drawCallsLastFrame(), 2);
