@@ -192,10 +192,18 @@ void printDrawCalls(const platform::Painter& painter) {
         for (const auto& [name, count] : drawn) {
             list += " " + name + (count > 1 ? " x" + std::to_string(count) : "");
         }
-        std::printf("  %2d %-18s %3d quads %s%s:%s\n", ++call, names.page(command.texture).c_str(),
-                    command.quadCount,
-                    command.blendMode == platform::BlendMode::Normal ? "" : "blend ",
-                    command.opaqueRun ? "opaque" : "", list.c_str());
+        std::string scissor;
+        if (command.scissor) {
+            const platform::Rectangle& r = *command.scissor;
+            char text[96];
+            std::snprintf(text, sizeof text, " within %.0f,%.0f %.0fx%.0f", r.x, r.y, r.width,
+                          r.height);
+            scissor = text;
+        }
+        std::printf("  %2d %-18s %3d quads %s%s%s:%s\n", ++call,
+                    names.page(command.texture).c_str(), command.quadCount,
+                    command.blendMode == platform::BlendMode::Normal ? "" : "unblended ",
+                    command.opaqueRun ? "opaque" : "", scissor.c_str(), list.c_str());
     }
 }
 
@@ -281,7 +289,8 @@ int runCase(int width, int height, const std::string& scene, bool listCalls) {
     for (int round = 0; round < ROUNDS; ++round) {
         for (int k = 0; k < 2; ++k) {
             const int path = (round + k) % 2;
-            renderer->setPainterOptions({path == 1, path == 1, path == 1});
+            renderer->setPainterOptions(path == 1 ? platform::PainterOptions{}
+                                                  : platform::PainterOptions::plain());
             frame(); // the switch shows from this frame on
             const double cpu0 = cpuSeconds();
             const auto wall0 = std::chrono::steady_clock::now();

@@ -105,6 +105,7 @@ AssetManager::AssetManager(std::shared_ptr<Renderer> renderer, fs::path applicat
       applicationDirectory_(fs::absolute(applicationDirectory).lexically_normal()),
       scaleFactor_(scaleFactor > 0 ? scaleFactor : 1.0), textureOptions_(textureOptions) {
     MemoryHints::returnLargeBlocksAtOnce();
+    MemoryHints::shareArenas();
 }
 
 AssetManager::~AssetManager() {

@@ -75,6 +75,24 @@ std::optional<SubTextureDescription> parseSubTexture(const pugi::xml_node& node,
     }
     const std::string opaque = node.attribute("opaque").value();
     sub.opaque = opaque == "true" || opaque == "1";
+    if (node.attribute("opaqueWidth")) {
+        const char* part[] = {"opaqueX", "opaqueY", "opaqueWidth", "opaqueHeight"};
+        int* values[] = {&sub.opaqueX, &sub.opaqueY, &sub.opaqueWidth, &sub.opaqueHeight};
+        for (int i = 0; i < 4; ++i) {
+            if (!readInt(node, part[i], *values[i], error)) {
+                if (error.empty()) {
+                    error = std::string("SubTexture ") + sub.name + " lacks " + part[i];
+                }
+                return std::nullopt;
+            }
+        }
+        if (sub.opaqueX < 0 || sub.opaqueY < 0 || sub.opaqueWidth <= 0 || sub.opaqueHeight <= 0 ||
+            static_cast<long>(sub.opaqueX) + sub.opaqueWidth > sub.width ||
+            static_cast<long>(sub.opaqueY) + sub.opaqueHeight > sub.height) {
+            error = "SubTexture " + sub.name + " has an opaque part outside it";
+            return std::nullopt;
+        }
+    }
     return sub;
 }
 

@@ -24,6 +24,12 @@ struct SubTextureDescription {
     // opaque="true": no transparent pixel in the region nor in the ring of page pixels
     // around it that filtering reads, so it may be drawn without blending.
     bool opaque = false;
+    // opaqueX/Y/Width/Height: a part of the region, from its top-left corner, with no
+    // transparent pixel in it nor in the ring around it; zero width when not given.
+    int opaqueX = 0;
+    int opaqueY = 0;
+    int opaqueWidth = 0;
+    int opaqueHeight = 0;
 };
 
 // The XML TextureAtlas/SubTexture form: one page image and its regions.

@@ -28,7 +28,12 @@ std::shared_ptr<TextureAtlas> DisplayAssetFactory::makeAtlas(std::shared_ptr<Tex
             frame = Rectangle{sub.frameX / scale, sub.frameY / scale, sub.frameWidth / scale,
                               sub.frameHeight / scale};
         }
-        atlas->addRegion(sub.name, region, frame, sub.opaque);
+        std::optional<Rectangle> opaquePart;
+        if (sub.opaqueWidth > 0 && sub.opaqueHeight > 0) {
+            opaquePart = Rectangle{sub.opaqueX / scale, sub.opaqueY / scale,
+                                   sub.opaqueWidth / scale, sub.opaqueHeight / scale};
+        }
+        atlas->addRegion(sub.name, region, frame, sub.opaque, opaquePart);
     }
     return atlas;
 }

@@ -91,7 +91,9 @@ void Image::renderPlain(Painter& painter, double x0, double y0, double x1, doubl
     const double u1 = uv.x + (cu1 - r0x) / (r1x - r0x) * uv.width;
     const double v0 = uv.y + (cv0 - r0y) / (r1y - r0y) * uv.height;
     const double v1 = uv.y + (cv1 - r0y) / (r1y - r0y) * uv.height;
-    painter.drawQuad(lx0, ly0, lx1, ly1, u0, v0, u1, v1, t.base(), color(), 1.0, t.isOpaque());
+    const std::optional<Rectangle>& part = t.opaquePart();
+    painter.drawQuad(lx0, ly0, lx1, ly1, u0, v0, u1, v1, t.base(), color(), 1.0, t.isOpaque(),
+                     part ? &*part : nullptr);
 }
 
 void Image::renderScale9(Painter& painter) {

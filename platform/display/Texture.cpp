@@ -34,7 +34,18 @@ std::shared_ptr<Texture> Texture::fromTexture(const std::shared_ptr<Texture>& pa
                            region.height};
     auto texture = std::make_shared<Texture>(parent->base_, parent->scale_, inBase, frame);
     texture->opaque_ = parent->opaque_;
+    texture->opaquePart_ = parent->opaquePart_;
     return texture;
+}
+
+void Texture::setOpaquePart(const Rectangle& part) {
+    const double w = base_ ? base_->width() / scale_ : 0.0;
+    const double h = base_ ? base_->height() / scale_ : 0.0;
+    if (w <= 0.0 || h <= 0.0 || part.isEmpty()) {
+        opaquePart_.reset();
+        return;
+    }
+    opaquePart_ = Rectangle{part.x / w, part.y / h, part.width / w, part.height / h};
 }
 
 } // namespace platform

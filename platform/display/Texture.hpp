@@ -38,6 +38,12 @@ public:
     // may be drawn without blending. Parts of an opaque whole are opaque.
     bool isOpaque() const { return opaque_; }
     void setOpaque(bool value) { opaque_ = value; }
+    // A part of the base (0..1 of it) with no transparent pixel, filtering included:
+    // where the region is drawn over it, it hides what lies below. Parts cut from this
+    // texture keep it.
+    const std::optional<Rectangle>& opaquePart() const { return opaquePart_; }
+    // `part` in points of the base.
+    void setOpaquePart(const Rectangle& part);
 
     TextureBase* base() const { return base_.get(); }
     const std::shared_ptr<TextureBase>& sharedBase() const { return base_; }
@@ -57,6 +63,7 @@ private:
     std::optional<Rectangle> frame_;
     Rectangle uv_;
     bool opaque_ = false;
+    std::optional<Rectangle> opaquePart_;
 };
 
 } // namespace platform

@@ -42,10 +42,17 @@ std::shared_ptr<TextureAtlas> TextureAtlas::fromXml(std::shared_ptr<Texture> tex
 }
 
 void TextureAtlas::addRegion(const std::string& name, const Rectangle& region,
-                             std::optional<Rectangle> frame, bool opaque) {
+                             std::optional<Rectangle> frame, bool opaque,
+                             std::optional<Rectangle> opaquePart) {
     auto texture = Texture::fromTexture(texture_, region, frame);
     if (texture && opaque) {
         texture->setOpaque(true);
+    }
+    if (texture && opaquePart && !opaque) {
+        const Rectangle inBase{texture->region().x + opaquePart->x,
+                               texture->region().y + opaquePart->y, opaquePart->width,
+                               opaquePart->height};
+        texture->setOpaquePart(inBase.intersection(texture->region()));
     }
     textures_[name] = std::move(texture);
 }

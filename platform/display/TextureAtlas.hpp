@@ -23,9 +23,11 @@ public:
                                                  std::string_view xml);
 
     // `region` and `frame` in points of the atlas texture. Replaces an earlier entry.
-    // `opaque` marks a region known to hold no transparent pixel, its edges included.
+    // `opaque` marks a region known to hold no transparent pixel, its edges included;
+    // `opaquePart`, in points from the region's top-left corner, a part that holds none.
     void addRegion(const std::string& name, const Rectangle& region,
-                   std::optional<Rectangle> frame = std::nullopt, bool opaque = false);
+                   std::optional<Rectangle> frame = std::nullopt, bool opaque = false,
+                   std::optional<Rectangle> opaquePart = std::nullopt);
     void removeRegion(const std::string& name);
 
     // Null when the atlas has no such name.

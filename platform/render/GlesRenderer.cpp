@@ -325,6 +325,7 @@ void GlesRenderer::renderFrame(DisplayObject& root) {
     const Target target = windowTarget();
     painter_.begin({}, unitBounds(target));
     painter_.drawObject(root);
+    painter_.hideCovered(pixelGrid(target));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, target.pixelWidth, target.pixelHeight);
     glDisable(GL_SCISSOR_TEST);
@@ -338,6 +339,10 @@ void GlesRenderer::renderFrame(DisplayObject& root) {
     const double pixels = static_cast<double>(target.pixelWidth) * target.pixelHeight;
     overdrawLastFrame_ = painter_.filledArea() * target.scale * target.scale / pixels;
     drawCallsLastFrame_ = execute(painter_, target);
+}
+
+PixelGrid GlesRenderer::pixelGrid(const Target& target) {
+    return {target.scale, target.offsetX, target.offsetY, target.pixelWidth, target.pixelHeight};
 }
 
 Rectangle GlesRenderer::unitBounds(const Target& target) {
@@ -364,6 +369,7 @@ void GlesRenderer::drawToTexture(RenderTexture& texture, DisplayObject& object,
     painter.setOptions(painter_.options());
     painter.begin({}, unitBounds(target));
     painter.drawObject(object, matrix, alpha);
+    painter.hideCovered(pixelGrid(target));
     execute(painter, target);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
@@ -447,19 +453,12 @@ void GlesRenderer::applyScissor(const std::optional<Rectangle>& scissor, const T
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    const double x0 = scissor->x * target.scale + target.offsetX;
-    const double y0 = scissor->y * target.scale + target.offsetY;
-    const double x1 = scissor->right() * target.scale + target.offsetX;
-    const double y1 = scissor->bottom() * target.scale + target.offsetY;
-    const int left = static_cast<int>(std::lround(x0));
-    const int right = static_cast<int>(std::lround(x1));
-    int top = static_cast<int>(std::lround(y0));
-    int bottom = static_cast<int>(std::lround(y1));
-    const int height = std::max(bottom - top, 0);
+    const PixelBox box = pixelGrid(target).scissor(*scissor);
+    const int height = std::max(box.bottom - box.top, 0);
     // GL counts rows from the bottom of the window; framebuffer objects are flipped.
-    const int glY = target.flipped ? top : target.pixelHeight - bottom;
+    const int glY = target.flipped ? box.top : target.pixelHeight - box.bottom;
     glEnable(GL_SCISSOR_TEST);
-    glScissor(left, glY, std::max(right - left, 0), height);
+    glScissor(box.left, glY, std::max(box.right - box.left, 0), height);
 }
 
 int GlesRenderer::execute(const Painter& painter, const Target& target) {

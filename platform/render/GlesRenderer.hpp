@@ -64,6 +64,7 @@ private:
     void ensureIndices(int quads);
     Target windowTarget() const;
     Target textureTarget(RenderTexture& texture) const;
+    static PixelGrid pixelGrid(const Target& target);
     // The target's pixels in its drawing units.
     static Rectangle unitBounds(const Target& target);
 

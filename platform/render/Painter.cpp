@@ -5,7 +5,9 @@
 #include "platform/display/TextureBase.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 
 namespace platform {
 
@@ -33,7 +35,10 @@ void Painter::begin(const Matrix& base, std::optional<Rectangle> targetBounds) {
     targetBounds_ = targetBounds;
     filledArea_ = 0.0;
     culledQuads_ = 0;
+    hiddenQuads_ = 0;
     firstQuadCoversTarget_ = false;
+    extents_.clear();
+    covers_.clear();
     states_.clear();
     State root;
     root.matrix = base;
@@ -122,6 +127,9 @@ void Painter::popState() {
 
 int Painter::appendRawQuad(const Point corners[4]) {
     const int index = quadCount();
+    if (options_.hideCovered) {
+        extents_.emplace_back();
+    }
     for (int i = 0; i < 4; ++i) {
         vertices_.push_back({static_cast<float>(corners[i].x), static_cast<float>(corners[i].y),
                              0.0f, 0.0f, 0xFFFFFFFFu, 0u});
@@ -131,7 +139,7 @@ int Painter::appendRawQuad(const Point corners[4]) {
 
 void Painter::drawQuad(double x0, double y0, double x1, double y1, double u0, double v0, double u1,
                        double v1, TextureBase* texture, std::uint32_t rgb, double alpha,
-                       bool opaqueTexture) {
+                       bool opaqueTexture, const Rectangle* opaquePart) {
     const State& state = states_.back();
     const double a = state.alpha * alpha;
     if (a <= 0.0) {
@@ -164,8 +172,10 @@ void Painter::drawQuad(double x0, double y0, double x1, double y1, double u0, do
     }
     const double boxArea = (maxX - minX) * (maxY - minY);
     const double area = std::abs((x1 - x0) * (y1 - y0) * (m.a * m.d - m.b * m.c));
+    double filled = 0.0;
     if (right > left && bottom > top && boxArea > 0.0) {
-        filledArea_ += area * ((right - left) * (bottom - top) / boxArea);
+        filled = area * ((right - left) * (bottom - top) / boxArea);
+        filledArea_ += filled;
     }
 
     double r = ((rgb >> 16) & 0xFF) / 255.0;
@@ -191,6 +201,28 @@ void Painter::drawQuad(double x0, double y0, double x1, double y1, double u0, do
         const Rectangle& t = *targetBounds_;
         firstQuadCoversTarget_ =
             minX <= t.x && minY <= t.y && maxX >= t.right() && maxY >= t.bottom();
+    }
+    if (options_.hideCovered) {
+        QuadExtent extent;
+        extent.left = static_cast<float>(minX);
+        extent.top = static_cast<float>(minY);
+        extent.right = static_cast<float>(maxX);
+        extent.bottom = static_cast<float>(maxY);
+        extent.filled = filled;
+        extent.clip = {left, top, right - left, bottom - top};
+        extents_.push_back(extent);
+        const bool normal =
+            state.blendMode == BlendMode::Normal || state.blendMode == BlendMode::Auto;
+        // At full alpha over opaque texels, blending gives the source alone.
+        const bool fullAlpha = (multiply >> 24) == 255;
+        if (state.stencilLevel == 0 && area > 0.0) {
+            if (state.blendMode == BlendMode::None ||
+                (normal && fullAlpha && (texture == nullptr || opaqueTexture))) {
+                addCover(px, py, state.scissor);
+            } else if (normal && fullAlpha && texture != nullptr && opaquePart != nullptr) {
+                recordPartCover(state.scissor, px, py, u0, v0, u1, v1, *opaquePart);
+            }
+        }
     }
     addToCommands(texture, state.blendMode, opaque, area, (added & 0xFFFFFFu) != 0,
                   multiply != 0xFFFFFFFFu);
@@ -264,6 +296,391 @@ void Painter::addToCommands(TextureBase* texture, BlendMode mode, bool opaque, d
     command.brightened = brightened;
     command.tinted = tinted;
     commands_.push_back(command);
+}
+
+void Painter::recordPartCover(const std::optional<Rectangle>& scissor, const double px[4],
+                              const double py[4], double u0, double v0, double u1, double v1,
+                              const Rectangle& opaquePart) {
+    if (u1 == u0 || v1 == v0) {
+        return;
+    }
+    // The part as fractions of the quad, across (s) and down (t).
+    auto fraction = [](double value, double from, double to) {
+        return (value - from) / (to - from);
+    };
+    const double ulow = std::max(std::min(u0, u1), opaquePart.x);
+    const double uhigh = std::min(std::max(u0, u1), opaquePart.right());
+    const double vlow = std::max(std::min(v0, v1), opaquePart.y);
+    const double vhigh = std::min(std::max(v0, v1), opaquePart.bottom());
+    if (uhigh <= ulow || vhigh <= vlow) {
+        return;
+    }
+    const double sa = fraction(ulow, u0, u1), sb = fraction(uhigh, u0, u1);
+    const double ta = fraction(vlow, v0, v1), tb = fraction(vhigh, v0, v1);
+    const double s0 = std::min(sa, sb), s1 = std::max(sa, sb);
+    const double t0 = std::min(ta, tb), t1 = std::max(ta, tb);
+    if (!extents_.empty()) {
+        QuadExtent& extent = extents_.back();
+        extent.partS0 = static_cast<float>(s0);
+        extent.partS1 = static_cast<float>(s1);
+        extent.partT0 = static_cast<float>(t0);
+        extent.partT1 = static_cast<float>(t1);
+    }
+    // Where the part reaches an edge of the quad its corners are the quad's own numbers,
+    // so that neighbours meeting on that edge still meet exactly.
+    auto along = [](double a, double b, double f) {
+        return f == 0.0 ? a : f == 1.0 ? b : a + (b - a) * f;
+    };
+    double x[4], y[4];
+    const double ss[4] = {s0, s1, s1, s0};
+    const double ts[4] = {t0, t0, t1, t1};
+    for (int i = 0; i < 4; ++i) {
+        const double leftX = along(px[0], px[3], ts[i]), leftY = along(py[0], py[3], ts[i]);
+        const double rightX = along(px[1], px[2], ts[i]), rightY = along(py[1], py[2], ts[i]);
+        x[i] = along(leftX, rightX, ss[i]);
+        y[i] = along(leftY, rightY, ss[i]);
+    }
+    addCover(x, y, scissor);
+}
+
+void Painter::addCover(const double x[4], const double y[4],
+                       const std::optional<Rectangle>& scissor) {
+    Cover cover;
+    cover.quad = quadCount();
+    cover.scissor = scissor;
+    for (int i = 0; i < 4; ++i) {
+        if (!std::isfinite(x[i]) || !std::isfinite(y[i])) {
+            return;
+        }
+        cover.x[i] = static_cast<float>(x[i]);
+        cover.y[i] = static_cast<float>(y[i]);
+    }
+    covers_.push_back(cover);
+}
+
+std::vector<std::pair<int, PixelBox>> Painter::pixelCovers(const PixelGrid& grid) const {
+    std::vector<std::pair<int, PixelBox>> result;
+    auto add = [&](const Cover& cover) {
+        const Point corners[4] = {{cover.x[0], cover.y[0]},
+                                  {cover.x[1], cover.y[1]},
+                                  {cover.x[2], cover.y[2]},
+                                  {cover.x[3], cover.y[3]}};
+        PixelBox clip = grid.bounds();
+        if (cover.scissor) {
+            clip = clip.intersection(grid.scissor(*cover.scissor));
+        }
+        for (const PixelBox& box : grid.surelyFilled(corners)) {
+            const PixelBox part = box.intersection(clip);
+            if (!part.isEmpty()) {
+                result.push_back({cover.quad, part});
+            }
+        }
+    };
+    for (const Cover& cover : covers_) {
+        add(cover);
+    }
+    // Covers side by side that share an edge, as the copies of a scrolling strip do, leave
+    // no pixel undrawn between them: joined, they hide what lies behind both. A join
+    // hides only what comes before its first part.
+    using Edge = std::array<float, 4>;
+    const std::size_t count = covers_.size();
+    for (const bool across : {true, false}) {
+        // Across: the right edge (corners 1, 2) of one is the left edge (0, 3) of the next;
+        // down: the bottom edge (3, 2) of one is the top edge (0, 1) of the next.
+        const int leading[2] = {0, across ? 3 : 1};
+        const int trailing[2] = {across ? 1 : 3, 2};
+        auto edge = [](const Cover& c, const int(&corners)[2]) {
+            return Edge{c.x[corners[0]], c.y[corners[0]], c.x[corners[1]], c.y[corners[1]]};
+        };
+        std::map<Edge, std::size_t> byLeadingEdge;
+        for (std::size_t i = 0; i < count; ++i) {
+            byLeadingEdge.emplace(edge(covers_[i], leading), i);
+        }
+        std::vector<int> next(count, -1);
+        std::vector<bool> followsAnother(count, false);
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto found = byLeadingEdge.find(edge(covers_[i], trailing));
+            if (found != byLeadingEdge.end() && found->second != i &&
+                covers_[found->second].scissor == covers_[i].scissor) {
+                next[i] = static_cast<int>(found->second);
+                followsAnother[found->second] = true;
+            }
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            if (followsAnother[i] || next[i] < 0) {
+                continue;
+            }
+            Cover joined = covers_[i];
+            std::size_t steps = 0;
+            for (int k = next[i]; k >= 0 && steps < count; k = next[static_cast<std::size_t>(k)]) {
+                const Cover& part = covers_[static_cast<std::size_t>(k)];
+                // The joined sides must run straight on, or the join would claim more.
+                auto straight = [&](int from, int to) {
+                    const double ax = joined.x[from], ay = joined.y[from];
+                    const double bx = joined.x[to], by = joined.y[to];
+                    const double cx = part.x[to], cy = part.y[to];
+                    const double length = std::hypot(bx - ax, by - ay);
+                    const double off = std::abs((bx - ax) * (cy - ay) - (by - ay) * (cx - ax));
+                    return length > 0.0 && off / length * grid.scale <= 0.01;
+                };
+                if (!straight(leading[0], trailing[0]) || !straight(leading[1], trailing[1])) {
+                    break;
+                }
+                for (const int corner : trailing) {
+                    joined.x[corner] = part.x[corner];
+                    joined.y[corner] = part.y[corner];
+                }
+                joined.quad = std::min(joined.quad, part.quad);
+                ++steps;
+            }
+            if (steps > 0) {
+                add(joined);
+            }
+        }
+    }
+    std::stable_sort(result.begin(), result.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return result;
+}
+
+void Painter::hideCovered(const PixelGrid& grid) {
+    if (!options_.hideCovered || covers_.empty() ||
+        extents_.size() != static_cast<std::size_t>(quadCount())) {
+        return;
+    }
+    const std::vector<std::pair<int, PixelBox>> covers = pixelCovers(grid);
+    std::vector<bool> dropped(static_cast<std::size_t>(quadCount()), false);
+    bool anyDropped = false;
+    std::vector<PixelBox> hiding;
+    for (PaintCommand& command : commands_) {
+        if (command.kind != PaintCommandKind::Draw) {
+            continue;
+        }
+        PixelBox clip = grid.bounds();
+        if (command.scissor) {
+            clip = clip.intersection(grid.scissor(*command.scissor));
+        }
+        PixelBox reach, visible;
+        const int end = command.firstQuad + command.quadCount;
+        for (int q = command.firstQuad; q < end; ++q) {
+            const QuadExtent& e = extents_[static_cast<std::size_t>(q)];
+            const PixelBox touched =
+                grid.touched(e.left, e.top, e.right, e.bottom).intersection(clip);
+            hiding.clear();
+            auto later = std::upper_bound(covers.begin(), covers.end(), q,
+                                          [](int quad, const auto& c) { return quad < c.first; });
+            for (; later != covers.end(); ++later) {
+                if (later->second.intersects(touched)) {
+                    hiding.push_back(later->second);
+                }
+            }
+            const PixelBox shown = hiding.empty() ? touched : uncoveredBounds(touched, hiding);
+            if (shown.isEmpty()) {
+                dropped[static_cast<std::size_t>(q)] = true;
+                anyDropped = true;
+            }
+            reach = reach.united(touched);
+            visible = visible.united(shown);
+        }
+        if (visible == reach) {
+            continue;
+        }
+        const Rectangle kept = grid.toUnits(visible);
+        if (!visible.isEmpty()) {
+            command.scissor = kept;
+        }
+        // What the pass fills shrinks with the scissor.
+        for (int q = command.firstQuad; q < end; ++q) {
+            QuadExtent& e = extents_[static_cast<std::size_t>(q)];
+            const Rectangle inside = e.clip.intersection(kept);
+            const double clipArea = e.clip.width * e.clip.height;
+            const double now =
+                dropped[static_cast<std::size_t>(q)] || inside.isEmpty() || clipArea <= 0.0
+                    ? 0.0
+                    : e.filled * (inside.width * inside.height / clipArea);
+            filledArea_ -= e.filled - now;
+            e.filled = now;
+        }
+    }
+    if (anyDropped) {
+        dropQuads(dropped);
+    }
+    drawOpaquePartsUnblended(grid);
+}
+
+std::vector<PixelBox> Painter::seeThroughBoxes(int q, const PixelGrid& grid) const {
+    const QuadExtent& e = extents_[static_cast<std::size_t>(q)];
+    if (e.partS1 <= e.partS0 || e.partT1 <= e.partT0) {
+        return {};
+    }
+    const Vertex* v = &vertices_[static_cast<std::size_t>(q) * 4];
+    // The quad's point at fractions (s, t): across from corner 0 to 1, down from 0 to 3.
+    auto at = [v](double s, double t) {
+        const double leftX = v[0].x + (v[3].x - v[0].x) * t, leftY = v[0].y + (v[3].y - v[0].y) * t;
+        const double rightX = v[1].x + (v[2].x - v[1].x) * t,
+                     rightY = v[1].y + (v[2].y - v[1].y) * t;
+        return Point{leftX + (rightX - leftX) * s, leftY + (rightY - leftY) * s};
+    };
+    std::vector<PixelBox> boxes;
+    auto band = [&](double s0, double s1, double t0, double t1) {
+        if (s1 <= s0 || t1 <= t0) {
+            return;
+        }
+        const Point corners[4] = {at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)};
+        const auto [minX, maxX] =
+            std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+        const auto [minY, maxY] =
+            std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+        boxes.push_back(grid.touched(minX, minY, maxX, maxY));
+    };
+    band(0, 1, 0, e.partT0);
+    band(0, 1, e.partT1, 1);
+    band(0, e.partS0, e.partT0, e.partT1);
+    band(e.partS1, 1, e.partT0, e.partT1);
+    return boxes;
+}
+
+namespace {
+
+// A large box inside `area` that meets none of `holes`: the widest band of whole rows or
+// of whole columns between them, or what cutting each hole away greedily leaves.
+PixelBox largestClearBox(const PixelBox& area, const std::vector<PixelBox>& holes) {
+    auto widestGap = [&](bool rows) {
+        std::vector<std::pair<int, int>> taken;
+        for (const PixelBox& hole : holes) {
+            const PixelBox part = hole.intersection(area);
+            if (!part.isEmpty()) {
+                taken.push_back(rows ? std::pair(part.top, part.bottom)
+                                     : std::pair(part.left, part.right));
+            }
+        }
+        std::sort(taken.begin(), taken.end());
+        int from = rows ? area.top : area.left;
+        const int end = rows ? area.bottom : area.right;
+        std::pair<int, int> best{from, from};
+        for (const auto& [low, high] : taken) {
+            if (low - from > best.second - best.first) {
+                best = {from, low};
+            }
+            from = std::max(from, high);
+        }
+        if (end - from > best.second - best.first) {
+            best = {from, end};
+        }
+        return rows ? PixelBox{area.left, best.first, area.right, best.second}
+                    : PixelBox{best.first, area.top, best.second, area.bottom};
+    };
+    PixelBox greedy = area;
+    for (const PixelBox& hole : holes) {
+        if (!hole.intersects(greedy)) {
+            continue;
+        }
+        const PixelBox choices[4] = {{greedy.left, greedy.top, greedy.right, hole.top},
+                                     {greedy.left, hole.bottom, greedy.right, greedy.bottom},
+                                     {greedy.left, greedy.top, hole.left, greedy.bottom},
+                                     {hole.right, greedy.top, greedy.right, greedy.bottom}};
+        PixelBox best;
+        for (const PixelBox& choice : choices) {
+            if (choice.area() > best.area()) {
+                best = choice;
+            }
+        }
+        greedy = best;
+    }
+    PixelBox best = greedy;
+    for (const PixelBox& candidate : {widestGap(true), widestGap(false)}) {
+        if (candidate.area() > best.area()) {
+            best = candidate;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+void Painter::drawOpaquePartsUnblended(const PixelGrid& grid) {
+    std::vector<PaintCommand> result;
+    result.reserve(commands_.size() + 2);
+    for (const PaintCommand& command : commands_) {
+        result.push_back(command);
+        const bool normal =
+            command.blendMode == BlendMode::Normal || command.blendMode == BlendMode::Auto;
+        if (command.kind != PaintCommandKind::Draw || !normal || command.stencilLevel != 0 ||
+            command.hasPlain) {
+            continue;
+        }
+        PixelBox reach;
+        std::vector<PixelBox> seeThrough;
+        bool allHaveParts = true;
+        for (int q = command.firstQuad; q < command.firstQuad + command.quadCount && allHaveParts;
+             ++q) {
+            const QuadExtent& e = extents_[static_cast<std::size_t>(q)];
+            allHaveParts = e.partS1 > e.partS0 && e.partT1 > e.partT0;
+            reach = reach.united(grid.touched(e.left, e.top, e.right, e.bottom));
+            for (const PixelBox& box : seeThroughBoxes(q, grid)) {
+                seeThrough.push_back(box);
+            }
+        }
+        PixelBox visible = reach.intersection(grid.bounds());
+        if (command.scissor) {
+            visible = visible.intersection(grid.scissor(*command.scissor));
+        }
+        if (!allHaveParts || visible.isEmpty()) {
+            continue;
+        }
+        const PixelBox solid = largestClearBox(visible, seeThrough);
+        constexpr long MIN_AREA = 64 * 64;
+        const PixelBox rest = uncoveredBounds(visible, {solid});
+        // Worth it only where the rest is a box of its own beside the solid one.
+        if (solid.area() < std::max(MIN_AREA, visible.area() / 4) || rest.intersects(solid)) {
+            continue;
+        }
+        // Inside the box every quad of the draw is opaque: unblended, the same pixels.
+        PaintCommand& opaque = result.back();
+        opaque.blendMode = BlendMode::None;
+        opaque.opaqueRun = true;
+        opaque.scissor = grid.toUnits(solid);
+        if (!rest.isEmpty()) {
+            PaintCommand blended = command;
+            blended.scissor = grid.toUnits(rest);
+            result.push_back(blended);
+        }
+    }
+    commands_ = std::move(result);
+}
+
+void Painter::dropQuads(const std::vector<bool>& dropped) {
+    // keptBefore[q]: kept quads ahead of quad q.
+    std::vector<int> keptBefore(dropped.size() + 1, 0);
+    for (std::size_t q = 0; q < dropped.size(); ++q) {
+        keptBefore[q + 1] = keptBefore[q] + (dropped[q] ? 0 : 1);
+    }
+    std::size_t out = 0;
+    for (std::size_t q = 0; q < dropped.size(); ++q) {
+        if (dropped[q]) {
+            ++hiddenQuads_;
+            continue;
+        }
+        if (out != q) {
+            std::copy_n(vertices_.begin() + static_cast<long>(q * 4), 4,
+                        vertices_.begin() + static_cast<long>(out * 4));
+            extents_[out] = extents_[q];
+        }
+        ++out;
+    }
+    vertices_.resize(out * 4);
+    extents_.resize(out);
+    std::vector<PaintCommand> kept;
+    for (PaintCommand command : commands_) {
+        const int first = command.firstQuad;
+        command.firstQuad = keptBefore[static_cast<std::size_t>(first)];
+        command.quadCount =
+            keptBefore[static_cast<std::size_t>(first + command.quadCount)] - command.firstQuad;
+        if (command.quadCount > 0) {
+            kept.push_back(command);
+        }
+    }
+    commands_ = std::move(kept);
 }
 
 int Painter::drawCommandCount() const {

@@ -2,6 +2,7 @@
 
 #include "platform/display/BlendMode.hpp"
 #include "platform/display/Geometry.hpp"
+#include "platform/render/PixelGrid.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -64,6 +65,11 @@ struct PainterOptions {
     // shaders that do nothing else; software rasterisers fill with them in about half the
     // time.
     bool multiplyOnlyShader = true;
+    // What later quads hide is left out (see Painter::hideCovered); same pixels, less fill.
+    bool hideCovered = true;
+
+    // Nothing left out: the plain path, for comparison.
+    static PainterOptions plain() { return {false, false, false, false}; }
 };
 
 // Walks a display tree once and turns it into one vertex stream plus a short list of
@@ -92,10 +98,20 @@ public:
 
     // A quad of the current object, an axis-aligned rectangle in its local space, with
     // texture coordinates (0..1 of `texture`; ignored for null) and a tint colour.
-    // `opaqueTexture`: the sampled part of the texture has no transparent pixel.
+    // `opaqueTexture`: the sampled part of the texture has no transparent pixel;
+    // `opaquePart`: a part of the texture (0..1 of it) that has none, filtering included.
     void drawQuad(double x0, double y0, double x1, double y1, double u0, double v0, double u1,
                   double v1, TextureBase* texture, std::uint32_t rgb, double alpha = 1.0,
-                  bool opaqueTexture = false);
+                  bool opaqueTexture = false, const Rectangle* opaquePart = nullptr);
+
+    // Ends a pass with hideCovered on: where later quads replace every pixel they cover
+    // (opaque or unblended, wholly or in their opaque part, outside stencil masks; turned
+    // ones in strips of columns), earlier draws are held by a scissor to the box of what
+    // stays visible of them, and quads left with nothing visible are dropped. The last
+    // quad to replace a pixel, and all after it, are drawn there as before, so every pixel
+    // comes out the same. Blended draws whose quads are opaque over a large box are drawn
+    // unblended there. `grid` places units on pixels.
+    void hideCovered(const PixelGrid& grid);
 
     const Matrix& currentMatrix() const { return states_.back().matrix; }
     double currentAlpha() const { return states_.back().alpha; }
@@ -109,6 +125,8 @@ public:
     double filledArea() const { return filledArea_; }
     // Quads left out for lying wholly outside the target bounds.
     int culledQuads() const { return culledQuads_; }
+    // Quads dropped by hideCovered for being hidden by later ones.
+    int hiddenQuads() const { return hiddenQuads_; }
     // The first quad is opaque, unmasked and covers the whole target bounds: clearing the
     // target before drawing changes nothing. Only with opaqueWithoutBlending.
     bool firstQuadCoversTarget() const { return firstQuadCoversTarget_; }
@@ -127,7 +145,35 @@ private:
         int stencilLevel = 0;
         int stencilQuad = -1; // the quad this state pushed into the stencil, if any
     };
+    // Where a quad lies and what it fills, in target units.
+    struct QuadExtent {
+        float left = 0, top = 0, right = 0, bottom = 0; // its vertices' box
+        double filled = 0.0;                            // its share of filledArea()
+        Rectangle clip;                                 // the box inside bounds and scissor
+        // An opaque part, as fractions across (s) and down (t) of the quad; none when
+        // partS1 <= partS0.
+        float partS0 = 0, partS1 = 0, partT0 = 0, partT1 = 0;
+    };
+    // A part of a quad that replaces whatever lies below it.
+    struct Cover {
+        int quad = 0;
+        float x[4] = {}; // corners in drawing order, as the vertices hold them
+        float y[4] = {};
+        std::optional<Rectangle> scissor;
+    };
     void pushMask(State& state, const DisplayObject& object);
+    void recordPartCover(const std::optional<Rectangle>& scissor, const double px[4],
+                         const double py[4], double u0, double v0, double u1, double v1,
+                         const Rectangle& opaquePart);
+    void addCover(const double x[4], const double y[4], const std::optional<Rectangle>& scissor);
+    // The covers on the grid's pixels, with the quad that each hides what comes before.
+    std::vector<std::pair<int, PixelBox>> pixelCovers(const PixelGrid& grid) const;
+    void dropQuads(const std::vector<bool>& dropped);
+    // Splits blended draws whose quads are all opaque over a large box into an unblended
+    // draw held to that box and a blended one for the rest.
+    void drawOpaquePartsUnblended(const PixelGrid& grid);
+    // The pixels of quad `q` outside its opaque part, as boxes (none for a quad without).
+    std::vector<PixelBox> seeThroughBoxes(int q, const PixelGrid& grid) const;
     int appendRawQuad(const Point corners[4]);
     void addToCommands(TextureBase* texture, BlendMode mode, bool opaque, double area,
                        bool brightened, bool tinted);
@@ -139,7 +185,10 @@ private:
     std::optional<Rectangle> targetBounds_;
     double filledArea_ = 0.0;
     int culledQuads_ = 0;
+    int hiddenQuads_ = 0;
     bool firstQuadCoversTarget_ = false;
+    std::vector<QuadExtent> extents_; // one per quad, kept with hideCovered on
+    std::vector<Cover> covers_;       // in quad order
 };
 
 } // namespace platform

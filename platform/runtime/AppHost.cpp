@@ -2,6 +2,7 @@
 
 #include "platform/runtime/GlDriverLeakAllowance.hpp"
 #include "platform/runtime/Log.hpp"
+#include "platform/runtime/MemoryHints.hpp"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -40,6 +41,8 @@ std::unique_ptr<AppHost> AppHost::create(const Settings& settings, std::string* 
 }
 
 bool AppHost::open(std::string& error) {
+    // Before the GPU driver starts its threads.
+    MemoryHints::shareArenas();
     // Touches and the mouse arrive as their own events; neither is turned into the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

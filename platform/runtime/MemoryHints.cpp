@@ -24,4 +24,11 @@ void MemoryHints::returnLargeBlocksAtOnce() {
 #endif
 }
 
+void MemoryHints::shareArenas() {
+#if defined(__GLIBC__)
+    static const bool set = mallopt(M_ARENA_MAX, 2) != 0;
+    (void)set;
+#endif
+}
+
 } // namespace platform

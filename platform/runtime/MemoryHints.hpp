@@ -12,6 +12,10 @@ public:
     // Large blocks (decoded pictures, file contents) are mapped on their own and unmapped
     // when freed, whichever thread made them. Process-wide; the first call sets it.
     static void returnLargeBlocksAtOnce();
+    // Threads other than the main one share one arena: an arena per thread (the loader's
+    // workers, the GPU driver's) keeps what that thread freed resident. Call before the
+    // threads start; process-wide, the first call sets it.
+    static void shareArenas();
 };
 
 } // namespace platform

@@ -11,6 +11,7 @@
 #include "platform/display/BitmapFont.hpp"
 #include "platform/display/FontRegistry.hpp"
 #include "platform/display/Quad.hpp"
+#include "platform/runtime/MemoryHints.hpp"
 #include "platform/runtime/StageFitViewport.hpp"
 #include "platform/services/LocalAdNetworkSdk.hpp"
 #include "platform/services/LocalAnalyticsService.hpp"
@@ -19,6 +20,7 @@
 #include "platform/services/LocalRewardedVideoMediation.hpp"
 #include "platform/services/LocalVideoAdNetwork.hpp"
 #include "platform/storage/FilesystemFreeSpaceProbe.hpp"
+#include "scenes/MainScene.hpp"
 #include "scenes/SceneFactories.hpp"
 #include "utils/Tracker.hpp"
 #include "wiring/ApplicationWiring.hpp"
@@ -163,6 +165,21 @@ void AppShell::onRender() {
     if (rendering_) {
         host_.renderer->renderFrame(*stage_);
         ++framesRendered_;
+        collectAfterWarmUp();
+    }
+}
+
+void AppShell::collectAfterWarmUp() {
+    // A new scene's first frames make the GPU driver build programs for its draws, and
+    // the driver frees its working memory again: given back once they are drawn.
+    constexpr int WARM_UP_FRAMES = 30;
+    const void* scene = MainScene::currentScene().get();
+    if (scene != warmingScene_) {
+        warmingScene_ = scene;
+        framesInScene_ = 0;
+    }
+    if (++framesInScene_ == WARM_UP_FRAMES) {
+        platform::MemoryHints::collectNow();
     }
 }
 

@@ -64,6 +64,7 @@ public:
 private:
     std::shared_ptr<platform::Sound> findSound(const std::string& name);
     void setupAssets();
+    void collectAfterWarmUp();
 
     Host host_;
     std::shared_ptr<platform::Stage> stage_;
@@ -77,6 +78,8 @@ private:
     std::unique_ptr<Main> main_;
     bool rendering_ = false;
     std::int64_t framesRendered_ = 0;
+    const void* warmingScene_ = nullptr; // identity only, never followed
+    int framesInScene_ = 0;
 };
 
 } // namespace game

@@ -1,16 +1,21 @@
 // Checks the generated asset tree against the name table the generator draws from: every
 // name at both scales, frame sets with their frame counts, atlas regions inside their pages,
 // plus the fonts, sounds and timelines the game looks up.
+#include "platform/assets/DecodedImage.hpp"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -61,6 +66,8 @@ struct Region {
     int frameWidth, frameHeight; // the untrimmed size
     std::string atlas;
     bool opaque = false; // may be drawn without blending
+    // A part with no transparent pixel, from the region's corner; zero width when none.
+    int opaqueX = 0, opaqueY = 0, opaqueWidth = 0, opaqueHeight = 0;
 };
 
 struct PngSize {
@@ -127,7 +134,11 @@ TextureDir readDir(const fs::path& dir) {
                      sub.attribute("frameWidth").as_int(sub.attribute("width").as_int()),
                      sub.attribute("frameHeight").as_int(sub.attribute("height").as_int()),
                      file.stem().string(),
-                     sub.attribute("opaque").as_bool()};
+                     sub.attribute("opaque").as_bool(),
+                     sub.attribute("opaqueX").as_int(),
+                     sub.attribute("opaqueY").as_int(),
+                     sub.attribute("opaqueWidth").as_int(),
+                     sub.attribute("opaqueHeight").as_int()};
             std::string name = sub.attribute("name").as_string();
             if (r.x < 0 || r.y < 0 || r.width <= 0 || r.height <= 0 || r.x + r.width > page.width ||
                 r.y + r.height > page.height) {
@@ -413,6 +424,49 @@ TEST_F(AssetManifestTest, EachPackGroupLiesOnOnePage) {
                                  "rocketFlames/0000", "boost_fire_front/0000", "hats/0000"}) {
             ASSERT_TRUE(game.regions.count(name)) << name;
             EXPECT_EQ(game.regions.at(name).atlas, "main") << name << " at " << scale << "x";
+        }
+    }
+}
+
+TEST_F(AssetManifestTest, OpaquePartsHoldNoTransparentPixel) {
+    // The renderer leaves undrawn what an opaque part hides: the part, and the ring of
+    // pixels around it that filtering reads, must be wholly opaque on the page.
+    for (int scale : {1, 2}) {
+        for (const std::string set : {"levels_background/1", "levels/1", "game", "ui"}) {
+            const fs::path folder = ASSETS / "textures" / set / (std::to_string(scale) + "x");
+            std::map<std::string, std::optional<platform::DecodedImage>> pages;
+            int parts = 0;
+            for (const auto& [name, region] : dir(set, scale).regions) {
+                if (region.opaqueWidth <= 0) {
+                    continue;
+                }
+                ++parts;
+                auto& page = pages[region.atlas];
+                if (!page) {
+                    std::ifstream in(folder / (region.atlas + ".png"), std::ios::binary);
+                    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+                    std::string error;
+                    page = platform::DecodedImage::decode(bytes, error);
+                    ASSERT_TRUE(page) << region.atlas << ": " << error;
+                }
+                EXPECT_LE(region.opaqueX + region.opaqueWidth, region.width) << name;
+                EXPECT_LE(region.opaqueY + region.opaqueHeight, region.height) << name;
+                int transparent = 0;
+                for (int y = region.opaqueY - 1; y <= region.opaqueY + region.opaqueHeight; ++y) {
+                    for (int x = region.opaqueX - 1; x <= region.opaqueX + region.opaqueWidth;
+                         ++x) {
+                        const int px = std::clamp(region.x + x, 0, page->width - 1);
+                        const int py = std::clamp(region.y + y, 0, page->height - 1);
+                        const std::size_t at =
+                            (static_cast<std::size_t>(py) * page->width + px) * 4;
+                        transparent += page->rgba()[at + 3] != 255 ? 1 : 0;
+                    }
+                }
+                EXPECT_EQ(transparent, 0) << name << " in " << set << " at " << scale << "x";
+            }
+            if (set.starts_with("level")) {
+                EXPECT_GT(parts, 0) << set << " at " << scale << "x"; // the hills and the ground
+            }
         }
     }
 }

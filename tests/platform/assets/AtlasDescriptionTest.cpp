@@ -7,7 +7,8 @@ namespace {
 
 TEST(AtlasDescriptionTest, ReadsRegionsAndTrimmedFrames) {
     const char* xml = R"(<TextureAtlas imagePath="main.png">
-        <SubTexture name="coin/0000" x="2" y="4" width="30" height="28"/>
+        <SubTexture name="coin/0000" x="2" y="4" width="30" height="28"
+                    opaqueX="1" opaqueY="3" opaqueWidth="29" opaqueHeight="20"/>
         <SubTexture name="pet" x="40" y="0" width="20" height="22"
                     frameX="-3" frameY="-5" frameWidth="26" frameHeight="30"/>
     </TextureAtlas>)";
@@ -21,12 +22,15 @@ TEST(AtlasDescriptionTest, ReadsRegionsAndTrimmedFrames) {
     EXPECT_EQ(coin.x, 2);
     EXPECT_EQ(coin.height, 28);
     EXPECT_FALSE(coin.trimmed);
+    EXPECT_EQ(coin.opaqueY, 3);
+    EXPECT_EQ(coin.opaqueWidth, 29);
     const SubTextureDescription& pet = atlas->subTextures[1];
     EXPECT_TRUE(pet.trimmed);
     EXPECT_EQ(pet.frameX, -3);
     EXPECT_EQ(pet.frameY, -5);
     EXPECT_EQ(pet.frameWidth, 26);
     EXPECT_EQ(pet.frameHeight, 30);
+    EXPECT_EQ(pet.opaqueWidth, 0);
 }
 
 TEST(AtlasDescriptionTest, RefusesDamagedDocuments) {
@@ -53,6 +57,10 @@ TEST(AtlasDescriptionTest, RefusesDamagedDocuments) {
          R"(<TextureAtlas imagePath="a.png"><SubTexture name="x" x="0" y="0" width="1" height="1" frameWidth="0" frameHeight="3"/></TextureAtlas>)"},
         {"rotated",
          R"(<TextureAtlas imagePath="a.png"><SubTexture name="x" x="0" y="0" width="1" height="1" rotated="true"/></TextureAtlas>)"},
+        {"opaque part beyond the region",
+         R"(<TextureAtlas imagePath="a.png"><SubTexture name="x" x="0" y="0" width="4" height="4" opaqueX="1" opaqueY="0" opaqueWidth="4" opaqueHeight="4"/></TextureAtlas>)"},
+        {"opaque part without its height",
+         R"(<TextureAtlas imagePath="a.png"><SubTexture name="x" x="0" y="0" width="4" height="4" opaqueX="0" opaqueY="0" opaqueWidth="4"/></TextureAtlas>)"},
         {"same name twice",
          R"(<TextureAtlas imagePath="a.png"><SubTexture name="x" x="0" y="0" width="1" height="1"/><SubTexture name="x" x="1" y="0" width="1" height="1"/></TextureAtlas>)"},
     };

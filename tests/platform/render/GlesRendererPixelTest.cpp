@@ -8,6 +8,7 @@
 #include "platform/display/Image.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/TextField.hpp"
+#include "platform/display/TextureAtlas.hpp"
 #include "platform/render/GlesRenderer.hpp"
 #include "platform/render/RenderTexture.hpp"
 
@@ -266,10 +267,15 @@ TEST_F(GlesRendererPixelTest, ViewportScalesAndOffsetsTheStage) {
 TEST_F(GlesRendererPixelTest, OneDrawCallPerTextureRun) {
     auto a = solidTexture(255, 0, 0, 255);
     auto b = solidTexture(0, 255, 0, 255);
+    // A pixel apart, so that none hides another wholly.
     for (int i = 0; i < 50; ++i) {
-        root->addChild(std::make_shared<Image>(a));
+        auto image = std::make_shared<Image>(a);
+        image->setX(i);
+        root->addChild(image);
     }
-    root->addChild(std::make_shared<Image>(b));
+    auto last = std::make_shared<Image>(b);
+    last->setY(20);
+    root->addChild(last);
     root->addChild(std::make_shared<Quad>(2, 2));
     renderer->renderFrame(*root);
     EXPECT_EQ(renderer->drawCallsLastFrame(), 2);
@@ -323,19 +329,113 @@ TEST_F(GlesRendererPixelTest, OpaqueDrawingAndCullingChangeNoPixel) {
         }
         return all;
     };
-    const auto plain = frame({false, false, false});
+    const auto plain = frame(PainterOptions::plain());
     EXPECT_EQ(renderer->quadsLastFrame(), 5);
-    const auto saving = frame({true, true, false});
+    const auto saving = frame({true, true, false, false});
     EXPECT_EQ(renderer->quadsLastFrame(), 4);
     EXPECT_TRUE(plain == saving);
     // The multiply-only shader may round the last bit otherwise, nothing more.
-    const auto multiplying = frame({true, true, true});
+    const auto multiplying = frame({true, true, true, false});
     ASSERT_EQ(multiplying.size(), plain.size());
     int worst = 0;
     for (std::size_t i = 0; i < plain.size(); ++i) {
         worst = std::max(worst, std::abs(int(plain[i]) - int(multiplying[i])));
     }
     EXPECT_LE(worst, 1);
+}
+
+TEST_F(GlesRendererPixelTest, HidingCoveredQuadsChangesNoPixel) {
+    // Layers over layers off the pixel grid: a full sky, glass, hills whose lower part is
+    // opaque tiled side by side, ground tiles with seams, and covers that must not hide:
+    // faded, turned, under a turned mask. Some covers are cut by an axis-aligned mask.
+    renderer->setViewport({GlTestContext::WIDTH, GlTestContext::HEIGHT, 1.37, 0.3, 0.6});
+    std::vector<std::uint8_t> stripes, hill;
+    for (int i = 0; i < 16 * 16; ++i) {
+        const auto v = static_cast<std::uint8_t>(i);
+        stripes.insert(stripes.end(), {v, static_cast<std::uint8_t>(255 - v), 90, 255});
+        const int row = i / 16;
+        const auto alpha = static_cast<std::uint8_t>(row < 6 ? row * 40 : 255);
+        hill.insert(hill.end(), {static_cast<std::uint8_t>(row * 15), 180,
+                                 static_cast<std::uint8_t>(i % 16 * 15), alpha});
+    }
+    auto striped = renderer->createTexture(16, 16, stripes.data());
+    TextureAtlas hills(renderer->createTexture(16, 16, hill.data()));
+    hills.addRegion("hill", {0, 0, 16, 16}, std::nullopt, false, Rectangle{0, 7, 16, 9});
+    auto glass = solidTexture(40, 200, 120, 100);
+    auto place = [&](const std::shared_ptr<Texture>& texture, double x, double y, double w,
+                     double h, DisplayObjectContainer& parent) {
+        auto image = std::make_shared<Image>(texture);
+        image->setLocalSize(w, h);
+        image->setPosition(x, y);
+        parent.addChild(image);
+        return image;
+    };
+    place(striped, -2.2, -1.7, 52, 52, *root)->setBlendMode(BlendMode::None);
+    place(glass, 3.3, 2.1, 40.4, 38.9, *root);
+    // The scenery is turned a little in the second round, as the menu turns it.
+    auto scenery = std::make_shared<DisplayObjectContainer>();
+    root->addChild(scenery);
+    place(hills.getTexture("hill"), -1.1, 12.35, 49.3, 20.7, *scenery)
+        ->setHorizontalTiling(17.3, 5.1);
+    place(glass, 10.2, 25.3, 8.6, 30, *scenery);
+    place(striped, -3.1, 31.7, 54, 20, *scenery)->setColor(0x806040); // under the ground
+    place(glass, 26.1, 38.2, 5.2, 4.9, *scenery);                     // wholly under it
+    auto ground = std::make_shared<DisplayObjectContainer>();
+    for (int i = 0; i < 6; ++i) {
+        place(striped, -0.6 + i * 8.27, 30.45, 8.3, 18, *ground)->setColor(0xE0C0A0);
+    }
+    scenery->addChild(ground);
+    place(striped, 20.25, 5.5, 12, 12, *root)->setAlpha(0.99);
+    place(striped, 25.5, 8.5, 14, 9, *root)->setRotation(0.3);
+    auto masked = std::make_shared<DisplayObjectContainer>();
+    place(striped, 0, 0, 30, 30, *masked);
+    auto window = std::make_shared<Quad>(20.3, 6.6);
+    window->setPosition(2.7, 1.4);
+    masked->setMask(window);
+    root->addChild(masked);
+    auto turned = std::make_shared<DisplayObjectContainer>();
+    place(striped, 30, 0, 16, 16, *turned);
+    auto diamond = std::make_shared<Quad>(10, 10);
+    diamond->setPivot(5, 5);
+    diamond->setPosition(38, 8);
+    diamond->setRotation(0.785398163);
+    turned->setMask(diamond);
+    root->addChild(turned);
+    root->addChild(std::make_shared<Quad>(9.5, 4.25, 0x2050A0));
+
+    PainterOptions hiding;
+    PainterOptions showing;
+    showing.hideCovered = false;
+    auto frame = [&](const PainterOptions& options) {
+        renderer->setPainterOptions(options);
+        renderer->renderFrame(*root);
+        std::vector<std::uint8_t> all;
+        for (int y = 0; y < GlTestContext::HEIGHT; ++y) {
+            for (int x = 0; x < GlTestContext::WIDTH; ++x) {
+                const auto p = pixel(x, y);
+                all.insert(all.end(), p.begin(), p.end());
+            }
+        }
+        return all;
+    };
+    // The same into a larger texture, whose rows run the other way: there the opaque
+    // part of the hills is large enough to be drawn unblended on its own.
+    auto into = [&](const PainterOptions& options) {
+        renderer->setPainterOptions(options);
+        auto target = renderer->createRenderTexture(40, 40, 5.0);
+        target->draw(*root);
+        return renderer->readPixels(*target);
+    };
+    for (const double tilt : {0.0, 0.0375}) {
+        scenery->setRotation(tilt);
+        const auto shown = frame(showing);
+        const double fullFill = renderer->overdrawLastFrame();
+        const auto hidden = frame(hiding);
+        EXPECT_GT(renderer->painter().hiddenQuads(), 0) << tilt;
+        EXPECT_LT(renderer->overdrawLastFrame(), fullFill * 0.85) << tilt;
+        EXPECT_TRUE(shown == hidden) << tilt;
+        EXPECT_TRUE(into(showing) == into(hiding)) << tilt;
+    }
 }
 
 TEST_F(GlesRendererPixelTest, ReportsFillAsAMultipleOfTheWindow) {

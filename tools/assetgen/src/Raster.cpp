@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace assetgen {
 
@@ -57,6 +58,60 @@ PixelRect Raster::opaqueBounds() const {
         return {0, 0, 1, 1};
     }
     return {minX, minY, maxX - minX + 1, maxY - minY + 1};
+}
+
+PixelRect Raster::largestOpaqueInside(const PixelRect& rect) const {
+    cairo_surface_flush(surface_);
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    const int stride = cairo_image_surface_get_stride(surface_);
+    auto solid = [&](int x, int y) {
+        x = std::clamp(x, 0, width_ - 1);
+        y = std::clamp(y, 0, height_ - 1);
+        return (reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] >> 24) == 0xFF;
+    };
+    const int x0 = std::max(rect.x, 0), y0 = std::max(rect.y, 0);
+    const int x1 = std::min(rect.x + rect.width, width_);
+    const int y1 = std::min(rect.y + rect.height, height_);
+    if (x1 <= x0 || y1 <= y0) {
+        return {};
+    }
+    const int columns = x1 - x0;
+    // Per column, how many pixels up from this row are deep (solid with all neighbours);
+    // the largest rectangle under that skyline, row by row.
+    std::vector<int> depth(static_cast<std::size_t>(columns), 0);
+    std::vector<int> stack;
+    PixelRect best;
+    long bestArea = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int c = 0; c < columns; ++c) {
+            const int x = x0 + c;
+            bool deep = true;
+            for (int dy = -1; dy <= 1 && deep; ++dy) {
+                for (int dx = -1; dx <= 1 && deep; ++dx) {
+                    deep = solid(x + dx, y + dy);
+                }
+            }
+            depth[static_cast<std::size_t>(c)] = deep ? depth[static_cast<std::size_t>(c)] + 1 : 0;
+        }
+        stack.clear();
+        for (int c = 0; c <= columns; ++c) {
+            const int h = c < columns ? depth[static_cast<std::size_t>(c)] : 0;
+            while (!stack.empty() && depth[static_cast<std::size_t>(stack.back())] >= h) {
+                const int top = depth[static_cast<std::size_t>(stack.back())];
+                stack.pop_back();
+                const int left = stack.empty() ? 0 : stack.back() + 1;
+                const long area = static_cast<long>(top) * (c - left);
+                if (area > bestArea) {
+                    bestArea = area;
+                    best = {x0 + left, y - top + 1, c - left, top};
+                }
+            }
+            if (c < columns) {
+                stack.push_back(c);
+            }
+        }
+    }
+    return best;
 }
 
 void Raster::copyFrom(const Raster& source, const PixelRect& from, int toX, int toY) {

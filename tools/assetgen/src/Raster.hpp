@@ -36,6 +36,9 @@ public:
     void extrudeEdges(const PixelRect& rect, bool left, bool top, bool right, bool bottom);
     // Whether every pixel of `rect` (cut to the raster) has full alpha.
     bool isOpaque(const PixelRect& rect) const;
+    // The largest rectangle inside `rect` whose pixels, and the ring of pixels around each
+    // that filtering reads (cut to the raster), all have full alpha; zero width if none.
+    PixelRect largestOpaqueInside(const PixelRect& rect) const;
     void writePng(const std::string& path) const;
 
 private:

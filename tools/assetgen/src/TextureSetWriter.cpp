@@ -38,6 +38,9 @@ bool TextureSetWriter::writesSingleImages(const std::string& set) {
 
 namespace {
 
+// Opaque bodies narrower than this many pixels hide too little to be worth recording.
+constexpr int MIN_OPAQUE_SIDE = 48;
+
 std::string xmlEscape(const std::string& text) {
     std::string out;
     for (char c : text) {
@@ -160,6 +163,15 @@ std::map<std::string, std::string> TextureSetWriter::write(const std::string& se
             // Opaque with the ring around it that filtering reads: drawn without blending.
             if (canvas.isOpaque({placement->x - 1, placement->y - 1, s.width + 2, s.height + 2})) {
                 xml << " opaque=\"true\"";
+            } else if (s.width >= MIN_OPAQUE_SIDE && s.height >= MIN_OPAQUE_SIDE) {
+                // Its opaque body, where it hides what lies below: left undrawn there.
+                const PixelRect part =
+                    canvas.largestOpaqueInside({placement->x, placement->y, s.width, s.height});
+                if (part.width >= MIN_OPAQUE_SIDE && part.height >= MIN_OPAQUE_SIDE) {
+                    xml << " opaqueX=\"" << part.x - placement->x << "\" opaqueY=\""
+                        << part.y - placement->y << "\" opaqueWidth=\"" << part.width
+                        << "\" opaqueHeight=\"" << part.height << "\"";
+                }
             }
             xml << "/>\n";
         }
