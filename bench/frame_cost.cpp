@@ -28,6 +28,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -104,6 +105,7 @@ double statusMegabytes(const std::string& field) {
 }
 
 struct PathFigures {
+    double frames = 0; // those timed
     double cpuMsPerFrame = 0;
     double wallMsPerFrame = 0;
     double drawCalls = 0;
@@ -251,15 +253,21 @@ int runCase(int width, int height, const std::string& scene, bool listCalls) {
         }
         return 1;
     }
-    auto frame = [&] {
+    // A play that has ended is launched again first. The launch runs many frames of its own
+    // (the cannon, the flight out of it), so it is left out of the figures: only the one
+    // frame drawn afterwards counts.
+    auto inPlay = [&] { return scene == "menu" || play.inFlight() || play.relaunch(); };
+    auto drawOne = [&] {
         if (scene == "menu") {
             play.idle(1);
-            return;
+        } else {
+            play.stepAndRender();
         }
-        if (!play.inFlight() && !play.relaunch()) {
-            return;
+    };
+    auto frame = [&] {
+        if (inPlay()) {
+            drawOne();
         }
-        play.stepAndRender();
     };
     for (int i = 0; i < 60; ++i) {
         frame();
@@ -292,25 +300,29 @@ int runCase(int width, int height, const std::string& scene, bool listCalls) {
             renderer->setPainterOptions(path == 1 ? platform::PainterOptions{}
                                                   : platform::PainterOptions::plain());
             frame(); // the switch shows from this frame on
-            const double cpu0 = cpuSeconds();
-            const auto wall0 = std::chrono::steady_clock::now();
             PathFigures& figures = paths[path];
             for (int i = 0; i < FRAMES_PER_ROUND; ++i) {
-                frame();
+                if (!inPlay()) {
+                    continue;
+                }
+                const double cpu0 = cpuSeconds();
+                const auto wall0 = std::chrono::steady_clock::now();
+                drawOne();
+                figures.cpuMsPerFrame += (cpuSeconds() - cpu0) * 1000;
+                figures.wallMsPerFrame += std::chrono::duration<double, std::milli>(
+                                              std::chrono::steady_clock::now() - wall0)
+                                              .count();
+                figures.frames += 1;
                 figures.drawCalls += renderer->drawCallsLastFrame();
                 figures.quads += renderer->quadsLastFrame();
                 figures.overdraw += renderer->overdrawLastFrame();
             }
-            figures.cpuMsPerFrame += (cpuSeconds() - cpu0) * 1000;
-            figures.wallMsPerFrame +=
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall0)
-                    .count();
         }
     }
-    const double frames = ROUNDS * FRAMES_PER_ROUND;
     const char* names[2] = {"plain", "saving"};
     for (int path = 0; path < 2; ++path) {
         const PathFigures& f = paths[path];
+        const double frames = std::max(f.frames, 1.0);
         std::printf("%s_cpu_ms=%.3f %s_wall_ms=%.3f %s_draw_calls=%.1f %s_quads=%.1f "
                     "%s_overdraw=%.3f ",
                     names[path], f.cpuMsPerFrame / frames, names[path], f.wallMsPerFrame / frames,
