@@ -99,11 +99,46 @@ bool startsWith(std::string_view text, std::string_view prefix) {
 
 } // namespace
 
+// The error listeners of one store, in the order they were added.
+class AssetManager::ErrorListeners final : public ListenerRegistry {
+public:
+    struct Listener {
+        ListenerId id = 0;
+        AssetErrorKind kind = AssetErrorKind::InputOutput;
+        ErrorListener callback;
+    };
+    std::vector<Listener> list;
+    ListenerId nextId = 1;
+
+    ListenerId add(AssetErrorKind kind, ErrorListener callback) {
+        const ListenerId id = nextId++;
+        list.push_back(Listener{id, kind, std::move(callback)});
+        return id;
+    }
+
+    void removeListener(ListenerId id) override {
+        const auto found =
+            std::find_if(list.begin(), list.end(), [id](const Listener& l) { return l.id == id; });
+        if (found == list.end()) {
+            return;
+        }
+        // Goes last, with the list in order again: its captures may hold tokens.
+        const ErrorListener dropped = std::move(found->callback);
+        list.erase(found);
+    }
+
+    bool holdsListener(ListenerId id) const override {
+        return std::any_of(list.begin(), list.end(),
+                           [id](const Listener& l) { return l.id == id; });
+    }
+};
+
 AssetManager::AssetManager(std::shared_ptr<Renderer> renderer, fs::path applicationDirectory,
                            double scaleFactor, TextureOptions textureOptions)
     : renderer_(std::move(renderer)),
       applicationDirectory_(fs::absolute(applicationDirectory).lexically_normal()),
-      scaleFactor_(scaleFactor > 0 ? scaleFactor : 1.0), textureOptions_(textureOptions) {
+      scaleFactor_(scaleFactor > 0 ? scaleFactor : 1.0), textureOptions_(textureOptions),
+      listeners_(std::make_shared<ErrorListeners>()) {
     MemoryHints::returnLargeBlocksAtOnce();
     MemoryHints::shareArenas();
 }
@@ -492,18 +527,12 @@ bool AssetManager::dispatchError(const AssetError& error) {
     const std::uint64_t generation = load_ ? load_->generation : generation_;
     logLine("AssetManager: " + error.path + ": " + error.message);
     // A copy, so listeners may add or remove listeners; removed ones are not called.
-    const std::vector<Listener> listeners = listeners_;
-    for (const Listener& listener : listeners) {
+    const std::vector<ErrorListeners::Listener> listeners = listeners_->list;
+    for (const ErrorListeners::Listener& listener : listeners) {
         if (!load_ || load_->generation != generation) {
             return false;
         }
-        if (listener.kind != error.kind) {
-            continue;
-        }
-        const bool stillListening =
-            std::any_of(listeners_.begin(), listeners_.end(),
-                        [&](const Listener& current) { return current.id == listener.id; });
-        if (stillListening) {
+        if (listener.kind == error.kind && listeners_->holdsListener(listener.id)) {
             listener.callback(error);
         }
     }
@@ -523,22 +552,24 @@ bool AssetManager::reportProgress(double ratio) {
     return load_ && load_->generation == generation;
 }
 
-AssetManager::ListenerId AssetManager::addListener(AssetErrorKind kind, ErrorListener listener) {
-    const ListenerId id = nextListenerId_++;
-    listeners_.push_back(Listener{id, kind, std::move(listener)});
-    return id;
-}
-
 AssetManager::ListenerId AssetManager::addIoErrorListener(ErrorListener listener) {
-    return addListener(AssetErrorKind::InputOutput, std::move(listener));
+    return listeners_->add(AssetErrorKind::InputOutput, std::move(listener));
 }
 
 AssetManager::ListenerId AssetManager::addSecurityErrorListener(ErrorListener listener) {
-    return addListener(AssetErrorKind::Security, std::move(listener));
+    return listeners_->add(AssetErrorKind::Security, std::move(listener));
 }
 
 void AssetManager::removeErrorListener(ListenerId id) {
-    std::erase_if(listeners_, [id](const Listener& listener) { return listener.id == id; });
+    listeners_->removeListener(id);
+}
+
+ListenerToken AssetManager::subscribeToIoErrors(ErrorListener listener) {
+    return ListenerToken(listeners_, addIoErrorListener(std::move(listener)));
+}
+
+ListenerToken AssetManager::subscribeToSecurityErrors(ErrorListener listener) {
+    return ListenerToken(listeners_, addSecurityErrorListener(std::move(listener)));
 }
 
 void AssetManager::purge() {

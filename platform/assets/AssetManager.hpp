@@ -6,6 +6,7 @@
 #include "platform/assets/TextureOptions.hpp"
 #include "platform/assets/TimelineAnimation.hpp"
 #include "platform/display/Animatable.hpp"
+#include "platform/display/ListenerToken.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -54,7 +55,7 @@ public:
 
     using ProgressHandler = std::function<void(double ratio)>;
     using ErrorListener = std::function<void(const AssetError& error)>;
-    using ListenerId = std::uint64_t;
+    using ListenerId = platform::ListenerId;
 
     static constexpr int DEFAULT_PARALLEL_LOADS = 3;
     // How long one pump() may spend uploading before it leaves the rest to the next frame.
@@ -95,9 +96,13 @@ public:
     void pump();
     void advanceTime(double seconds) override { pump(); }
 
+    // Listeners that stay for the store's life, or until removed by id.
     ListenerId addIoErrorListener(ErrorListener listener);
     ListenerId addSecurityErrorListener(ErrorListener listener);
     void removeErrorListener(ListenerId id);
+    // Listeners that stay for as long as the token holds them.
+    [[nodiscard]] ListenerToken subscribeToIoErrors(ErrorListener listener);
+    [[nodiscard]] ListenerToken subscribeToSecurityErrors(ErrorListener listener);
 
     // Drops every asset and the queue, and abandons a load under way: no callback of it
     // comes after this, and what its workers still produce is thrown away.
@@ -151,11 +156,7 @@ private:
         std::shared_ptr<Sound> sound;
         std::shared_ptr<const SoundData> data;
     };
-    struct Listener {
-        ListenerId id = 0;
-        AssetErrorKind kind = AssetErrorKind::InputOutput;
-        ErrorListener callback;
-    };
+    class ErrorListeners;
 
     // Appends the directory's files with their sizes in bytes.
     void listDirectory(const QueuedDirectory& directory,
@@ -173,7 +174,6 @@ private:
     std::shared_ptr<Texture> atlasRegionForFont(
         const std::vector<std::pair<std::string, std::shared_ptr<TextureAtlas>>>& loading,
         const FontPageDescription& page) const;
-    ListenerId addListener(AssetErrorKind kind, ErrorListener listener);
 
     std::shared_ptr<Renderer> renderer_;
     std::shared_ptr<AudioOutput> audio_;
@@ -190,8 +190,8 @@ private:
     std::uint64_t generation_ = 0;
 
     LoadStatistics statistics_;
-    std::vector<Listener> listeners_;
-    ListenerId nextListenerId_ = 1;
+    // Shared so tokens can hold it weakly.
+    std::shared_ptr<ErrorListeners> listeners_;
 
     std::map<std::string, std::shared_ptr<TextureAtlas>, std::less<>> atlases_;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;

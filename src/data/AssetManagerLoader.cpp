@@ -5,10 +5,6 @@ namespace game {
 AssetManagerLoader::AssetManagerLoader(std::shared_ptr<platform::AssetManager> store)
     : store_(std::move(store)) {}
 
-AssetManagerLoader::~AssetManagerLoader() {
-    removeListeners();
-}
-
 void AssetManagerLoader::enqueueDirectory(const DirectoryLoad& directory) {
     platform::TextureOptions options;
     options.format = directory.storage == TextureStorage::CompressedWithAlpha
@@ -26,8 +22,8 @@ void AssetManagerLoader::loadQueue(ProgressHandler onProgress, ErrorHandler onEr
             onError(error.path + ": " + error.message);
         }
     };
-    ioListener_ = store_->addIoErrorListener(report);
-    securityListener_ = store_->addSecurityErrorListener(report);
+    ioListener_ = store_->subscribeToIoErrors(report);
+    securityListener_ = store_->subscribeToSecurityErrors(report);
     store_->loadQueue([this, onProgress](double ratio) {
         if (ratio >= 1) {
             removeListeners();
@@ -44,14 +40,8 @@ void AssetManagerLoader::purge() {
 }
 
 void AssetManagerLoader::removeListeners() {
-    if (ioListener_ != 0) {
-        store_->removeErrorListener(ioListener_);
-        ioListener_ = 0;
-    }
-    if (securityListener_ != 0) {
-        store_->removeErrorListener(securityListener_);
-        securityListener_ = 0;
-    }
+    ioListener_.reset();
+    securityListener_.reset();
 }
 
 } // namespace game

@@ -13,7 +13,6 @@ namespace game {
 class AssetManagerLoader : public IAssetLoader, public platform::Animatable {
 public:
     explicit AssetManagerLoader(std::shared_ptr<platform::AssetManager> store);
-    ~AssetManagerLoader() override;
 
     void enqueueDirectory(const DirectoryLoad& directory) override;
     void loadQueue(ProgressHandler onProgress, ErrorHandler onError) override;
@@ -26,8 +25,8 @@ private:
     void removeListeners();
 
     std::shared_ptr<platform::AssetManager> store_;
-    platform::AssetManager::ListenerId ioListener_ = 0;
-    platform::AssetManager::ListenerId securityListener_ = 0;
+    platform::ListenerToken ioListener_;
+    platform::ListenerToken securityListener_;
 };
 
 } // namespace game

@@ -532,6 +532,47 @@ TEST_F(AssetManagerTest, ListenersRemovedDuringAnErrorAreNotCalled) {
     EXPECT_EQ(ioErrors.size(), 1u);
 }
 
+TEST_F(AssetManagerTest, ErrorTokensHoldTheirListenerUntilTheyGo) {
+    root.write("set/broken.png", "broken");
+    root.write("set/cracked.png", "cracked");
+    int heldCalls = 0;
+    int selfResetCalls = 0;
+    int droppedCalls = 0;
+    int securityCalls = 0;
+    ListenerToken held = assets.subscribeToIoErrors([&](const AssetError&) { ++heldCalls; });
+    ListenerToken selfReset;
+    selfReset = assets.subscribeToIoErrors([&](const AssetError&) {
+        ++selfResetCalls;
+        selfReset.reset();
+    });
+    {
+        ListenerToken dropped =
+            assets.subscribeToIoErrors([&](const AssetError&) { ++droppedCalls; });
+    }
+    ListenerToken security =
+        assets.subscribeToSecurityErrors([&](const AssetError&) { ++securityCalls; });
+    assets.enqueueDirectory("set");
+    load(assets);
+
+    ASSERT_EQ(ioErrors.size(), 2u);
+    EXPECT_EQ(heldCalls, 2);
+    EXPECT_EQ(selfResetCalls, 1) << "a token reset by its own listener stops it at once";
+    EXPECT_EQ(droppedCalls, 0);
+    EXPECT_EQ(securityCalls, 0) << "input/output errors only reach input/output listeners";
+    EXPECT_TRUE(held.active());
+    EXPECT_FALSE(selfReset.active());
+
+    // A token outliving its store has nothing left to remove.
+    ListenerToken outliving;
+    {
+        AssetManager shortLived{renderer, root.path()};
+        outliving = shortLived.subscribeToIoErrors([](const AssetError&) {});
+        EXPECT_TRUE(outliving.active());
+    }
+    EXPECT_FALSE(outliving.active());
+    outliving.reset();
+}
+
 TEST_F(AssetManagerTest, LoadQueueDuringALoadIsRefused) {
     writeGoodSet("set");
     assets.enqueueDirectory("set");
