@@ -24,9 +24,11 @@ namespace game {
 
 // The single holder of the game's state: the saved profile, the values of one launch,
 // the counters of one play, the fixed economy tables and the rules over them. All
-// members are class-wide; callers read and write them directly, per pet and per planet
-// through the typed views, and by saved name only where the name comes from data (the
-// profile file, a sub-quest's requirement).
+// members are class-wide. Callers read and write a single member directly, and the
+// members of one pet, planet or currency or one level of a price table through the
+// typed views (`petMembers`, `planetMembers`, `wallet`, `rocketPrice` and the other
+// tables by level). Only the profile codec and a sub-quest's requirement, whose names
+// come from data, reach members by their saved name.
 class Application {
 public:
     using Date = std::optional<double>; // milliseconds since 1970; none when absent
