@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ pkg-config clang clang-format
+    cmake ninja-build g++ pkg-config clang clang-format clang-tidy
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libgles-dev libegl-dev
     libstb-dev libpugixml-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
