@@ -18,11 +18,11 @@ void HorizontalScrollDisplayContainer::onTouch(platform::Event& event) {
         return;
     }
     if (touch->phase() == platform::TouchPhase::Began) {
-        startPoint = {touch->globalX(), touch->globalY()};
+        startPoint_ = {touch->globalX(), touch->globalY()};
     } else if (touch->phase() == platform::TouchPhase::Moved) {
-        const double dx = touch->globalX() - startPoint.x;
+        const double dx = touch->globalX() - startPoint_.x;
         if (std::abs(dx) > SWIPE_DISTANCE) {
-            startPoint = {touch->globalX(), touch->globalY()};
+            startPoint_ = {touch->globalX(), touch->globalY()};
             dispatchEventWith(dx < 0 ? EventNames::SWIPE_LEFT : EventNames::SWIPE_RIGHT);
         }
     }

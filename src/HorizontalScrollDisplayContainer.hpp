@@ -20,7 +20,7 @@ public:
 private:
     void onTouch(platform::Event& event);
 
-    platform::Point startPoint;
+    platform::Point startPoint_;
 };
 
 } // namespace game

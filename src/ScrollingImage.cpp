@@ -13,15 +13,15 @@ double ScrollingImage::textureWidth() const {
 }
 
 void ScrollingImage::init() {
-    initialized = true;
-    bounds = getBounds(this);
+    initialized_ = true;
+    bounds_ = getBounds(this);
     invalidate();
 }
 
 void ScrollingImage::invalidate() {
     const double width = textureWidth();
     const double scale = std::abs(scaleX());
-    if (!initialized || width <= 0 || scale <= 0 || !std::isfinite(offsetX)) {
+    if (!initialized_ || width <= 0 || scale <= 0 || !std::isfinite(offsetX)) {
         setHorizontalTiling(0, 0);
         return;
     }

@@ -24,8 +24,8 @@ public:
 private:
     double textureWidth() const;
 
-    platform::Rectangle bounds;
-    bool initialized = false;
+    platform::Rectangle bounds_;
+    bool initialized_ = false;
 };
 
 } // namespace game

@@ -4,14 +4,14 @@ namespace game {
 
 MotionHideBeforeStartDelegate::MotionHideBeforeStartDelegate(
     const std::shared_ptr<platform::DisplayObject>& object)
-    : displayObject(object) {
+    : displayObject_(object) {
     if (object) {
         object->setVisible(false);
     }
 }
 
 void MotionHideBeforeStartDelegate::onMotionStart(IMotion&) {
-    if (const auto object = displayObject.lock()) {
+    if (const auto object = displayObject_.lock()) {
         object->setVisible(true);
     }
 }

@@ -19,7 +19,7 @@ public:
     void onMotionRepeat(IMotion& motion) override {}
 
 private:
-    std::weak_ptr<platform::DisplayObject> displayObject;
+    std::weak_ptr<platform::DisplayObject> displayObject_;
 };
 
 } // namespace game

@@ -4,11 +4,11 @@ namespace game {
 
 MotionRemoveFromDisplayDelegate::MotionRemoveFromDisplayDelegate(
     const std::shared_ptr<platform::DisplayObject>& object, bool disposeObject)
-    : displayObject(object), dispose(disposeObject) {}
+    : displayObject_(object), dispose_(disposeObject) {}
 
 void MotionRemoveFromDisplayDelegate::onMotionComplete(IMotion&) {
-    if (const auto object = displayObject.lock()) {
-        object->removeFromParent(dispose);
+    if (const auto object = displayObject_.lock()) {
+        object->removeFromParent(dispose_);
     }
 }
 

@@ -19,8 +19,8 @@ public:
     void onMotionRepeat(IMotion& motion) override {}
 
 private:
-    std::weak_ptr<platform::DisplayObject> displayObject;
-    bool dispose;
+    std::weak_ptr<platform::DisplayObject> displayObject_;
+    bool dispose_;
 };
 
 } // namespace game

@@ -6,14 +6,14 @@ namespace game {
 
 EarnRewardLoadingMessage::EarnRewardLoadingMessage(
     std::shared_ptr<platform::DisplayObject> indicator)
-    : spinner(std::move(indicator)) {
+    : spinner_(std::move(indicator)) {
     const platform::Point& center = getScreenCenter();
-    spinner->setPosition(center.x, center.y);
-    addChild(spinner);
+    spinner_->setPosition(center.x, center.y);
+    addChild(spinner_);
 }
 
 void EarnRewardLoadingMessage::dispose() {
-    spinner->dispose();
+    spinner_->dispose();
     DisplayObjectContainer::dispose();
 }
 

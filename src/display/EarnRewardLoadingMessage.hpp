@@ -12,11 +12,11 @@ class EarnRewardLoadingMessage : public platform::DisplayObjectContainer {
 public:
     explicit EarnRewardLoadingMessage(std::shared_ptr<platform::DisplayObject> spinner);
 
-    const std::shared_ptr<platform::DisplayObject>& getSpinner() const { return spinner; }
+    const std::shared_ptr<platform::DisplayObject>& getSpinner() const { return spinner_; }
     void dispose() override;
 
 private:
-    std::shared_ptr<platform::DisplayObject> spinner;
+    std::shared_ptr<platform::DisplayObject> spinner_;
 };
 
 } // namespace game

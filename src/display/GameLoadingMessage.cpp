@@ -24,22 +24,22 @@ void GameLoadingMessage::BarDisplayContainer::step() {
 }
 
 GameLoadingMessage::GameLoadingMessage()
-    : bar(std::make_shared<BarDisplayContainer>()),
-      caption(std::make_shared<platform::TextField>(100, 40, "LOADING", FontNames::DARORIZU, 18,
-                                                    0xFFFFFF)) {
+    : bar_(std::make_shared<BarDisplayContainer>()),
+      caption_(std::make_shared<platform::TextField>(100, 40, "LOADING", FontNames::DARORIZU, 18,
+                                                     0xFFFFFF)) {
     addChild(std::make_shared<platform::Quad>(800, 500, 0x000000));
     const platform::Point& center = getScreenCenter();
-    bar->setPosition(center.x, center.y);
-    addChild(bar);
-    caption->setAutoSize(platform::TextFieldAutoSize::Horizontal);
-    addChild(caption);
+    bar_->setPosition(center.x, center.y);
+    addChild(bar_);
+    caption_->setAutoSize(platform::TextFieldAutoSize::Horizontal);
+    addChild(caption_);
     centreCaption();
 }
 
 void GameLoadingMessage::centreCaption() {
     const platform::Point& center = getScreenCenter();
-    const double barTop = bar->y() - BAR_HEIGHT / 2;
-    caption->setPosition(center.x - caption->width() / 2, barTop + 2 - caption->height());
+    const double barTop = bar_->y() - BAR_HEIGHT / 2;
+    caption_->setPosition(center.x - caption_->width() / 2, barTop + 2 - caption_->height());
 }
 
 void GameLoadingMessage::start() {
@@ -51,20 +51,20 @@ void GameLoadingMessage::stop() {
 }
 
 void GameLoadingMessage::setProgressValue(double value) {
-    bar->targetValue = value;
+    bar_->targetValue = value;
 }
 
 void GameLoadingMessage::setLoadingText(const std::string& text) {
-    caption->setText(text);
+    caption_->setText(text);
     centreCaption();
 }
 
 void GameLoadingMessage::advanceTime(double) {
-    bar->step();
+    bar_->step();
 }
 
 double GameLoadingMessage::getBarValue() const {
-    return bar->currentValue;
+    return bar_->currentValue;
 }
 
 void GameLoadingMessage::dispose() {

@@ -26,7 +26,7 @@ public:
     void dispose() override;
 
     double getBarValue() const;
-    const std::shared_ptr<platform::TextField>& getCaption() const { return caption; }
+    const std::shared_ptr<platform::TextField>& getCaption() const { return caption_; }
 
 private:
     class BarDisplayContainer : public platform::DisplayObjectContainer {
@@ -41,8 +41,8 @@ private:
 
     void centreCaption();
 
-    std::shared_ptr<BarDisplayContainer> bar;
-    std::shared_ptr<platform::TextField> caption;
+    std::shared_ptr<BarDisplayContainer> bar_;
+    std::shared_ptr<platform::TextField> caption_;
 };
 
 } // namespace game

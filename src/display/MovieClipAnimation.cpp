@@ -5,69 +5,69 @@
 
 namespace game {
 
-MovieClipAnimation::MovieClipAnimation(int framesPerSecond) : fps(framesPerSecond) {}
+MovieClipAnimation::MovieClipAnimation(int framesPerSecond) : fps_(framesPerSecond) {}
 
 void MovieClipAnimation::addObject(const std::string& name,
                                    const std::shared_ptr<platform::DisplayObject>& object) {
-    displayObjects[name] = object;
+    displayObjects_[name] = object;
 }
 
 std::shared_ptr<platform::DisplayObject>
 MovieClipAnimation::getObject(const std::string& name) const {
-    const auto found = displayObjects.find(name);
-    return found == displayObjects.end() ? nullptr : found->second.lock();
+    const auto found = displayObjects_.find(name);
+    return found == displayObjects_.end() ? nullptr : found->second.lock();
 }
 
 void MovieClipAnimation::setSourceMovieClip(std::shared_ptr<IMovieClipSource> animation) {
-    sourceMovieClip = std::move(animation);
-    passedTime = 0;
-    currentFrame = 1;
-    isComplete = false;
-    if (sourceMovieClip) {
-        sourceMovieClip->stop();
-        sourceMovieClip->gotoAndStop(currentFrame);
+    sourceMovieClip_ = std::move(animation);
+    passedTime_ = 0;
+    currentFrame_ = 1;
+    isComplete_ = false;
+    if (sourceMovieClip_) {
+        sourceMovieClip_->stop();
+        sourceMovieClip_->gotoAndStop(currentFrame_);
     }
     invalidate();
 }
 
 void MovieClipAnimation::advanceTime(double seconds) {
-    if (!sourceMovieClip || isComplete) {
+    if (!sourceMovieClip_ || isComplete_) {
         return;
     }
-    const int totalFrames = sourceMovieClip->getTotalFrames();
+    const int totalFrames = sourceMovieClip_->getTotalFrames();
     if (totalFrames < 1) {
         // Nothing to show: it is over at once.
         complete();
         return;
     }
-    passedTime += seconds;
-    const double frame = std::floor(fps * passedTime) + 1;
-    currentFrame = frame >= totalFrames ? totalFrames : std::max(1, static_cast<int>(frame));
-    sourceMovieClip->gotoAndStop(currentFrame);
+    passedTime_ += seconds;
+    const double frame = std::floor(fps_ * passedTime_) + 1;
+    currentFrame_ = frame >= totalFrames ? totalFrames : std::max(1, static_cast<int>(frame));
+    sourceMovieClip_->gotoAndStop(currentFrame_);
     invalidate();
-    if (currentFrame == totalFrames) {
+    if (currentFrame_ == totalFrames) {
         complete();
     }
 }
 
 void MovieClipAnimation::complete() {
-    isComplete = true;
-    if (onComplete) {
-        const std::function<void()> callback = onComplete;
+    isComplete_ = true;
+    if (onComplete_) {
+        const std::function<void()> callback = onComplete_;
         callback();
     }
 }
 
 void MovieClipAnimation::invalidate() {
-    if (!sourceMovieClip) {
+    if (!sourceMovieClip_) {
         return;
     }
-    for (const auto& [name, entry] : displayObjects) {
+    for (const auto& [name, entry] : displayObjects_) {
         const auto object = entry.lock();
         if (!object) {
             continue;
         }
-        const auto part = sourceMovieClip->getPart(name);
+        const auto part = sourceMovieClip_->getPart(name);
         if (!part) {
             object->setVisible(false);
             continue;

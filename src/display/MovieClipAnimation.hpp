@@ -23,25 +23,25 @@ public:
     std::shared_ptr<platform::DisplayObject> getObject(const std::string& name) const;
     // Restarts from frame 1 and shows it at once; the completion callback stays.
     void setSourceMovieClip(std::shared_ptr<IMovieClipSource> animation);
-    void setOnComplete(std::function<void()> callback) { onComplete = std::move(callback); }
+    void setOnComplete(std::function<void()> callback) { onComplete_ = std::move(callback); }
     void advanceTime(double seconds) override;
     void invalidate();
 
-    int getCurrentFrame() const { return currentFrame; }
-    bool getIsComplete() const { return isComplete; }
-    double getPassedTime() const { return passedTime; }
-    int getFps() const { return fps; }
+    int getCurrentFrame() const { return currentFrame_; }
+    bool getIsComplete() const { return isComplete_; }
+    double getPassedTime() const { return passedTime_; }
+    int getFps() const { return fps_; }
 
 private:
     void complete();
 
-    int fps;
-    std::shared_ptr<IMovieClipSource> sourceMovieClip;
-    std::map<std::string, std::weak_ptr<platform::DisplayObject>> displayObjects;
-    double passedTime = 0;
-    int currentFrame = 1;
-    bool isComplete = false;
-    std::function<void()> onComplete;
+    int fps_;
+    std::shared_ptr<IMovieClipSource> sourceMovieClip_;
+    std::map<std::string, std::weak_ptr<platform::DisplayObject>> displayObjects_;
+    double passedTime_ = 0;
+    int currentFrame_ = 1;
+    bool isComplete_ = false;
+    std::function<void()> onComplete_;
 };
 
 } // namespace game

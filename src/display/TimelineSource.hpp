@@ -11,33 +11,34 @@ namespace game {
 // part(name) -> optional part with `matrix` and `alpha` as a player source.
 template <class Timeline> class TimelineSource : public IMovieClipSource {
 public:
-    explicit TimelineSource(std::shared_ptr<Timeline> animation) : timeline(std::move(animation)) {}
+    explicit TimelineSource(std::shared_ptr<Timeline> animation)
+        : timeline_(std::move(animation)) {}
 
-    int getTotalFrames() const override { return timeline ? timeline->frameCount() : 0; }
+    int getTotalFrames() const override { return timeline_ ? timeline_->frameCount() : 0; }
     void gotoAndStop(int frame) override {
-        if (timeline) {
-            timeline->gotoAndStop(frame);
+        if (timeline_) {
+            timeline_->gotoAndStop(frame);
         }
     }
     void stop() override {
-        if (timeline) {
-            timeline->stop();
+        if (timeline_) {
+            timeline_->stop();
         }
     }
     std::optional<MovieClipPart> getPart(const std::string& name) const override {
-        if (!timeline) {
+        if (!timeline_) {
             return std::nullopt;
         }
-        const auto part = timeline->part(name);
+        const auto part = timeline_->part(name);
         if (!part) {
             return std::nullopt;
         }
         return MovieClipPart{part->matrix, part->alpha};
     }
-    const std::shared_ptr<Timeline>& animation() const { return timeline; }
+    const std::shared_ptr<Timeline>& animation() const { return timeline_; }
 
 private:
-    std::shared_ptr<Timeline> timeline;
+    std::shared_ptr<Timeline> timeline_;
 };
 
 template <class Timeline>

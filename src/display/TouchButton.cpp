@@ -85,7 +85,7 @@ void TouchButton::onRemovedFromStage(platform::Event& event) {
 void TouchButton::onTouchStarted(const TouchRecord& touch) {
     isTouching = true;
     lastTouch = touch;
-    call(onTouchStart);
+    call(onTouchStart_);
 }
 
 void TouchButton::onTouchEnded(const TouchRecord& touch) {
@@ -94,11 +94,11 @@ void TouchButton::onTouchEnded(const TouchRecord& touch) {
     if (getTouchWithinBounds(touch)) {
         onTouchReleaseInside();
     }
-    call(onTouchEnd);
+    call(onTouchEnd_);
 }
 
 void TouchButton::onTouchReleaseInside() {
-    call(onTapped);
+    call(onTapped_);
 }
 
 bool TouchButton::getTouchWithinBounds(const TouchRecord& touch) const {
@@ -108,9 +108,9 @@ bool TouchButton::getTouchWithinBounds(const TouchRecord& touch) const {
 
 void TouchButton::dispose() {
     DisplayObjectContainer::dispose();
-    onTapped = nullptr;
-    onTouchStart = nullptr;
-    onTouchEnd = nullptr;
+    onTapped_ = nullptr;
+    onTouchStart_ = nullptr;
+    onTouchEnd_ = nullptr;
     hitAreaRect = {};
     hitAreaPadding = {};
     isTouching = false;

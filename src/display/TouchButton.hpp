@@ -27,9 +27,9 @@ public:
     const platform::Rectangle& getHitArea() const { return hitAreaRect; }
     // Disabled buttons cannot be touched and show at alpha 0.3.
     void setEnabled(bool value);
-    void setOnTouchStart(std::function<void()> callback) { onTouchStart = std::move(callback); }
-    void setOnTouchEnd(std::function<void()> callback) { onTouchEnd = std::move(callback); }
-    void setOnTapped(std::function<void()> callback) { onTapped = std::move(callback); }
+    void setOnTouchStart(std::function<void()> callback) { onTouchStart_ = std::move(callback); }
+    void setOnTouchEnd(std::function<void()> callback) { onTouchEnd_ = std::move(callback); }
+    void setOnTapped(std::function<void()> callback) { onTapped_ = std::move(callback); }
     bool getIsTouching() const { return isTouching; }
     const TouchRecord& getLastTouch() const { return lastTouch; }
 
@@ -52,9 +52,9 @@ private:
     void onTouch(platform::Event& event);
     void onRemovedFromStage(platform::Event& event);
 
-    std::function<void()> onTapped;
-    std::function<void()> onTouchStart;
-    std::function<void()> onTouchEnd;
+    std::function<void()> onTapped_;
+    std::function<void()> onTouchStart_;
+    std::function<void()> onTouchEnd_;
 };
 
 } // namespace game

@@ -9,7 +9,7 @@
 namespace game {
 
 ExplosionStarParticle::ExplosionStarParticle(StarExplosion& owner)
-    : platform::Image(PlayPieceSupport::texture(GameTextureIds::STAR_PARTICLE)), effect(&owner) {
+    : platform::Image(PlayPieceSupport::texture(GameTextureIds::STAR_PARTICLE)), effect_(&owner) {
     setTouchable(false);
     alignPivot();
 }
@@ -32,7 +32,7 @@ bool ExplosionStarParticle::step(double passedTime) {
     if (lifeTime == 0 || scaleX() == 0 || scaleY() == 0 || alpha() == 0) {
         auto keepAlive = shared_from_this();
         removeFromParent(true);
-        effect->remove(this);
+        effect_->remove(this);
         return true;
     }
     return false;

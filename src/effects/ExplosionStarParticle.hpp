@@ -24,7 +24,7 @@ public:
     bool isStarted = false;
 
 private:
-    StarExplosion* effect;
+    StarExplosion* effect_;
 };
 
 } // namespace game

@@ -79,7 +79,7 @@ void Coin::init() {
     if (numFrames() > 0)
         gotoAndPlay(0);
     Game* running = PlayPieceSupport::game();
-    player = running ? running->currentPlayer : nullptr;
+    player_ = running ? running->currentPlayer : nullptr;
     state = State::Waiting;
     timer = 0;
     inBounds = false;
@@ -112,10 +112,10 @@ void Coin::advanceTime(double seconds) {
         }
     } else {
         platform::MovieClip::advanceTime(seconds);
-        auto pet = player.lock();
+        auto pet = player_.lock();
         // A pet swapped out is released; the coin then measures against the one in play.
         if ((!pet || pet->isDisposed()) && running->currentPlayer) {
-            player = running->currentPlayer;
+            player_ = running->currentPlayer;
             pet = running->currentPlayer;
         }
         if (pet && !pet->isDisposed()) {
@@ -153,7 +153,7 @@ void Coin::setState(State value) {
     if (value != State::Taken)
         return;
     Game* running = PlayPieceSupport::game();
-    auto pet = player.lock();
+    auto pet = player_.lock();
     for (int i = 0; i < 2 && running; ++i) {
         if (!running->effectsEnabled || Game::coinParticles >= 20 || !running->effects)
             break;

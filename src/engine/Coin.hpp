@@ -45,7 +45,7 @@ private:
     void joinClock();
     void leaveClock();
 
-    std::weak_ptr<Player> player;
+    std::weak_ptr<Player> player_;
     bool onClock_ = false;
     bool free_ = true;
     platform::ListenerToken addedListener_;

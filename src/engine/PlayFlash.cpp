@@ -15,19 +15,19 @@ PlayFlash::PlayFlash(std::uint32_t color, double hold, double fade)
 PlayFlash::~PlayFlash() = default;
 
 void PlayFlash::start() {
-    fadeMotion = std::make_shared<AlphaMotion>();
-    fadeMotion->setDisplayObject(shared_from_this());
-    fadeMotion->setParameters(0);
-    fadeMotion->setDuration(fade_);
-    fadeMotion->setStartDelay(hold_);
+    fadeMotion_ = std::make_shared<AlphaMotion>();
+    fadeMotion_->setDisplayObject(shared_from_this());
+    fadeMotion_->setParameters(0);
+    fadeMotion_->setDuration(fade_);
+    fadeMotion_->setStartDelay(hold_);
     PlayPieceSupport::joinClock(*this);
 }
 
 void PlayFlash::advanceTime(double seconds) {
-    if (!fadeMotion)
+    if (!fadeMotion_)
         return;
-    fadeMotion->advanceTime(seconds);
-    if (fadeMotion->getIsComplete()) {
+    fadeMotion_->advanceTime(seconds);
+    if (fadeMotion_->getIsComplete()) {
         auto keepAlive = shared_from_this();
         removeFromParent(true);
     }
@@ -37,9 +37,9 @@ void PlayFlash::dispose() {
     if (isDisposed())
         return;
     PlayPieceSupport::leaveClock(this);
-    if (fadeMotion) {
-        fadeMotion->destroy();
-        fadeMotion.reset();
+    if (fadeMotion_) {
+        fadeMotion_->destroy();
+        fadeMotion_.reset();
     }
     platform::DisplayObjectContainer::dispose();
 }

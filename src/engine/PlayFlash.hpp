@@ -24,7 +24,7 @@ public:
     std::shared_ptr<platform::Quad> fill;
 
 private:
-    std::shared_ptr<AlphaMotion> fadeMotion;
+    std::shared_ptr<AlphaMotion> fadeMotion_;
     double hold_;
     double fade_;
 };

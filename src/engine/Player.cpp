@@ -180,7 +180,7 @@ void Player::advanceTime(double seconds) {
     if (disposed_ || !game)
         return;
     auto keepAlive = shared_from_this();
-    ++slideTimer;
+    ++slideTimer_;
     if (state == States::FLY_START) {
         if (!Application::loopJetPack)
             Application::loopJetPack = GameAudio::playSfxJetPack();
@@ -202,7 +202,7 @@ void Player::advanceTime(double seconds) {
         currentClip->advanceTime(seconds);
     if (!dead && boost > 0 && boostFrame(*game))
         return;
-    if (currentOverlay && overlayFrame(*game))
+    if (currentOverlay_ && overlayFrame(*game))
         return;
     if (state != States::BOOST && !dead && move(*game))
         return;
@@ -216,21 +216,21 @@ bool Player::move(Game& game) {
     // Slopes.
     if (state != States::SLIDING && checkTile(0, 0) == TileTypes::SLOPE) {
         setState(States::SLIDING);
-        startBoostDistance = static_cast<int>(std::floor(x() / game.distanceSize));
-        bonusTimer = 5;
-        slideCounter = 0;
-        grav = 0;
+        startBoostDistance_ = static_cast<int>(std::floor(x() / game.distanceSize));
+        bonusTimer_ = 5;
+        slideCounter_ = 0;
+        grav_ = 0;
         const double size = game.tileSize;
         setY(std::floor(y() / size) * size + (x() - std::floor(x() / size) * size) - 5);
     }
     if (state == States::SLIDING) {
-        if (slideTimer % 2 == 0 && hooks.spawnSlideParticle)
+        if (slideTimer_ % 2 == 0 && hooks.spawnSlideParticle)
             hooks.spawnSlideParticle(x(), y());
-        if (--bonusTimer < 0) {
-            bonusTimer = 5;
-            ++slideCounter;
+        if (--bonusTimer_ < 0) {
+            bonusTimer_ = 5;
+            ++slideCounter_;
             if (hooks.showSlideBonus)
-                hooks.showSlideBonus(x(), y() - 20, slideCounter);
+                hooks.showSlideBonus(x(), y() - 20, slideCounter_);
             ++Application::slideDist;
         }
         setPosition(x() + moveSpeed, y() + moveSpeed);
@@ -242,8 +242,8 @@ bool Player::move(Game& game) {
         moveFactor = 1;
     if (state == States::RUNNING || state == States::FLY_START || state == States::FLY_END ||
         state == States::LANDING) {
-        setPosition(x() + moveSpeed * moveFactor, y() + grav);
-        grav += gravSpeed;
+        setPosition(x() + moveSpeed * moveFactor, y() + grav_);
+        grav_ += gravSpeed;
     }
     if (state == States::RUNNING || state == States::LANDING)
         Application::runDist += moveSpeed / game.distanceSize;
@@ -272,7 +272,7 @@ bool Player::move(Game& game) {
         setState(States::RUNNING);
     if (y() < -game.tileSize) {
         setY(-game.tileSize);
-        grav = 0;
+        grav_ = 0;
     }
     if (checkTilePixels(-15, 0) == TileTypes::SPIKE_LEFT ||
         checkTilePixels(-40, 0) == TileTypes::SPIKE_UP ||
@@ -283,11 +283,11 @@ bool Player::move(Game& game) {
     game.followCharacter = true;
     for (int i = 0; i < MAX_PUSH_STEPS && isSolid(checkTilePixels(0, -10)); ++i) {
         setY(y() - 1);
-        grav = 0;
+        grav_ = 0;
     }
     for (int i = 0; i < MAX_PUSH_STEPS && isSolid(checkTilePixels(-45, -10)); ++i) {
         setY(y() + 1);
-        grav = 0;
+        grav_ = 0;
     }
     for (int i = 0; i < MAX_PUSH_STEPS && isSolid(checkTilePixels(-5, 20)); ++i) {
         setX(x() - 1);
@@ -308,13 +308,13 @@ bool Player::move(Game& game) {
 bool Player::thrust(Game& game) {
     const auto& hooks = game.hooks;
     if (fuel > 0) {
-        if (++smokeTimer % 4 == 0 && game.effectsEnabled && hooks.spawnSmokeParticle)
+        if (++smokeTimer_ % 4 == 0 && game.effectsEnabled && hooks.spawnSmokeParticle)
             hooks.spawnSmokeParticle(x(), y());
-        if (grav > 0)
-            grav = 0;
+        if (grav_ > 0)
+            grav_ = 0;
         flySpeed = std::min(flyMaxSpeed, flySpeed + flyAccel);
-        if (grav > -minGravity)
-            grav -= flySpeed;
+        if (grav_ > -minGravity)
+            grav_ -= flySpeed;
         setState(States::FLY_START);
         fuel -= 0.5;
         if (hooks.setFuelBarValue)
@@ -335,10 +335,10 @@ bool Player::thrust(Game& game) {
             if (hooks.bounceFuelEmptyMessage)
                 hooks.bounceFuelEmptyMessage();
         }
-        if (grav > 0)
-            grav = 0;
-        if (grav > -minGravity)
-            grav -= jumpSpeed;
+        if (grav_ > 0)
+            grav_ = 0;
+        if (grav_ > -minGravity)
+            grav_ -= jumpSpeed;
     } else {
         game.endHold();
     }
@@ -354,9 +354,9 @@ void Player::updateDistance(Game& game) {
     if (game.isBestDistanceGame && game.levelMax < game.bestDistance)
         game.levelMax = game.bestDistance;
     const int whole = static_cast<int>(metres);
-    if (whole != lastDistance && game.hooks.setDistanceText)
+    if (whole != lastDistance_ && game.hooks.setDistanceText)
         game.hooks.setDistanceText(std::to_string(whole) + "m");
-    lastDistance = whole;
+    lastDistance_ = whole;
     if (game.hooks.updateTravelBar)
         game.hooks.updateTravelBar();
 }
@@ -369,8 +369,8 @@ void Player::die(Game& game, bool spiked) {
 }
 
 void Player::onDead() {
-    if (currentOverlay)
-        currentOverlay->animateOut();
+    if (currentOverlay_)
+        currentOverlay_->animateOut();
 }
 
 } // namespace game

@@ -68,8 +68,8 @@ public:
     std::shared_ptr<IPlayerCharacterMovieClip> currentClip;
 
     // Vertical speed, positive downwards; read by tests and the camera's users.
-    double verticalSpeed() const { return grav; }
-    const std::shared_ptr<BoostOverlay>& overlay() const { return currentOverlay; }
+    double verticalSpeed() const { return grav_; }
+    const std::shared_ptr<BoostOverlay>& overlay() const { return currentOverlay_; }
     const std::vector<std::shared_ptr<BoostOverlay>>& leavingOverlays() const {
         return leavingOverlays_;
     }
@@ -104,16 +104,16 @@ private:
     void followLeavingOverlays(Game& game);
     void die(Game& game, bool spiked);
 
-    double grav = 0;
-    std::shared_ptr<BoostOverlay> currentOverlay;
+    double grav_ = 0;
+    std::shared_ptr<BoostOverlay> currentOverlay_;
     std::vector<std::shared_ptr<BoostOverlay>> leavingOverlays_;
-    int startBoostDistance = 0;
-    int slowSpeed = 0;
-    int bonusTimer = 0;
-    int slideCounter = 0;
-    int smokeTimer = 0;
-    int slideTimer = 0;
-    int lastDistance = 0;
+    int startBoostDistance_ = 0;
+    int slowSpeed_ = 0;
+    int bonusTimer_ = 0;
+    int slideCounter_ = 0;
+    int smokeTimer_ = 0;
+    int slideTimer_ = 0;
+    int lastDistance_ = 0;
     std::vector<platform::Matrix> hatFrames_;
     bool disposed_ = false;
 };

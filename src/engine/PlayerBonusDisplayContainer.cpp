@@ -37,12 +37,12 @@ PlayerBonusDisplayContainer::PlayerBonusDisplayContainer()
 }
 
 void PlayerBonusDisplayContainer::start() {
-    if (!scaleMotion) {
-        scaleMotion = std::make_shared<Scale2Motion>();
-        scaleMotion->setDisplayObject(shared_from_this());
-        scaleMotion->setParameters(1, 1);
-        scaleMotion->setDuration(PULSE_SECONDS);
-        scaleMotion->setRepeatType(MotionRepeatTypes::INFINITE);
+    if (!scaleMotion_) {
+        scaleMotion_ = std::make_shared<Scale2Motion>();
+        scaleMotion_->setDisplayObject(shared_from_this());
+        scaleMotion_->setParameters(1, 1);
+        scaleMotion_->setDuration(PULSE_SECONDS);
+        scaleMotion_->setRepeatType(MotionRepeatTypes::INFINITE);
     }
     PlayPieceSupport::joinClock(*this);
 }
@@ -52,17 +52,17 @@ void PlayerBonusDisplayContainer::stop() {
 }
 
 void PlayerBonusDisplayContainer::advanceTime(double) {
-    if (scaleMotion)
-        scaleMotion->update();
+    if (scaleMotion_)
+        scaleMotion_->update();
 }
 
 void PlayerBonusDisplayContainer::dispose() {
     if (isDisposed())
         return;
     stop();
-    if (scaleMotion) {
-        scaleMotion->destroy();
-        scaleMotion.reset();
+    if (scaleMotion_) {
+        scaleMotion_->destroy();
+        scaleMotion_.reset();
     }
     platform::DisplayObjectContainer::dispose();
 }

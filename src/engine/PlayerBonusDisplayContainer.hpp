@@ -30,7 +30,7 @@ public:
     std::shared_ptr<platform::TextField> totalDistanceText;
 
 private:
-    std::shared_ptr<Scale2Motion> scaleMotion;
+    std::shared_ptr<Scale2Motion> scaleMotion_;
 };
 
 } // namespace game

@@ -43,17 +43,17 @@ void Player::giveBoost(const std::string& boostType, int frames, bool fromCannon
     if (!game || dead)
         return;
     boost = frames;
-    if (currentOverlay)
-        retireOverlay(std::move(currentOverlay));
+    if (currentOverlay_)
+        retireOverlay(std::move(currentOverlay_));
     if (game->hooks.makeBoostOverlay)
-        currentOverlay = game->hooks.makeBoostOverlay(boostType);
-    if (!currentOverlay)
-        currentOverlay = std::make_shared<TimedBoostOverlay>();
-    currentOverlay->animateIn();
+        currentOverlay_ = game->hooks.makeBoostOverlay(boostType);
+    if (!currentOverlay_)
+        currentOverlay_ = std::make_shared<TimedBoostOverlay>();
+    currentOverlay_->animateIn();
     fuel = std::min(totalFuel, fuel + totalFuel * 0.125);
     refreshFuelState(*game);
-    currentOverlay->setPosition(-game->x(), -game->y());
-    game->addChild(currentOverlay);
+    currentOverlay_->setPosition(-game->x(), -game->y());
+    game->addChild(currentOverlay_);
     game->addChild(shared_from_this());
     if (fromCannon) {
         setState(States::BOOST);
@@ -79,9 +79,9 @@ void Player::retireOverlay(std::shared_ptr<BoostOverlay> overlay) {
 std::vector<std::shared_ptr<BoostOverlay>> Player::releaseOverlays() {
     auto overlays = std::move(leavingOverlays_);
     leavingOverlays_.clear();
-    if (currentOverlay)
-        overlays.push_back(std::move(currentOverlay));
-    currentOverlay.reset();
+    if (currentOverlay_)
+        overlays.push_back(std::move(currentOverlay_));
+    currentOverlay_.reset();
     return overlays;
 }
 
@@ -114,11 +114,11 @@ void Player::explode() {
 
 bool Player::boostFrame(Game& game) {
     if (state != States::BOOST) {
-        startBoostDistance = static_cast<int>(std::floor(x() / game.distanceSize));
+        startBoostDistance_ = static_cast<int>(std::floor(x() / game.distanceSize));
         setState(States::BOOST);
     }
     --boost;
-    grav = 0;
+    grav_ = 0;
     setY(y() + (WORLD_MIDDLE - y()) / 5);
     auto* scene = game.parent();
     if (currentClip &&
@@ -128,7 +128,7 @@ bool Player::boostFrame(Game& game) {
         if (auto sign = std::dynamic_pointer_cast<PlayerBonusDisplayContainer>(
                 getChildByName(PlayerCharacterBoostMovieClip::BONUS_DISTANCE_NAME))) {
             const auto metres = static_cast<long long>(Application::distance);
-            sign->bonusDistanceText->setText("+" + std::to_string(metres - startBoostDistance) +
+            sign->bonusDistanceText->setText("+" + std::to_string(metres - startBoostDistance_) +
                                              "Meters!");
             sign->totalDistanceText->setText("TOTAL: " + std::to_string(metres) + "m");
         }
@@ -147,33 +147,33 @@ bool Player::boostFrame(Game& game) {
         game.clearAhead();
     if (boost == 0) {
         GameAudio::stopSfxBoost();
-        if (currentOverlay)
-            currentOverlay->animateOut();
+        if (currentOverlay_)
+            currentOverlay_->animateOut();
         if (currentClip)
             currentClip->play();
         if (scene)
             scene->setPosition(0, 0);
-        slowSpeed = Application::coins == 0 ? 10 + 20 * Application::cannon : 30;
+        slowSpeed_ = Application::coins == 0 ? 10 + 20 * Application::cannon : 30;
         return true;
     }
     return false;
 }
 
 bool Player::overlayFrame(Game& game) {
-    currentOverlay->setPosition(-game.x(), -game.y());
-    if (game.contains(currentOverlay.get())) {
-        slowSpeed = static_cast<int>(slowSpeed - slowSpeed / 10.0);
-        setX(x() + slowSpeed);
+    currentOverlay_->setPosition(-game.x(), -game.y());
+    if (game.contains(currentOverlay_.get())) {
+        slowSpeed_ = static_cast<int>(slowSpeed_ - slowSpeed_ / 10.0);
+        setX(x() + slowSpeed_);
     }
-    if (!currentOverlay->isAnimatedOut())
+    if (!currentOverlay_->isAnimatedOut())
         return false;
     setState(States::FLY_END);
     Application::boostDist +=
-        static_cast<int>(std::floor(Application::distance - startBoostDistance));
+        static_cast<int>(std::floor(Application::distance - startBoostDistance_));
     if (Application::boosts == 1)
         Application::cannonBoostDist = Application::boostDist;
-    auto leaving = std::move(currentOverlay);
-    currentOverlay.reset();
+    auto leaving = std::move(currentOverlay_);
+    currentOverlay_.reset();
     leaving->removeFromParent(true);
     if (!Application::tut2) {
         if (game.hooks.showInstruction)

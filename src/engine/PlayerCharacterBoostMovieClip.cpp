@@ -21,20 +21,20 @@ PlayerCharacterBoostMovieClip::PlayerCharacterBoostMovieClip(
     setFrameAction(BOOSTING_ENDED_FRAME, [this] { onBoostingEnded(); });
     // Armed on joining the pet rather than the stage, so the pose holds on frame 10
     // also for a pet that is not shown.
-    addedListener = subscribe(platform::Event::ADDED, [this](platform::Event& event) {
+    addedListener_ = subscribe(platform::Event::ADDED, [this](platform::Event& event) {
         if (event.target() == this)
             arm();
     });
-    removedListener = subscribe(platform::Event::REMOVED, [this](platform::Event& event) {
+    removedListener_ = subscribe(platform::Event::REMOVED, [this](platform::Event& event) {
         if (event.target() == this)
             takeEffectsOff();
     });
-    leftStageListener = subscribe(platform::Event::REMOVED_FROM_STAGE,
-                                  [this](platform::Event&) { takeEffectsOff(); });
+    leftStageListener_ = subscribe(platform::Event::REMOVED_FROM_STAGE,
+                                   [this](platform::Event&) { takeEffectsOff(); });
 }
 
 void PlayerCharacterBoostMovieClip::arm() {
-    armed = true;
+    armed_ = true;
 }
 
 void PlayerCharacterBoostMovieClip::gotoAndPlay(int frame) {
@@ -52,9 +52,9 @@ void PlayerCharacterBoostMovieClip::gotoAndStop(int frame) {
 void PlayerCharacterBoostMovieClip::onBoosting() {
     pause();
     auto* pet = parent();
-    if (!armed || !pet)
+    if (!armed_ || !pet)
         return;
-    armed = false;
+    armed_ = false;
     auto display = std::make_shared<PlayerBonusDisplayContainer>();
     display->setName(BONUS_DISTANCE_NAME);
     display->setPosition(BONUS_X, BONUS_Y);
@@ -83,9 +83,9 @@ void PlayerCharacterBoostMovieClip::takeEffectsOff() {
 void PlayerCharacterBoostMovieClip::dispose() {
     if (isDisposed())
         return;
-    addedListener.reset();
-    removedListener.reset();
-    leftStageListener.reset();
+    addedListener_.reset();
+    removedListener_.reset();
+    leftStageListener_.reset();
     PlayerCharacterMovieClip::dispose();
 }
 

@@ -28,10 +28,10 @@ private:
     void takeEffectsOff();
 
     // Set each time the clip joins the pet; the effects come once per such stay.
-    bool armed = false;
-    platform::ListenerToken addedListener;
-    platform::ListenerToken removedListener;
-    platform::ListenerToken leftStageListener;
+    bool armed_ = false;
+    platform::ListenerToken addedListener_;
+    platform::ListenerToken removedListener_;
+    platform::ListenerToken leftStageListener_;
 };
 
 } // namespace game

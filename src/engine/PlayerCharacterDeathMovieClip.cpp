@@ -104,7 +104,7 @@ class PlayerExplosionContainer : public platform::DisplayObjectContainer,
                                  public platform::Animatable {
 public:
     PlayerExplosionContainer()
-        : clock_(std::make_shared<platform::Clock>()), smokeTexture(getTexture("smoke_particle")) {
+        : clock_(std::make_shared<platform::Clock>()), smokeTexture_(getTexture("smoke_particle")) {
         setTouchable(false);
     }
 
@@ -112,14 +112,14 @@ public:
         auto& random = Random::instance();
         for (int i = 0; i < 10; ++i) {
             const double angle = i * 36 * DEGREE;
-            auto puff = makePuff(random.getNumberRange(0.5, 0.7) * smokeScale);
+            auto puff = makePuff(random.getNumberRange(0.5, 0.7) * smokeScale_);
             puff->setPosition(25 * std::cos(angle), 5 * std::sin(angle));
             puff->velocityX = 0.2 * std::cos(angle);
             puff->velocityY = 0.05 * std::sin(angle);
             addChild(puff);
         }
         for (int k = -6; k <= 6; ++k) {
-            auto puff = makePuff(random.getNumberRange(0.1, 0.2) * smokeScale);
+            auto puff = makePuff(random.getNumberRange(0.1, 0.2) * smokeScale_);
             const double px = 4 * k + random.getNumberRangeDirection(0, 3);
             const double py = -15 + random.getNumberRangeDirection(0, 3);
             puff->setPosition(px, py);
@@ -127,7 +127,7 @@ public:
             addChild(puff);
         }
         for (int i = 0; i < 7; ++i) {
-            auto puff = makePuff(random.getNumberRange(0.5, 0.7) * smokeScale);
+            auto puff = makePuff(random.getNumberRange(0.5, 0.7) * smokeScale_);
             const double px = random.getNumberRangeDirection(0, 30);
             const double py = -15 + random.getNumberRangeDirection(0, 10);
             puff->setPosition(px, py);
@@ -176,7 +176,7 @@ public:
 private:
     std::shared_ptr<PlayerExplosionSmokeParticle> makePuff(double scale) {
         auto& random = Random::instance();
-        auto puff = std::make_shared<PlayerExplosionSmokeParticle>(smokeTexture, clock_);
+        auto puff = std::make_shared<PlayerExplosionSmokeParticle>(smokeTexture_, clock_);
         puff->alignPivot();
         puff->setScale(scale);
         puff->setRotation(random.getNumberRangeDirection(0, 360) * DEGREE);
@@ -189,7 +189,7 @@ private:
     // A trail puff where the piece now is, beneath every other child.
     void onAddSmoke(PlayerJetpackParticle& piece) {
         auto& random = Random::instance();
-        auto puff = makePuff(random.getNumberRange(0.5, 0.6) * smokeScale);
+        auto puff = makePuff(random.getNumberRange(0.5, 0.6) * smokeScale_);
         puff->setPosition(piece.x(), piece.y());
         puff->velocityY = -random.getNumberRange(0.1, 0.2);
         puff->scaleDecay = -random.getNumberRange(0.1, 0.2) / 60;
@@ -198,8 +198,8 @@ private:
     }
 
     std::shared_ptr<platform::Clock> clock_;
-    std::shared_ptr<platform::Texture> smokeTexture;
-    double smokeScale = 0.9;
+    std::shared_ptr<platform::Texture> smokeTexture_;
+    double smokeScale_ = 0.9;
 };
 
 PlayerCharacterDeathMovieClip::PlayerCharacterDeathMovieClip(
@@ -208,33 +208,33 @@ PlayerCharacterDeathMovieClip::PlayerCharacterDeathMovieClip(
 }
 
 void PlayerCharacterDeathMovieClip::build() {
-    explosionEffects = std::make_shared<PlayerExplosionContainer>();
-    explosionEffects->build();
-    explosionEffects->setPosition(36, 43);
-    addChild(explosionEffects);
+    explosionEffects_ = std::make_shared<PlayerExplosionContainer>();
+    explosionEffects_->build();
+    explosionEffects_->setPosition(36, 43);
+    addChild(explosionEffects_);
 }
 
 void PlayerCharacterDeathMovieClip::advanceTime(double seconds) {
-    if (!mIsPlaying)
+    if (!mIsPlaying_)
         return;
-    if (mCurrentFrame < mTotalFrames)
-        ++mCurrentFrame;
-    if (explosionEffects)
-        explosionEffects->advanceTime(seconds);
+    if (mCurrentFrame_ < mTotalFrames_)
+        ++mCurrentFrame_;
+    if (explosionEffects_)
+        explosionEffects_->advanceTime(seconds);
 }
 
 void PlayerCharacterDeathMovieClip::gotoAndPlay(int frame) {
-    mIsPlaying = true;
-    mCurrentFrame = frame;
+    mIsPlaying_ = true;
+    mCurrentFrame_ = frame;
 }
 
 void PlayerCharacterDeathMovieClip::gotoAndStop(int frame) {
-    mIsPlaying = false;
-    mCurrentFrame = frame;
+    mIsPlaying_ = false;
+    mCurrentFrame_ = frame;
 }
 
 int PlayerCharacterDeathMovieClip::explosionChildren() const {
-    return explosionEffects ? explosionEffects->numChildren() : 0;
+    return explosionEffects_ ? explosionEffects_->numChildren() : 0;
 }
 
 } // namespace game

@@ -24,8 +24,8 @@ public:
     // Builds the explosion; call once the clip is owned.
     void build();
 
-    int currentFrame() const override { return mCurrentFrame; }
-    bool isComplete() const override { return mCurrentFrame >= mTotalFrames; }
+    int currentFrame() const override { return mCurrentFrame_; }
+    bool isComplete() const override { return mCurrentFrame_ >= mTotalFrames_; }
     void advanceTime(double seconds) override;
     void play() override {}
     void gotoAndPlay(int frame) override;
@@ -38,10 +38,10 @@ public:
     int explosionChildren() const;
 
 private:
-    int mCurrentFrame = 0;
-    int mTotalFrames = TOTAL_FRAMES;
-    bool mIsPlaying = true;
-    std::shared_ptr<PlayerExplosionContainer> explosionEffects;
+    int mCurrentFrame_ = 0;
+    int mTotalFrames_ = TOTAL_FRAMES;
+    bool mIsPlaying_ = true;
+    std::shared_ptr<PlayerExplosionContainer> explosionEffects_;
 };
 
 } // namespace game

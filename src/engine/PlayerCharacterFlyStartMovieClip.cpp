@@ -10,51 +10,51 @@ namespace game {
 PlayerCharacterFlyStartMovieClip::PlayerCharacterFlyStartMovieClip(
     std::vector<std::shared_ptr<platform::Texture>> frames)
     : PlayerCharacterMovieClip(std::move(frames), false),
-      rocketFlames(std::make_shared<RocketFlamesMovieClip>()) {
-    rocketFlames->setPivot(FLAMES_PIVOT_X, 0);
-    rocketFlames->pause();
-    rocketFlames->setPosition(FLAMES_X, FLAMES_Y);
+      rocketFlames_(std::make_shared<RocketFlamesMovieClip>()) {
+    rocketFlames_->setPivot(FLAMES_PIVOT_X, 0);
+    rocketFlames_->pause();
+    rocketFlames_->setPosition(FLAMES_X, FLAMES_Y);
     setFrameAction(lastFrame(), [this] { onPlayComplete(); });
     // Only the clip's own removal: "removed" of the pet's other children does not reach it.
-    removedListener =
+    removedListener_ =
         subscribe(platform::Event::REMOVED, [this](platform::Event&) { takeFlamesOff(); });
-    leftStageListener = subscribe(platform::Event::REMOVED_FROM_STAGE,
-                                  [this](platform::Event&) { takeFlamesOff(); });
+    leftStageListener_ = subscribe(platform::Event::REMOVED_FROM_STAGE,
+                                   [this](platform::Event&) { takeFlamesOff(); });
 }
 
 void PlayerCharacterFlyStartMovieClip::setFlamesPosition(double x, double y) {
-    rocketFlames->setPosition(x, y);
+    rocketFlames_->setPosition(x, y);
 }
 
 void PlayerCharacterFlyStartMovieClip::onPlayComplete() {
     if (auto* pet = parent())
-        pet->addChildAt(rocketFlames, 0);
-    rocketFlames->play();
+        pet->addChildAt(rocketFlames_, 0);
+    rocketFlames_->play();
 }
 
 void PlayerCharacterFlyStartMovieClip::takeFlamesOff() {
-    rocketFlames->removeFromParent();
+    rocketFlames_->removeFromParent();
 }
 
 void PlayerCharacterFlyStartMovieClip::advanceTime(double seconds) {
     PlayerCharacterMovieClip::advanceTime(seconds);
-    rocketFlames->advanceTime(seconds);
-    if (!rocketFlames->isPlaying())
+    rocketFlames_->advanceTime(seconds);
+    if (!rocketFlames_->isPlaying())
         return;
     // The pulse follows advances, not time.
-    scaleOffset += PULSE_STEP;
-    rocketFlames->setScaleY(0.7 + std::abs(std::cos(scaleOffset) * 0.2));
-    rocketFlames->setScaleX(0.9 + std::sin(scaleOffset) * 0.2);
+    scaleOffset_ += PULSE_STEP;
+    rocketFlames_->setScaleY(0.7 + std::abs(std::cos(scaleOffset_) * 0.2));
+    rocketFlames_->setScaleX(0.9 + std::sin(scaleOffset_) * 0.2);
 }
 
 void PlayerCharacterFlyStartMovieClip::dispose() {
     if (isDisposed())
         return;
-    removedListener.reset();
-    leftStageListener.reset();
+    removedListener_.reset();
+    leftStageListener_.reset();
     PlayerCharacterMovieClip::dispose();
-    rocketFlames->removeFromParent();
-    rocketFlames->dispose();
+    rocketFlames_->removeFromParent();
+    rocketFlames_->dispose();
 }
 
 } // namespace game

@@ -25,16 +25,16 @@ public:
     void advanceTime(double seconds) override;
     void dispose() override;
 
-    const std::shared_ptr<RocketFlamesMovieClip>& flames() const { return rocketFlames; }
+    const std::shared_ptr<RocketFlamesMovieClip>& flames() const { return rocketFlames_; }
 
 private:
     void onPlayComplete();
     void takeFlamesOff();
 
-    std::shared_ptr<RocketFlamesMovieClip> rocketFlames;
-    double scaleOffset = 0;
-    platform::ListenerToken removedListener;
-    platform::ListenerToken leftStageListener;
+    std::shared_ptr<RocketFlamesMovieClip> rocketFlames_;
+    double scaleOffset_ = 0;
+    platform::ListenerToken removedListener_;
+    platform::ListenerToken leftStageListener_;
 };
 
 } // namespace game

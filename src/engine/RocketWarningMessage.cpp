@@ -24,7 +24,7 @@ RocketWarningMessage::RocketWarningMessage(int textureId, std::uint32_t warningC
 }
 
 void RocketWarningMessage::arm() {
-    scaleLoopMotion = MotionUtil::getScaleBounceLoop(shared_from_this(), 0.08, 0.5);
+    scaleLoopMotion_ = MotionUtil::getScaleBounceLoop(shared_from_this(), 0.08, 0.5);
     addedListener_ = subscribe(platform::Event::ADDED, [this](platform::Event& event) {
         if (event.target() != this || onClock_)
             return;
@@ -55,7 +55,7 @@ void RocketWarningMessage::animateIn() {
         if (auto self = weakSelf.lock(); self && !self->isDisposed())
             isAnimatedIn = true;
     });
-    popMotion = motion;
+    popMotion_ = motion;
     addGameMotion(motion);
 }
 
@@ -70,8 +70,8 @@ void RocketWarningMessage::advanceTime(double) {
         const double amount = static_cast<double>(pulseStep_) / PULSE_HALF_STEPS;
         setColor(MotionUtil::interpolateColor(0xFFFFFF, warningColor_, amount));
     }
-    if (isAnimatedIn && scaleLoopMotion) {
-        scaleLoopMotion->advanceTime(1.0 / 60.0 * bounceSpeed);
+    if (isAnimatedIn && scaleLoopMotion_) {
+        scaleLoopMotion_->advanceTime(1.0 / 60.0 * bounceSpeed);
         bounceSpeed = std::min(3.0, bounceSpeed + 0.01);
     }
 }
@@ -81,13 +81,13 @@ void RocketWarningMessage::dispose() {
         return;
     PlayPieceSupport::leaveClock(this);
     onClock_ = false;
-    if (scaleLoopMotion) {
-        scaleLoopMotion->destroy();
-        scaleLoopMotion.reset();
+    if (scaleLoopMotion_) {
+        scaleLoopMotion_->destroy();
+        scaleLoopMotion_.reset();
     }
-    if (popMotion) {
-        popMotion->destroy();
-        popMotion.reset();
+    if (popMotion_) {
+        popMotion_->destroy();
+        popMotion_.reset();
     }
     platform::Image::dispose();
 }

@@ -28,8 +28,8 @@ public:
 
 private:
     std::uint32_t warningColor_;
-    MotionPtr scaleLoopMotion;
-    MotionPtr popMotion;
+    MotionPtr scaleLoopMotion_;
+    MotionPtr popMotion_;
     // Steps into the current half of the colour pulse.
     int pulseStep_ = 0;
     bool onClock_ = false;

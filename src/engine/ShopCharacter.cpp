@@ -16,7 +16,7 @@ void ShopCharacter::setHat(int value) {
 }
 
 void ShopCharacter::setColor(std::uint32_t value) {
-    tint = value;
+    tint_ = value;
     if (background) {
         background->setColor(value);
     }

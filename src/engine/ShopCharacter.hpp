@@ -19,13 +19,13 @@ public:
     void setHat(int value);
     // Tints the portrait and its hat together.
     void setColor(std::uint32_t value);
-    std::uint32_t color() const { return tint; }
+    std::uint32_t color() const { return tint_; }
 
     std::shared_ptr<platform::Image> background;
     std::shared_ptr<PlayerHat> hat;
 
 private:
-    std::uint32_t tint = 0xFFFFFF;
+    std::uint32_t tint_ = 0xFFFFFF;
 };
 
 } // namespace game

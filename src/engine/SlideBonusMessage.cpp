@@ -25,12 +25,12 @@ void SlideBonusMessage::start() {
 
 void SlideBonusMessage::animateIn() {
     setScale(0.3);
-    popMotion = std::make_shared<Scale2Motion>();
-    popMotion->setDisplayObject(shared_from_this());
-    popMotion->setParameters(1, 1);
-    popMotion->setDuration(0.6);
-    popMotion->setEaseEquation(Elastic::easeOut);
-    addGameMotion(popMotion);
+    popMotion_ = std::make_shared<Scale2Motion>();
+    popMotion_->setDisplayObject(shared_from_this());
+    popMotion_->setParameters(1, 1);
+    popMotion_->setDuration(0.6);
+    popMotion_->setEaseEquation(Elastic::easeOut);
+    addGameMotion(popMotion_);
 }
 
 void SlideBonusMessage::advanceTime(double) {
@@ -48,9 +48,9 @@ void SlideBonusMessage::dispose() {
         return;
     PlayPieceSupport::leaveClock(this);
     // A pop-in still on the game's motion list must not touch the popup any more.
-    if (popMotion) {
-        popMotion->destroy();
-        popMotion.reset();
+    if (popMotion_) {
+        popMotion_->destroy();
+        popMotion_.reset();
     }
     platform::DisplayObjectContainer::dispose();
 }

@@ -23,7 +23,7 @@ public:
     std::shared_ptr<platform::TextField> labelText;
 
 private:
-    std::shared_ptr<Scale2Motion> popMotion;
+    std::shared_ptr<Scale2Motion> popMotion_;
 };
 
 } // namespace game

@@ -43,10 +43,10 @@ MainMenu::MainMenu(Token, MenuHooksPtr hooks) : menuHooks(std::move(hooks)) {
 }
 
 void MainMenu::build() {
-    if (built) {
+    if (built_) {
         return;
     }
-    built = true;
+    built_ = true;
     const int loadedLevel =
         static_cast<int>(std::clamp<std::uint32_t>(Application::loadedLevel, 1, 4));
 
@@ -151,7 +151,7 @@ void MainMenu::stop() {
 }
 
 void MainMenu::advanceTime(double time) {
-    if (!built || isDisposed()) {
+    if (!built_ || isDisposed()) {
         return;
     }
     logo->setY(logo->y() + (logoRestingY() - logo->y()) / 6);

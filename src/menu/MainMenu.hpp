@@ -64,7 +64,7 @@ private:
     double petsRestingY() const;
     double groundRestingY() const;
 
-    bool built = false;
+    bool built_ = false;
 };
 
 } // namespace game

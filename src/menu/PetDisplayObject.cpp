@@ -12,7 +12,7 @@
 namespace game {
 
 PetDisplayObject::PetDisplayObject(const std::string& texture, std::weak_ptr<AnimateableList> list)
-    : Image(getTexture(texture)), animateables(std::move(list)) {
+    : Image(getTexture(texture)), animateables_(std::move(list)) {
     setPivot(width() / 2, height() / 2);
     setScale(0.6);
     Random& random = Random::instance();
@@ -37,7 +37,7 @@ void PetDisplayObject::advanceTime(double) {
 
 void PetDisplayObject::emitSmoke() {
     const platform::Point nozzle = transformationMatrix().transformPoint(pivotX(), pivotY() + 40);
-    auto puff = SmokeParticleDisplayObject::create(animateables.lock());
+    auto puff = SmokeParticleDisplayObject::create(animateables_.lock());
     puff->setPosition(nozzle.x, nozzle.y);
     Random& random = Random::instance();
     puff->setRotation(random.getNumberRange(-std::numbers::pi, std::numbers::pi));

@@ -33,7 +33,7 @@ public:
 private:
     void emitSmoke();
 
-    std::weak_ptr<AnimateableList> animateables;
+    std::weak_ptr<AnimateableList> animateables_;
 };
 
 } // namespace game

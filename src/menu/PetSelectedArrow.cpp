@@ -17,8 +17,8 @@ PetSelectedArrow::PetSelectedArrow() : Image(getTexture("shopSelectedPetArrow"))
 }
 
 void PetSelectedArrow::advanceTime(double) {
-    phase += 0.08;
-    setY(centerY + std::abs(std::cos(phase)) * 3);
+    phase_ += 0.08;
+    setY(centerY + std::abs(std::cos(phase_)) * 3);
 }
 
 void PetSelectedArrow::dispose() {

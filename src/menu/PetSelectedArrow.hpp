@@ -16,7 +16,7 @@ public:
     double centerY = 0;
 
 private:
-    double phase = 0;
+    double phase_ = 0;
 };
 
 } // namespace game

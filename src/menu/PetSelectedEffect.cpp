@@ -38,8 +38,8 @@ PetSelectedEffect::PetSelectedEffect()
 
 void PetSelectedEffect::advanceTime(double) {
     rays->setRotation(rays->rotation() + 0.02);
-    phase += 0.01;
-    setScale(0.8 + std::abs(std::cos(phase)) * 0.2);
+    phase_ += 0.01;
+    setScale(0.8 + std::abs(std::cos(phase_)) * 0.2);
 }
 
 void PetSelectedEffect::dispose() {

@@ -16,7 +16,7 @@ SmokeParticleDisplayObject::create(const std::shared_ptr<AnimateableList>& anima
 }
 
 SmokeParticleDisplayObject::SmokeParticleDisplayObject(std::weak_ptr<AnimateableList> list)
-    : Image(getTexture("smoke_particle")), animateables(std::move(list)) {
+    : Image(getTexture("smoke_particle")), animateables_(std::move(list)) {
     setPivot(width() / 2, height() / 2);
     Random& random = Random::instance();
     velocityX = random.getNumberRange(-1.5, -0.7);
@@ -46,7 +46,7 @@ void SmokeParticleDisplayObject::dispose() {
     }
     // Kept alive until the step that ends it has returned.
     const auto self = shared_from_this();
-    if (const auto list = animateables.lock()) {
+    if (const auto list = animateables_.lock()) {
         list->remove(this);
     }
     removeFromParent();

@@ -31,7 +31,7 @@ public:
     int lifeTime = LIFE_FRAMES;
 
 private:
-    std::weak_ptr<AnimateableList> animateables;
+    std::weak_ptr<AnimateableList> animateables_;
 };
 
 } // namespace game

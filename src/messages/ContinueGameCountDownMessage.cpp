@@ -34,10 +34,10 @@ void ContinueGameCountDownMessage::setCountDownText(const std::string& value) {
 }
 
 void ContinueGameCountDownMessage::showInfo() {
-    if (!isCountDownShown) {
+    if (!isCountDownShown_) {
         return;
     }
-    isCountDownShown = false;
+    isCountDownShown_ = false;
     countDownTextField->setVisible(false);
     info->setVisible(true);
     info->setAlpha(0.4);
@@ -45,10 +45,10 @@ void ContinueGameCountDownMessage::showInfo() {
 }
 
 void ContinueGameCountDownMessage::showCountDownText() {
-    if (isCountDownShown) {
+    if (isCountDownShown_) {
         return;
     }
-    isCountDownShown = true;
+    isCountDownShown_ = true;
     info->setVisible(false);
     countDownTextField->setVisible(true);
     countDownTextField->setScale(1.6);

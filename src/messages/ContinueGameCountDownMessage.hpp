@@ -18,7 +18,7 @@ public:
     const std::string& getCountDownText() const { return countDownTextField->text(); }
     void showInfo();
     void showCountDownText();
-    bool getIsCountDownShown() const { return isCountDownShown; }
+    bool getIsCountDownShown() const { return isCountDownShown_; }
 
     std::shared_ptr<platform::Image> info;
     std::shared_ptr<platform::TextField> countDownTextField;
@@ -26,7 +26,7 @@ public:
 private:
     void centreText();
 
-    bool isCountDownShown = false;
+    bool isCountDownShown_ = false;
 };
 
 } // namespace game

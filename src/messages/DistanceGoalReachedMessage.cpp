@@ -7,23 +7,23 @@
 namespace game {
 
 DistanceGoalReachedMessage::DistanceGoalReachedMessage()
-    : background(std::make_shared<platform::Quad>(800, 500, 0xFFE52F)),
-      message(std::make_shared<GoalReachedMessage>()) {
-    addChild(background);
-    message->setPosition(400, 380);
-    addChild(message);
+    : background_(std::make_shared<platform::Quad>(800, 500, 0xFFE52F)),
+      message_(std::make_shared<GoalReachedMessage>()) {
+    addChild(background_);
+    message_->setPosition(400, 380);
+    addChild(message_);
 }
 
 void DistanceGoalReachedMessage::animateIn() {
-    message->animateIn(0, [weak = weak_from_this(), this] {
+    message_->animateIn(0, [weak = weak_from_this(), this] {
         if (!weak.lock() || isDisposed()) {
             return;
         }
-        distanceGoals.clear();
+        distanceGoals_.clear();
         if (Application::sessionResults) {
             for (const auto& entry : Application::sessionResults->distanceGoals) {
                 if (entry) {
-                    distanceGoals.push_back(entry);
+                    distanceGoals_.push_back(entry);
                 }
             }
         }
@@ -32,14 +32,14 @@ void DistanceGoalReachedMessage::animateIn() {
 }
 
 void DistanceGoalReachedMessage::presentNext() {
-    if (distanceGoals.empty()) {
+    if (distanceGoals_.empty()) {
         complete();
         return;
     }
-    const auto entry = distanceGoals.front();
-    distanceGoals.pop_front();
-    message->goalInfo->setInfoText("Distance To Reach " + std::to_string(entry->distance) + "m");
-    message->goalInfo->animateIn([weak = weak_from_this(), this, entry] {
+    const auto entry = distanceGoals_.front();
+    distanceGoals_.pop_front();
+    message_->goalInfo->setInfoText("Distance To Reach " + std::to_string(entry->distance) + "m");
+    message_->goalInfo->animateIn([weak = weak_from_this(), this, entry] {
         if (weak.lock() && !isDisposed()) {
             onInfoIn(*entry);
         }
@@ -47,12 +47,12 @@ void DistanceGoalReachedMessage::presentNext() {
 }
 
 void DistanceGoalReachedMessage::onInfoIn(const GameResultDistanceGoalData& entry) {
-    petResult = std::make_shared<AwardedPetResult>(entry.petType, entry.hatType);
-    petResult->setPosition(400, 185);
-    addChildAt(petResult, 1);
-    const std::weak_ptr<AwardedPetResult> pet = petResult;
+    petResult_ = std::make_shared<AwardedPetResult>(entry.petType, entry.hatType);
+    petResult_->setPosition(400, 185);
+    addChildAt(petResult_, 1);
+    const std::weak_ptr<AwardedPetResult> pet = petResult_;
     const auto alive = [weak = weak_from_this(), this] { return weak.lock() && !isDisposed(); };
-    petResult->animateIn([=, this] {
+    petResult_->animateIn([=, this] {
         auto shown = pet.lock();
         if (!alive() || !shown) {
             return;
@@ -67,8 +67,8 @@ void DistanceGoalReachedMessage::onInfoIn(const GameResultDistanceGoalData& entr
                 if (!alive() || !flashed) {
                     return;
                 }
-                if (!distanceGoals.empty()) {
-                    message->goalInfo->animateOut();
+                if (!distanceGoals_.empty()) {
+                    message_->goalInfo->animateOut();
                 }
                 flashed->animateOut([=, this] {
                     if (!alive()) {
@@ -77,7 +77,7 @@ void DistanceGoalReachedMessage::onInfoIn(const GameResultDistanceGoalData& entr
                     if (auto gone = pet.lock()) {
                         gone->removeFromParent(true);
                     }
-                    petResult.reset();
+                    petResult_.reset();
                     presentNext();
                 });
             });
@@ -86,11 +86,11 @@ void DistanceGoalReachedMessage::onInfoIn(const GameResultDistanceGoalData& entr
 }
 
 void DistanceGoalReachedMessage::complete() {
-    if (completed) {
+    if (completed_) {
         return;
     }
-    completed = true;
-    if (auto callback = completeCallback) {
+    completed_ = true;
+    if (auto callback = completeCallback_) {
         callback();
     }
 }
@@ -99,8 +99,8 @@ void DistanceGoalReachedMessage::dispose() {
     if (isDisposed()) {
         return;
     }
-    completeCallback = nullptr;
-    distanceGoals.clear();
+    completeCallback_ = nullptr;
+    distanceGoals_.clear();
     platform::DisplayObjectContainer::dispose();
 }
 

@@ -21,23 +21,23 @@ public:
     DistanceGoalReachedMessage();
 
     void animateIn();
-    void setOnComplete(std::function<void()> callback) { completeCallback = std::move(callback); }
+    void setOnComplete(std::function<void()> callback) { completeCallback_ = std::move(callback); }
     void dispose() override;
 
-    const std::shared_ptr<GoalReachedMessage>& getBanner() const { return message; }
-    std::shared_ptr<AwardedPetResult> getPetResult() const { return petResult; }
+    const std::shared_ptr<GoalReachedMessage>& getBanner() const { return message_; }
+    std::shared_ptr<AwardedPetResult> getPetResult() const { return petResult_; }
 
 private:
     void presentNext();
     void onInfoIn(const GameResultDistanceGoalData& entry);
     void complete();
 
-    std::shared_ptr<platform::Quad> background;
-    std::shared_ptr<GoalReachedMessage> message;
-    std::deque<std::shared_ptr<GameResultDistanceGoalData>> distanceGoals;
-    std::function<void()> completeCallback;
-    std::shared_ptr<AwardedPetResult> petResult;
-    bool completed = false;
+    std::shared_ptr<platform::Quad> background_;
+    std::shared_ptr<GoalReachedMessage> message_;
+    std::deque<std::shared_ptr<GameResultDistanceGoalData>> distanceGoals_;
+    std::function<void()> completeCallback_;
+    std::shared_ptr<AwardedPetResult> petResult_;
+    bool completed_ = false;
 };
 
 } // namespace game

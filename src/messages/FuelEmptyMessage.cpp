@@ -21,17 +21,17 @@ void FuelEmptyMessage::playBounce() {
         bounceMotion = MotionUtil::getScale(shared_from_this(), 1, 0.2, &Bounce::easeOut);
     }
     bounceMotion->reset();
-    isBouncing = true;
+    isBouncing_ = true;
 }
 
 void FuelEmptyMessage::advanceTime(double) {
     if (isDisposed()) {
         return;
     }
-    if (isBouncing && bounceMotion) {
+    if (isBouncing_ && bounceMotion) {
         bounceMotion->update();
         if (bounceMotion->getIsComplete()) {
-            isBouncing = false;
+            isBouncing_ = false;
         }
     }
     const auto pet = petInPlay();

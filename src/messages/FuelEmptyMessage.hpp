@@ -15,12 +15,12 @@ public:
     void playBounce();
     void advanceTime(double seconds) override;
     void dispose() override;
-    bool getIsBouncing() const { return isBouncing; }
+    bool getIsBouncing() const { return isBouncing_; }
 
     MotionPtr bounceMotion;
 
 private:
-    bool isBouncing = false;
+    bool isBouncing_ = false;
 };
 
 } // namespace game

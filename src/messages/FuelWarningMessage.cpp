@@ -8,10 +8,10 @@
 namespace game {
 
 FuelWarningMessage::FuelWarningMessage(const std::string& value)
-    : text(std::make_shared<platform::TextField>(10, 10, value, FontNames::DARORIZU_EFFECTS, 20)) {
+    : text_(std::make_shared<platform::TextField>(10, 10, value, FontNames::DARORIZU_EFFECTS, 20)) {
     setTouchable(false);
-    text->setAutoSize(platform::TextFieldAutoSize::Both);
-    addChild(text);
+    text_->setAutoSize(platform::TextFieldAutoSize::Both);
+    addChild(text_);
     const platform::Rectangle bounds = getBounds(this);
     setPivot(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
     addEventListener(platform::Event::ADDED, [this](platform::Event&) {

@@ -21,7 +21,7 @@ public:
 
     void dispose() override;
     std::shared_ptr<platform::DisplayObject> hitTest(platform::Point) override { return nullptr; }
-    const std::shared_ptr<platform::TextField>& getText() const { return text; }
+    const std::shared_ptr<platform::TextField>& getText() const { return text_; }
 
 protected:
     // The pet in play now, none when there is no play or no pet.
@@ -29,7 +29,7 @@ protected:
     void removeAndDispose();
 
 private:
-    std::shared_ptr<platform::TextField> text;
+    std::shared_ptr<platform::TextField> text_;
 };
 
 } // namespace game

@@ -22,20 +22,20 @@ std::string metres(double value) {
 } // namespace
 
 GameStartMessage::GameStartMessage()
-    : background(std::make_shared<platform::Quad>(10, 10, 0x000000)),
-      contentContainer(std::make_shared<platform::DisplayObjectContainer>()) {
+    : background_(std::make_shared<platform::Quad>(10, 10, 0x000000)),
+      contentContainer_(std::make_shared<platform::DisplayObjectContainer>()) {
     setTouchable(false);
     const platform::Rectangle& bounds = getScreenBounds();
-    background->setLocalSize(bounds.width, bounds.height);
-    background->setPosition(bounds.x, bounds.y);
-    addChild(background);
+    background_->setLocalSize(bounds.width, bounds.height);
+    background_->setPosition(bounds.x, bounds.y);
+    addChild(background_);
 
     const int level = static_cast<int>(Application::currentLevel);
     const int sub = static_cast<int>(Application::currentSubLevel);
     auto title = std::make_shared<platform::TextField>(
         10, 10, Application::getLevelName(level, sub), FontNames::DARORIZU_EFFECTS, 35);
     title->setAutoSize(platform::TextFieldAutoSize::Both);
-    contentContainer->addChild(title);
+    contentContainer_->addChild(title);
 
     std::shared_ptr<platform::DisplayObjectContainer> line;
     if (Application::getHasTargetDistances(level, sub)) {
@@ -50,15 +50,15 @@ GameStartMessage::GameStartMessage()
         line->setY(50);
         contentWidth = std::max(contentWidth, line->width());
         line->setX((contentWidth - line->width()) / 2);
-        contentContainer->addChild(line);
+        contentContainer_->addChild(line);
     }
     title->setX((contentWidth - title->width()) / 2);
 
-    const platform::Rectangle content = contentContainer->getBounds(contentContainer.get());
-    contentContainer->setPivot(content.x + content.width / 2, content.y + content.height / 2);
-    contentY = bounds.y + bounds.height - 75;
-    contentContainer->setPosition(getScreenCenter().x, contentY);
-    addChild(contentContainer);
+    const platform::Rectangle content = contentContainer_->getBounds(contentContainer_.get());
+    contentContainer_->setPivot(content.x + content.width / 2, content.y + content.height / 2);
+    contentY_ = bounds.y + bounds.height - 75;
+    contentContainer_->setPosition(getScreenCenter().x, contentY_);
+    addChild(contentContainer_);
 
     addEventListener(platform::Event::ADDED, [this](platform::Event&) { joinGameClock(); });
 }
@@ -71,14 +71,14 @@ void GameStartMessage::joinGameClock() {
 
 void GameStartMessage::animateIn() {
     joinGameClock();
-    contentContainer->setY(contentY + 50);
-    contentContainer->setAlpha(0);
-    addGameMotion(MotionUtil::getSlideYFadeIn(contentContainer, contentY, 0.6));
+    contentContainer_->setY(contentY_ + 50);
+    contentContainer_->setAlpha(0);
+    addGameMotion(MotionUtil::getSlideYFadeIn(contentContainer_, contentY_, 0.6));
 
-    background->setAlpha(1);
-    auto fade = MotionUtil::getFadeTo(background, 0, 1);
+    background_->setAlpha(1);
+    auto fade = MotionUtil::getFadeTo(background_, 0, 1);
     fade->setStartDelay(1);
-    fade->setDelegate(std::make_shared<MotionRemoveFromDisplayDelegate>(background, true));
+    fade->setDelegate(std::make_shared<MotionRemoveFromDisplayDelegate>(background_, true));
     addGameMotion(fade);
 }
 
@@ -86,15 +86,15 @@ void GameStartMessage::advanceTime(double seconds) {
     if (isDisposed()) {
         return;
     }
-    shownTime += seconds;
+    shownTime_ += seconds;
     const bool petFired = Game::instance && Game::instance->currentPlayer;
-    if (!animatedOut && (petFired || shownTime > SHOWN_SECONDS)) {
+    if (!animatedOut_ && (petFired || shownTime_ > SHOWN_SECONDS)) {
         animateOut();
     }
 }
 
 void GameStartMessage::animateOut() {
-    animatedOut = true;
+    animatedOut_ = true;
     auto exit = std::make_shared<GroupMotion>();
     exit->setObject(this);
     exit->add(MotionUtil::getSlideY(shared_from_this(), y() + 20, 0.3));

@@ -23,21 +23,21 @@ public:
     void dispose() override;
     std::shared_ptr<platform::DisplayObject> hitTest(platform::Point) override { return nullptr; }
 
-    bool isAnimatedOut() const { return animatedOut; }
-    double getShownTime() const { return shownTime; }
+    bool isAnimatedOut() const { return animatedOut_; }
+    double getShownTime() const { return shownTime_; }
     const std::shared_ptr<platform::DisplayObjectContainer>& getContent() const {
-        return contentContainer;
+        return contentContainer_;
     }
 
 private:
     void joinGameClock();
     void animateOut();
 
-    std::shared_ptr<platform::Quad> background;
-    std::shared_ptr<platform::DisplayObjectContainer> contentContainer;
-    double shownTime = 0;
-    bool animatedOut = false;
-    double contentY = 0;
+    std::shared_ptr<platform::Quad> background_;
+    std::shared_ptr<platform::DisplayObjectContainer> contentContainer_;
+    double shownTime_ = 0;
+    bool animatedOut_ = false;
+    double contentY_ = 0;
 };
 
 } // namespace game

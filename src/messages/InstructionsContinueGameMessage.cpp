@@ -29,68 +29,68 @@ std::string halfOf(double remainTime) {
 
 InstructionsContinueGameMessage::InstructionsContinueGameMessage(Hooks offerHooks)
     : PausingInstructionsMessageContainer(messageImage("instructionContinueGamePanel")),
-      hooks(std::move(offerHooks)), message(std::make_shared<ContinueGameCountDownMessage>()) {
-    requireHooks("InstructionsContinueGameMessage", hooks);
-    message->setPosition(280, 170);
-    message->setCountDownText(halfOf(remainTime));
-    messagePanel->addChild(message);
+      hooks_(std::move(offerHooks)), message_(std::make_shared<ContinueGameCountDownMessage>()) {
+    requireHooks("InstructionsContinueGameMessage", hooks_);
+    message_->setPosition(280, 170);
+    message_->setCountDownText(halfOf(remainTime_));
+    messagePanel->addChild(message_);
     makeButton();
-    pawsListener = broadcaster().subscribe(ApplicationEvent::PAW_TOKENS_CHANGED,
-                                           [this](const ApplicationEvent&) {
-                                               if (!ended && !isDisposed()) {
-                                                   makeButton();
-                                               }
-                                           });
-    addedListener = subscribe(platform::Event::ADDED_TO_STAGE, [this](platform::Event&) {
-        if (!ended && !isDisposed()) {
+    pawsListener_ = broadcaster().subscribe(ApplicationEvent::PAW_TOKENS_CHANGED,
+                                            [this](const ApplicationEvent&) {
+                                                if (!ended_ && !isDisposed()) {
+                                                    makeButton();
+                                                }
+                                            });
+    addedListener_ = subscribe(platform::Event::ADDED_TO_STAGE, [this](platform::Event&) {
+        if (!ended_ && !isDisposed()) {
             addAnimatable(std::dynamic_pointer_cast<platform::Animatable>(shared_from_this()));
         }
     });
-    removedListener = subscribe(platform::Event::REMOVED_FROM_STAGE,
-                                [this](platform::Event&) { leaveFrameClock(); });
+    removedListener_ = subscribe(platform::Event::REMOVED_FROM_STAGE,
+                                 [this](platform::Event&) { leaveFrameClock(); });
 }
 
 // Dropped without being disposed, it must still leave the bus.
 InstructionsContinueGameMessage::~InstructionsContinueGameMessage() = default;
 
 void InstructionsContinueGameMessage::makeButton() {
-    if (buyButton) {
-        buyButton->removeFromParent(true);
+    if (buyButton_) {
+        buyButton_->removeFromParent(true);
     }
-    continueButton = Application::total_paws >= CONTINUE_COST;
-    buyButton = std::make_shared<ImageButton>(
-        getTexture(continueButton ? "continueGameButton" : "continueGameBuyButton"));
-    buyButton->setPosition(286, 251);
-    if (continueButton) {
-        buyButton->setOnTapped([this] {
+    continueButton_ = Application::total_paws >= CONTINUE_COST;
+    buyButton_ = std::make_shared<ImageButton>(
+        getTexture(continueButton_ ? "continueGameButton" : "continueGameBuyButton"));
+    buyButton_->setPosition(286, 251);
+    if (continueButton_) {
+        buyButton_->setOnTapped([this] {
             auto keepAlive = shared_from_this();
             onContinue();
         });
     } else {
-        buyButton->setOnTapped([this] {
+        buyButton_->setOnTapped([this] {
             auto keepAlive = shared_from_this();
             onGetStuff();
         });
     }
-    messagePanel->addChild(buyButton);
+    messagePanel->addChild(buyButton_);
 }
 
 void InstructionsContinueGameMessage::advanceTime(double seconds) {
-    if (isPaused || ended || isDisposed()) {
+    if (isPaused_ || ended_ || isDisposed()) {
         return;
     }
     auto keepAlive = shared_from_this();
-    remainTime -= seconds;
-    if (remainTime < EPSILON) {
-        remainTime = 0;
+    remainTime_ -= seconds;
+    if (remainTime_ < EPSILON) {
+        remainTime_ = 0;
     }
-    message->setCountDownText(halfOf(remainTime));
-    if (static_cast<int>(std::floor(remainTime)) % 2 == 0) {
-        message->showCountDownText();
+    message_->setCountDownText(halfOf(remainTime_));
+    if (static_cast<int>(std::floor(remainTime_)) % 2 == 0) {
+        message_->showCountDownText();
     } else {
-        message->showInfo();
+        message_->showInfo();
     }
-    if (remainTime == 0) {
+    if (remainTime_ == 0) {
         // Through the stack, whose top entry is the offer's decline by now.
         onClosed();
     }
@@ -101,21 +101,21 @@ void InstructionsContinueGameMessage::onNavigationBack() {
 }
 
 void InstructionsContinueGameMessage::decline() {
-    if (ended || isDisposed()) {
+    if (ended_ || isDisposed()) {
         return;
     }
-    ended = true;
-    hooks.showResults();
+    ended_ = true;
+    hooks_.showResults();
     leaveFrameClock();
     animateOut();
 }
 
 void InstructionsContinueGameMessage::onContinue() {
-    if (ended || isDisposed() || isAnimatingOut()) {
+    if (ended_ || isDisposed() || isAnimatingOut()) {
         return;
     }
-    ended = true;
-    continued = true;
+    ended_ = true;
+    continued_ = true;
     NavigationStack::popLast();
     auto flash = std::make_shared<ScreenFlash>();
     flash->setAlpha(0.8);
@@ -126,22 +126,22 @@ void InstructionsContinueGameMessage::onContinue() {
     }
     flash->animateOut(0.2);
     Application::buy(CONTINUE_COST, CurrencyType::PAWS);
-    hooks.respawnPlayer();
+    hooks_.respawnPlayer();
     leaveFrameClock();
     animateOut();
 }
 
 void InstructionsContinueGameMessage::onGetStuff() {
-    if (ended || isPaused || isDisposed() || isAnimatingOut()) {
+    if (ended_ || isPaused_ || isDisposed() || isAnimatingOut()) {
         return;
     }
-    const MenuOverlay rewards = hooks.makeRewardsScreen();
+    const MenuOverlay rewards = hooks_.makeRewardsScreen();
     if (!rewards) {
         platform::logLine("InstructionsContinueGameMessage: no rewards screen to open");
         return;
     }
-    remainTime = COUNT_SECONDS;
-    isPaused = true;
+    remainTime_ = COUNT_SECONDS;
+    isPaused_ = true;
     // The rewards screen's close is the top entry while it shows; the offer's own decline
     // lies under it and comes back when it has gone.
     NavigationStack::addEvent([self = weak_from_this(), rewards] {
@@ -149,13 +149,13 @@ void InstructionsContinueGameMessage::onGetStuff() {
             if (auto offer = std::static_pointer_cast<InstructionsContinueGameMessage>(
                     std::const_pointer_cast<platform::DisplayObject>(self.lock()))) {
                 if (!offer->isDisposed()) {
-                    offer->isPaused = false;
-                    if (!offer->ended) {
+                    offer->isPaused_ = false;
+                    if (!offer->ended_) {
                         addAnimatable(std::dynamic_pointer_cast<platform::Animatable>(
                             offer->shared_from_this()));
                     }
-                    offer->message->showInfo();
-                    offer->message->setCountDownText(halfOf(COUNT_SECONDS));
+                    offer->message_->showInfo();
+                    offer->message_->setCountDownText(halfOf(COUNT_SECONDS));
                 }
             }
             rewards.view->removeFromParent(true);
@@ -175,7 +175,7 @@ void InstructionsContinueGameMessage::leaveFrameClock() {
 
 void InstructionsContinueGameMessage::onAnimateOutComplete() {
     // After a decline the flag stays off, as the tally left it.
-    onResumeGame(500, continued);
+    onResumeGame(500, continued_);
     PausingInstructionsMessageContainer::onAnimateOutComplete();
 }
 
@@ -183,11 +183,11 @@ void InstructionsContinueGameMessage::dispose() {
     if (isDisposed()) {
         return;
     }
-    ended = true;
+    ended_ = true;
     leaveFrameClock();
-    pawsListener.reset();
-    addedListener.reset();
-    removedListener.reset();
+    pawsListener_.reset();
+    addedListener_.reset();
+    removedListener_.reset();
     PausingInstructionsMessageContainer::dispose();
 }
 

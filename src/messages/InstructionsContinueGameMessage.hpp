@@ -45,11 +45,11 @@ public:
     void advanceTime(double seconds) override;
     void dispose() override;
 
-    double getRemainTime() const { return remainTime; }
-    bool getIsPaused() const { return isPaused; }
-    bool hasContinueButton() const { return continueButton; }
-    const std::shared_ptr<ImageButton>& getBuyButton() const { return buyButton; }
-    const std::shared_ptr<ContinueGameCountDownMessage>& getCountDown() const { return message; }
+    double getRemainTime() const { return remainTime_; }
+    bool getIsPaused() const { return isPaused_; }
+    bool hasContinueButton() const { return continueButton_; }
+    const std::shared_ptr<ImageButton>& getBuyButton() const { return buyButton_; }
+    const std::shared_ptr<ContinueGameCountDownMessage>& getCountDown() const { return message_; }
 
 protected:
     void onNavigationBack() override;
@@ -63,17 +63,17 @@ private:
     void onGetStuff();
     void leaveFrameClock();
 
-    Hooks hooks;
-    std::shared_ptr<ImageButton> buyButton;
-    std::shared_ptr<ContinueGameCountDownMessage> message;
-    double remainTime = COUNT_SECONDS;
-    bool isPaused = false;
-    bool continueButton = false;
-    bool continued = false;
-    bool ended = false;
-    platform::ListenerToken pawsListener;
-    platform::ListenerToken addedListener;
-    platform::ListenerToken removedListener;
+    Hooks hooks_;
+    std::shared_ptr<ImageButton> buyButton_;
+    std::shared_ptr<ContinueGameCountDownMessage> message_;
+    double remainTime_ = COUNT_SECONDS;
+    bool isPaused_ = false;
+    bool continueButton_ = false;
+    bool continued_ = false;
+    bool ended_ = false;
+    platform::ListenerToken pawsListener_;
+    platform::ListenerToken addedListener_;
+    platform::ListenerToken removedListener_;
 };
 
 } // namespace game

@@ -29,53 +29,53 @@ InstructionsMessageContainer::InstructionsMessageContainer(
     std::shared_ptr<platform::DisplayObject> message)
     : helpIcon(centredMessageImage("helpCharacterIcon")),
       messagePanel(std::make_shared<InstructionsMessagePanel>(std::move(message))),
-      background(std::make_shared<platform::Quad>(800, 500, 0x000000)),
-      container(std::make_shared<platform::DisplayObjectContainer>()) {
-    background->setAlpha(BACKDROP_ALPHA);
+      background_(std::make_shared<platform::Quad>(800, 500, 0x000000)),
+      container_(std::make_shared<platform::DisplayObjectContainer>()) {
+    background_->setAlpha(BACKDROP_ALPHA);
 
     helpIcon->setTouchable(false);
-    container->addChild(helpIcon);
+    container_->addChild(helpIcon);
     const platform::Rectangle& bounds = getScreenBounds();
-    container->setPosition(bounds.x + helpIcon->localWidth() / 2 + 5,
-                           bounds.y + bounds.height - helpIcon->localHeight() / 2 - 5);
+    container_->setPosition(bounds.x + helpIcon->localWidth() / 2 + 5,
+                            bounds.y + bounds.height - helpIcon->localHeight() / 2 - 5);
 
     messagePanel->setPosition(35, 0);
     messagePanel->setOnClosed([this] { onClosed(); });
-    container->addChild(messagePanel);
+    container_->addChild(messagePanel);
 
     NavigationStack::addEvent(
-        [this, owner = std::weak_ptr<int>(entryOwner)] {
+        [this, owner = std::weak_ptr<int>(entryOwner_)] {
             if (!owner.expired()) {
                 onNavigationBack();
             }
         },
-        entryOwner);
+        entryOwner_);
 
     // Shrunk to the screen's height and to its width, the close button's padded hit
     // area included.
     double scale = 1.0;
-    const double height = container->height();
+    const double height = container_->height();
     if (height > 0) {
         scale = std::min(scale, (bounds.height - 100) / height);
     }
-    const double right = container->getBounds(container.get()).right();
-    const double room = bounds.right() - CLOSE_HIT_MARGIN - container->x();
+    const double right = container_->getBounds(container_.get()).right();
+    const double room = bounds.right() - CLOSE_HIT_MARGIN - container_->x();
     if (right > 0 && room > 0) {
         scale = std::min(scale, room / right);
     }
-    container->setScale(scale);
-    addChild(background);
-    addChild(container);
+    container_->setScale(scale);
+    addChild(background_);
+    addChild(container_);
 }
 
 InstructionsMessageContainer::~InstructionsMessageContainer() = default;
 
 void InstructionsMessageContainer::animateIn() {
-    if (isDisposed() || animatingOut) {
+    if (isDisposed() || animatingOut_) {
         return;
     }
     messagePanel->setScale(START_SCALE);
-    background->setAlpha(0);
+    background_->setAlpha(0);
     helpIcon->setScale(START_SCALE);
     helpIcon->setRotation(ICON_START_TURN_DEGREES * WorldConstants::DEGREE_RADIANS);
 
@@ -91,7 +91,7 @@ void InstructionsMessageContainer::animateIn() {
     panelIn->setDelegate(std::make_shared<MotionHideBeforeStartDelegate>(messagePanel));
     animateInMotion->add(panelIn);
 
-    animateInMotion->add(MotionUtil::getFadeTo(background, BACKDROP_ALPHA, 0.4));
+    animateInMotion->add(MotionUtil::getFadeTo(background_, BACKDROP_ALPHA, 0.4));
     animateInMotion->setOnComplete([self = weak_from_this(), this] {
         if (self.lock()) {
             onAnimateInComplete();
@@ -105,10 +105,10 @@ void InstructionsMessageContainer::onAnimateInComplete() {
 }
 
 void InstructionsMessageContainer::animateOut() {
-    if (isDisposed() || animatingOut) {
+    if (isDisposed() || animatingOut_) {
         return;
     }
-    animatingOut = true;
+    animatingOut_ = true;
     setTouchable(false);
     stopListeningToBackdrop();
 
@@ -124,7 +124,7 @@ void InstructionsMessageContainer::animateOut() {
     panelOut->setDelegate(std::make_shared<MotionRemoveFromDisplayDelegate>(messagePanel));
     animateOutMotion->add(panelOut);
 
-    animateOutMotion->add(MotionUtil::getFadeTo(background, 0, 0.3));
+    animateOutMotion->add(MotionUtil::getFadeTo(background_, 0, 0.3));
     animateOutMotion->setOnComplete([self = weak_from_this(), this] {
         if (self.lock()) {
             onAnimateOutComplete();
@@ -134,7 +134,7 @@ void InstructionsMessageContainer::animateOut() {
 }
 
 void InstructionsMessageContainer::closeByOwner() {
-    if (isDisposed() || animatingOut) {
+    if (isDisposed() || animatingOut_) {
         return;
     }
     NavigationStack::popLast();
@@ -147,7 +147,7 @@ void InstructionsMessageContainer::onNavigationBack() {
 
 void InstructionsMessageContainer::onClosed() {
     // A second close of a message already leaving would run the entry of what lies beneath.
-    if (isDisposed() || animatingOut) {
+    if (isDisposed() || animatingOut_) {
         return;
     }
     NavigationStack::triggerLast();
@@ -160,13 +160,13 @@ void InstructionsMessageContainer::onAnimateOutComplete() {
 }
 
 void InstructionsMessageContainer::listenToBackdrop() {
-    if (backdropListener.active() || isDisposed() || animatingOut) {
+    if (backdropListener_.active() || isDisposed() || animatingOut_) {
         return;
     }
-    backdropListener =
-        background->subscribe(platform::TouchEvent::TOUCH, [this](platform::Event& event) {
+    backdropListener_ =
+        background_->subscribe(platform::TouchEvent::TOUCH, [this](platform::Event& event) {
             auto& touchEvent = static_cast<platform::TouchEvent&>(event);
-            if (touchEvent.getTouch(*background, platform::TouchPhase::Began)) {
+            if (touchEvent.getTouch(*background_, platform::TouchPhase::Began)) {
                 auto keepAlive = shared_from_this();
                 onClosed();
             }
@@ -174,7 +174,7 @@ void InstructionsMessageContainer::listenToBackdrop() {
 }
 
 void InstructionsMessageContainer::stopListeningToBackdrop() {
-    backdropListener.reset();
+    backdropListener_.reset();
 }
 
 void InstructionsMessageContainer::dispose() {
@@ -184,7 +184,7 @@ void InstructionsMessageContainer::dispose() {
     stopListeningToBackdrop();
     removeMotionObject(this);
     messagePanel->setOnClosed({});
-    entryOwner.reset();
+    entryOwner_.reset();
     platform::DisplayObjectContainer::dispose();
 }
 

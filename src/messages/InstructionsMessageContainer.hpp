@@ -32,12 +32,12 @@ public:
     void closeByOwner();
     void dispose() override;
 
-    bool isAnimatingOut() const { return animatingOut; }
-    bool isBackdropListening() const { return backdropListener.active(); }
+    bool isAnimatingOut() const { return animatingOut_; }
+    bool isBackdropListening() const { return backdropListener_.active(); }
     const std::shared_ptr<InstructionsMessagePanel>& getMessagePanel() const {
         return messagePanel;
     }
-    const std::shared_ptr<platform::Quad>& getBackground() const { return background; }
+    const std::shared_ptr<platform::Quad>& getBackground() const { return background_; }
 
 protected:
     // What the navigation entry runs; the bare exit unless a message declines instead.
@@ -56,12 +56,12 @@ private:
     void listenToBackdrop();
     void stopListeningToBackdrop();
 
-    std::shared_ptr<platform::Quad> background;
-    std::shared_ptr<platform::DisplayObjectContainer> container;
+    std::shared_ptr<platform::Quad> background_;
+    std::shared_ptr<platform::DisplayObjectContainer> container_;
     // Lives as long as the message: the navigation entry does nothing once it is gone.
-    std::shared_ptr<int> entryOwner = std::make_shared<int>(0);
-    platform::ListenerToken backdropListener;
-    bool animatingOut = false;
+    std::shared_ptr<int> entryOwner_ = std::make_shared<int>(0);
+    platform::ListenerToken backdropListener_;
+    bool animatingOut_ = false;
 };
 
 } // namespace game

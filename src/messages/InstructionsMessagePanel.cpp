@@ -7,10 +7,10 @@
 namespace game {
 
 InstructionsMessagePanel::InstructionsMessagePanel(std::shared_ptr<platform::DisplayObject> message)
-    : background(messageImage("instructionPanelBackground")),
-      closeButton(std::make_shared<ImageButton>(getTexture("closeButton"))) {
-    background->setTouchable(false);
-    addChild(background);
+    : background_(messageImage("instructionPanelBackground")),
+      closeButton_(std::make_shared<ImageButton>(getTexture("closeButton"))) {
+    background_->setTouchable(false);
+    addChild(background_);
     if (!message) {
         message = std::make_shared<platform::Image>(nullptr);
     }
@@ -19,28 +19,28 @@ InstructionsMessagePanel::InstructionsMessagePanel(std::shared_ptr<platform::Dis
     message->setPivot(bounds.x + bounds.width / 2, bounds.y);
     message->setPosition(275, 20);
     addChild(message);
-    closeButton->setPosition(backgroundWidth() - 10, 5);
-    closeButton->setOnTapped([this] {
+    closeButton_->setPosition(backgroundWidth() - 10, 5);
+    closeButton_->setOnTapped([this] {
         // The callback may close and dispose the message; keep it for the call.
         if (auto callback = closeCallback) {
             callback();
         }
     });
-    addChild(closeButton);
+    addChild(closeButton_);
     setPivot(0, backgroundHeight());
 }
 
 double InstructionsMessagePanel::backgroundWidth() const {
-    return background->localWidth();
+    return background_->localWidth();
 }
 
 double InstructionsMessagePanel::backgroundHeight() const {
-    return background->localHeight();
+    return background_->localHeight();
 }
 
 void InstructionsMessagePanel::dispose() {
     closeCallback = nullptr;
-    closeButton->setOnTapped({});
+    closeButton_->setOnTapped({});
     platform::DisplayObjectContainer::dispose();
 }
 

@@ -17,7 +17,7 @@ public:
     explicit InstructionsMessagePanel(std::shared_ptr<platform::DisplayObject> message);
 
     void setOnClosed(std::function<void()> callback) { closeCallback = std::move(callback); }
-    const std::shared_ptr<ImageButton>& getCloseButton() const { return closeButton; }
+    const std::shared_ptr<ImageButton>& getCloseButton() const { return closeButton_; }
     double backgroundWidth() const;
     double backgroundHeight() const;
     void dispose() override;
@@ -25,8 +25,8 @@ public:
     std::function<void()> closeCallback;
 
 private:
-    std::shared_ptr<platform::Image> background;
-    std::shared_ptr<ImageButton> closeButton;
+    std::shared_ptr<platform::Image> background_;
+    std::shared_ptr<ImageButton> closeButton_;
 };
 
 } // namespace game

@@ -11,20 +11,20 @@ namespace game {
 
 InstructionsRateUsMessage::InstructionsRateUsMessage()
     : InstructionsMessageContainer(messageImage("instructionRateUsPanel")),
-      noButton(std::make_shared<ImageButton>(getTexture("messageNoButton"))),
-      yesButton(std::make_shared<ImageButton>(getTexture("messageYesButton"))) {
-    noButton->setPosition(200, 260);
-    yesButton->setPosition(346, 260);
-    noButton->setOnTapped([this] {
+      noButton_(std::make_shared<ImageButton>(getTexture("messageNoButton"))),
+      yesButton_(std::make_shared<ImageButton>(getTexture("messageYesButton"))) {
+    noButton_->setPosition(200, 260);
+    yesButton_->setPosition(346, 260);
+    noButton_->setOnTapped([this] {
         auto keepAlive = shared_from_this();
         onNo();
     });
-    yesButton->setOnTapped([this] {
+    yesButton_->setOnTapped([this] {
         auto keepAlive = shared_from_this();
         onYes();
     });
-    messagePanel->addChild(noButton);
-    messagePanel->addChild(yesButton);
+    messagePanel->addChild(noButton_);
+    messagePanel->addChild(yesButton_);
 }
 
 bool InstructionsRateUsMessage::isDue() {

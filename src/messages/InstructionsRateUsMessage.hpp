@@ -17,15 +17,15 @@ public:
     // showing, shows the prompt on `container` and saves. True when it showed.
     static bool showIfDue(const std::shared_ptr<platform::DisplayObjectContainer>& container);
 
-    const std::shared_ptr<ImageButton>& getNoButton() const { return noButton; }
-    const std::shared_ptr<ImageButton>& getYesButton() const { return yesButton; }
+    const std::shared_ptr<ImageButton>& getNoButton() const { return noButton_; }
+    const std::shared_ptr<ImageButton>& getYesButton() const { return yesButton_; }
 
 private:
     void onNo();
     void onYes();
 
-    std::shared_ptr<ImageButton> noButton;
-    std::shared_ptr<ImageButton> yesButton;
+    std::shared_ptr<ImageButton> noButton_;
+    std::shared_ptr<ImageButton> yesButton_;
 };
 
 } // namespace game

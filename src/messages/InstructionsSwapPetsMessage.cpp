@@ -15,17 +15,17 @@ InstructionsSwapPetsMessage::InstructionsSwapPetsMessage(const InstructionsHudLi
         makeInstructionLabel("jetpackInstructionsLabel", bounds.x + 140, bounds.y + 45, 3, 17);
     infoMessage2 = makeInstructionLabel("tapInPetInstructionsLabel", bounds.x + bounds.width - 135,
                                         bounds.y + bounds.height - 30, 200, 83);
-    playNextPet = link.playNextPet;
-    nextPetButton = link.nextPetButton;
-    if (nextPetButton) {
-        nextPetButton->setOnTapped([this] {
+    playNextPet_ = link.playNextPet;
+    nextPetButton_ = link.nextPetButton;
+    if (nextPetButton_) {
+        nextPetButton_->setOnTapped([this] {
             auto keepAlive = shared_from_this();
             onNextPetTap();
         });
     }
-    hudParts.lift(link.hud, link.fuelBar, *this);
-    hudParts.lift(link.hud, link.petsInfo, *this);
-    hudParts.lift(link.hud, nextPetButton, *this);
+    hudParts_.lift(link.hud, link.fuelBar, *this);
+    hudParts_.lift(link.hud, link.petsInfo, *this);
+    hudParts_.lift(link.hud, nextPetButton_, *this);
     addChild(infoMessage1);
     if (Game::instance && Game::instance->hasMultiplePets()) {
         addChild(infoMessage2);
@@ -34,8 +34,8 @@ InstructionsSwapPetsMessage::InstructionsSwapPetsMessage(const InstructionsHudLi
 
 // The HUD's button outlives the message: it must not keep the message's handler.
 InstructionsSwapPetsMessage::~InstructionsSwapPetsMessage() {
-    if (nextPetButton) {
-        nextPetButton->setOnTapped(playNextPet);
+    if (nextPetButton_) {
+        nextPetButton_->setOnTapped(playNextPet_);
     }
 }
 
@@ -55,7 +55,7 @@ void InstructionsSwapPetsMessage::onNextPetTap() {
     }
     onClosed();
     onResumeGame(0);
-    if (auto play = playNextPet) {
+    if (auto play = playNextPet_) {
         play();
     }
 }
@@ -71,11 +71,11 @@ void InstructionsSwapPetsMessage::animateOut() {
 }
 
 void InstructionsSwapPetsMessage::restoreHud() {
-    if (nextPetButton) {
-        nextPetButton->setOnTapped(playNextPet);
-        nextPetButton.reset();
+    if (nextPetButton_) {
+        nextPetButton_->setOnTapped(playNextPet_);
+        nextPetButton_.reset();
     }
-    hudParts.putBack();
+    hudParts_.putBack();
 }
 
 void InstructionsSwapPetsMessage::dispose() {

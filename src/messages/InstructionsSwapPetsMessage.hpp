@@ -29,9 +29,9 @@ private:
     void onNextPetTap();
     void restoreHud();
 
-    LiftedHudParts hudParts;
-    std::shared_ptr<TouchButton> nextPetButton;
-    std::function<void()> playNextPet;
+    LiftedHudParts hudParts_;
+    std::shared_ptr<TouchButton> nextPetButton_;
+    std::function<void()> playNextPet_;
 };
 
 } // namespace game

@@ -21,13 +21,13 @@ LastPetMessage::LastPetMessage() : container(std::make_shared<platform::DisplayO
     container->addChild(centredMessageImage("lastPetMessage"));
     addChild(container);
     loopMotion = MotionUtil::getScaleBounceLoop(container, 0.05, 0.6);
-    addedListener = subscribe(platform::Event::ADDED_TO_STAGE, [this](platform::Event&) {
+    addedListener_ = subscribe(platform::Event::ADDED_TO_STAGE, [this](platform::Event&) {
         if (!isDisposed()) {
             addToGameClock(std::dynamic_pointer_cast<platform::Animatable>(shared_from_this()));
         }
     });
-    removedListener = subscribe(platform::Event::REMOVED_FROM_STAGE,
-                                [this](platform::Event&) { removeFromGameClock(this); });
+    removedListener_ = subscribe(platform::Event::REMOVED_FROM_STAGE,
+                                 [this](platform::Event&) { removeFromGameClock(this); });
 }
 
 void LastPetMessage::animateIn(double startDelay) {
@@ -79,8 +79,8 @@ void LastPetMessage::dispose() {
     }
     removeFromGameClock(this);
     removeGameMotionObject(this);
-    addedListener.reset();
-    removedListener.reset();
+    addedListener_.reset();
+    removedListener_.reset();
     loopMotion->destroy();
     platform::DisplayObjectContainer::dispose();
 }

@@ -26,8 +26,8 @@ public:
 private:
     void removeAndDispose();
 
-    platform::ListenerToken addedListener;
-    platform::ListenerToken removedListener;
+    platform::ListenerToken addedListener_;
+    platform::ListenerToken removedListener_;
 };
 
 } // namespace game

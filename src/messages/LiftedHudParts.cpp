@@ -8,22 +8,22 @@ void LiftedHudParts::lift(const std::shared_ptr<platform::DisplayObjectContainer
     if (!hud || !part) {
         return;
     }
-    home = hud;
-    parts.push_back({part, {part->x(), part->y()}});
+    home_ = hud;
+    parts_.push_back({part, {part->x(), part->y()}});
     // The message lies on the HUD's parent at its origin, so the HUD's offset keeps the place.
     part->setPosition(part->x() + hud->x(), part->y() + hud->y());
     into.addChild(part);
 }
 
 void LiftedHudParts::putBack() {
-    auto hud = home.lock();
-    for (auto& part : parts) {
+    auto hud = home_.lock();
+    for (auto& part : parts_) {
         if (hud && !hud->isDisposed() && !part.object->isDisposed()) {
             part.object->setPosition(part.place.x, part.place.y);
             hud->addChild(part.object);
         }
     }
-    parts.clear();
+    parts_.clear();
 }
 
 } // namespace game

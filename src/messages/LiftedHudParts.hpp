@@ -15,15 +15,15 @@ public:
               const std::shared_ptr<platform::DisplayObject>& part,
               platform::DisplayObjectContainer& into);
     void putBack();
-    bool isLifted() const { return !parts.empty(); }
+    bool isLifted() const { return !parts_.empty(); }
 
 private:
     struct Part {
         std::shared_ptr<platform::DisplayObject> object;
         platform::Point place;
     };
-    std::weak_ptr<platform::DisplayObjectContainer> home;
-    std::vector<Part> parts;
+    std::weak_ptr<platform::DisplayObjectContainer> home_;
+    std::vector<Part> parts_;
 };
 
 } // namespace game

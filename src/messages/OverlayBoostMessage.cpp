@@ -22,10 +22,10 @@ OverlayBoostMessage::OverlayBoostMessage()
       whiteFlash(std::make_shared<platform::Quad>(800, 600, 0xFFFFFF)) {
     setTouchable(false);
     const platform::Rectangle& bounds = getScreenBounds();
-    topBandY = bounds.y - 5;
-    bottomBandY = bounds.y + bounds.height - 75;
-    topBand->setPosition(-5, topBandY);
-    bottomBand->setPosition(-5, bottomBandY);
+    topBandY_ = bounds.y - 5;
+    bottomBandY_ = bounds.y + bounds.height - 75;
+    topBand->setPosition(-5, topBandY_);
+    bottomBand->setPosition(-5, bottomBandY_);
     topBand->setTouchable(false);
     bottomBand->setTouchable(false);
     if (auto scene = gameSceneLayer()) {
@@ -56,15 +56,15 @@ void OverlayBoostMessage::addStreaks() {
 }
 
 void OverlayBoostMessage::animateIn() {
-    if (animatingOut || isDisposed()) {
+    if (animatingOut_ || isDisposed()) {
         return;
     }
     auto entrance = std::make_shared<GroupMotion>();
     entrance->setObject(this);
-    topBand->setY(topBandY - BAND_TRAVEL);
-    bottomBand->setY(bottomBandY + BAND_TRAVEL);
-    entrance->add(MotionUtil::getSlideY(topBand, topBandY, 0.3));
-    entrance->add(MotionUtil::getSlideY(bottomBand, bottomBandY, 0.3));
+    topBand->setY(topBandY_ - BAND_TRAVEL);
+    bottomBand->setY(bottomBandY_ + BAND_TRAVEL);
+    entrance->add(MotionUtil::getSlideY(topBand, topBandY_, 0.3));
+    entrance->add(MotionUtil::getSlideY(bottomBand, bottomBandY_, 0.3));
     auto flashEnd = std::make_shared<DelayMotion>();
     flashEnd->setStartDelay(0.1);
     flashEnd->setOnComplete([flash = std::weak_ptr<platform::Quad>(whiteFlash)] {
@@ -78,10 +78,10 @@ void OverlayBoostMessage::animateIn() {
 }
 
 void OverlayBoostMessage::animateOut() {
-    if (animatingOut || isDisposed()) {
+    if (animatingOut_ || isDisposed()) {
         return;
     }
-    animatingOut = true;
+    animatingOut_ = true;
     // Same key and kind as the entrance: an exit during the entrance takes its place.
     auto exit = std::make_shared<GroupMotion>();
     exit->setObject(this);
@@ -103,7 +103,7 @@ void OverlayBoostMessage::animateOut() {
 }
 
 void OverlayBoostMessage::onAnimateOutComplete() {
-    animatedOut = true;
+    animatedOut_ = true;
     topBand->removeFromParent(true);
     bottomBand->removeFromParent(true);
 }

@@ -20,8 +20,8 @@ public:
 
     void animateIn() override;
     void animateOut() override;
-    bool isAnimatedOut() const override { return animatedOut; }
-    bool isAnimatingOut() const { return animatingOut; }
+    bool isAnimatedOut() const override { return animatedOut_; }
+    bool isAnimatingOut() const { return animatingOut_; }
     // The top band's lower edge where it stands now.
     double coveredTop() const override;
     void advanceTime(double seconds) override;
@@ -46,10 +46,10 @@ protected:
         std::make_shared<platform::DisplayObjectContainer>();
 
 private:
-    bool animatingOut = false;
-    bool animatedOut = false;
-    double topBandY = 0;
-    double bottomBandY = 0;
+    bool animatingOut_ = false;
+    bool animatedOut_ = false;
+    double topBandY_ = 0;
+    double bottomBandY_ = 0;
 };
 
 } // namespace game

@@ -12,10 +12,10 @@ void PausingInstructionsMessageContainer::animateIn() {
 }
 
 void PausingInstructionsMessageContainer::onPauseGame() {
-    if (holdsPause || isDisposed()) {
+    if (holdsPause_ || isDisposed()) {
         return;
     }
-    holdsPause = true;
+    holdsPause_ = true;
     PlayPauseHold::hold();
     if (playsPauseSound()) {
         GameAudio::playSfxByName(SoundNames::sfx_pause, 1);
@@ -24,10 +24,10 @@ void PausingInstructionsMessageContainer::onPauseGame() {
 }
 
 void PausingInstructionsMessageContainer::onResumeGame(int delayTime, bool resume) {
-    if (!holdsPause) {
+    if (!holdsPause_) {
         return;
     }
-    holdsPause = false;
+    holdsPause_ = false;
     GameAudio::quietLoopsTutorial(false);
     PlayPauseHold::release(resume, delayTime);
 }

@@ -12,7 +12,7 @@ public:
 
     void animateIn() override;
     void dispose() override;
-    bool isGamePaused() const { return holdsPause; }
+    bool isGamePaused() const { return holdsPause_; }
 
 protected:
     void onAnimateOutComplete() override;
@@ -23,7 +23,7 @@ protected:
     virtual bool playsPauseSound() const { return true; }
 
 private:
-    bool holdsPause = false;
+    bool holdsPause_ = false;
 };
 
 } // namespace game

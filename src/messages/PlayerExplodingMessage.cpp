@@ -20,16 +20,16 @@ constexpr double EPSILON = 1e-9;
 } // namespace
 
 PlayerExplodingMessage::PlayerExplodingMessage()
-    : timeTextField(
+    : timeTextField_(
           std::make_shared<platform::TextField>(60, 30, "3", FontNames::DARORIZU_EFFECTS, 24)) {
     setTouchable(false);
-    timeTextField->setPivot(30, 15);
-    timeTextField->setY(-75);
-    addChild(timeTextField);
+    timeTextField_->setPivot(30, 15);
+    timeTextField_->setY(-75);
+    addChild(timeTextField_);
     if (Game::instance) {
-        player = Game::instance->currentPlayer;
-        if (auto pet = player.lock()) {
-            hat = pet->hat;
+        player_ = Game::instance->currentPlayer;
+        if (auto pet = player_.lock()) {
+            hat_ = pet->hat;
             setPosition(pet->x(), pet->y());
         }
     }
@@ -44,7 +44,7 @@ void PlayerExplodingMessage::tintPet(Player* pet, std::uint32_t color) {
     if (pet && pet->currentClip) {
         pet->currentClip->setTint(color);
     }
-    if (auto picture = hat.lock()) {
+    if (auto picture = hat_.lock()) {
         picture->setColor(color);
     }
 }
@@ -54,16 +54,16 @@ void PlayerExplodingMessage::advanceTime(double seconds) {
         return;
     }
     auto keepAlive = shared_from_this();
-    rampFrame = (rampFrame + 1) % RAMP_FRAMES;
-    currentColor = MotionUtil::interpolateColor(WHITE, RED, rampFrame / double(RAMP_FRAMES - 1));
+    rampFrame_ = (rampFrame_ + 1) % RAMP_FRAMES;
+    currentColor_ = MotionUtil::interpolateColor(WHITE, RED, rampFrame_ / double(RAMP_FRAMES - 1));
 
     double remaining = std::max(0.0, totalTime - passedTime);
     if (remaining < EPSILON) {
         remaining = 0;
     }
-    timeTextField->setText(std::to_string(static_cast<int>(std::floor(remaining + 0.5))));
+    timeTextField_->setText(std::to_string(static_cast<int>(std::floor(remaining + 0.5))));
 
-    const auto pet = player.lock();
+    const auto pet = player_.lock();
     if (pet) {
         setPosition(pet->x(), pet->y());
     }
@@ -78,7 +78,7 @@ void PlayerExplodingMessage::advanceTime(double seconds) {
         pet->explode();
         return;
     }
-    tintPet(pet.get(), currentColor);
+    tintPet(pet.get(), currentColor_);
     passedTime += seconds * COUNT_SPEED;
 }
 

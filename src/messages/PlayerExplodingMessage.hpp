@@ -27,8 +27,8 @@ public:
     void dispose() override;
     std::shared_ptr<platform::DisplayObject> hitTest(platform::Point) override { return nullptr; }
 
-    const std::shared_ptr<platform::TextField>& getTimeTextField() const { return timeTextField; }
-    std::uint32_t getCurrentColor() const { return currentColor; }
+    const std::shared_ptr<platform::TextField>& getTimeTextField() const { return timeTextField_; }
+    std::uint32_t getCurrentColor() const { return currentColor_; }
 
     double passedTime = 0;
     double totalTime = 3;
@@ -37,11 +37,11 @@ private:
     void tintPet(Player* pet, std::uint32_t color);
     void removeAndDispose();
 
-    std::shared_ptr<platform::TextField> timeTextField;
-    std::weak_ptr<Player> player;
-    std::weak_ptr<PlayerHat> hat;
-    int rampFrame = 0;
-    std::uint32_t currentColor = WHITE;
+    std::shared_ptr<platform::TextField> timeTextField_;
+    std::weak_ptr<Player> player_;
+    std::weak_ptr<PlayerHat> hat_;
+    int rampFrame_ = 0;
+    std::uint32_t currentColor_ = WHITE;
 };
 
 } // namespace game

@@ -12,14 +12,14 @@ public:
     constexpr MotionKey() = default;
     constexpr MotionKey(std::nullptr_t) {}
 
-    template <class T> MotionKey(const T* object) : address(identityOf(object)) {}
+    template <class T> MotionKey(const T* object) : address_(identityOf(object)) {}
 
     template <class T> MotionKey(const std::shared_ptr<T>& object) : MotionKey(object.get()) {}
 
     template <class T> MotionKey(const std::weak_ptr<T>& object) : MotionKey(object.lock()) {}
 
-    bool isNone() const { return address == nullptr; }
-    const void* get() const { return address; }
+    bool isNone() const { return address_ == nullptr; }
+    const void* get() const { return address_; }
 
     friend bool operator==(const MotionKey&, const MotionKey&) = default;
 
@@ -33,7 +33,7 @@ private:
         }
     }
 
-    const void* address = nullptr;
+    const void* address_ = nullptr;
 };
 
 } // namespace game

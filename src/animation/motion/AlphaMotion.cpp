@@ -9,16 +9,16 @@ int AlphaMotion::getType() const {
 }
 
 void AlphaMotion::setParameters(double alpha) {
-    targetAlpha = alpha;
+    targetAlpha_ = alpha;
 }
 
 void AlphaMotion::captureStart(platform::DisplayObject& object) {
-    startAlpha = object.alpha();
-    deltaAlpha = targetAlpha - startAlpha;
+    startAlpha_ = object.alpha();
+    deltaAlpha_ = targetAlpha_ - startAlpha_;
 }
 
 void AlphaMotion::write(platform::DisplayObject& object, double progress) {
-    object.setAlpha(startAlpha + deltaAlpha * progress);
+    object.setAlpha(startAlpha_ + deltaAlpha_ * progress);
 }
 
 } // namespace game

@@ -15,9 +15,9 @@ protected:
     void write(platform::DisplayObject& object, double progress) override;
 
 private:
-    double startAlpha = 0;
-    double targetAlpha = 0;
-    double deltaAlpha = 0;
+    double startAlpha_ = 0;
+    double targetAlpha_ = 0;
+    double deltaAlpha_ = 0;
 };
 
 } // namespace game

@@ -7,12 +7,12 @@ namespace game {
 DelayMotion::DelayMotion() = default;
 
 void DelayMotion::setObject(MotionKey key) {
-    motionObject = key;
-    isOwnKey = false;
+    motionObject_ = key;
+    isOwnKey_ = false;
 }
 
 MotionKey DelayMotion::getObject() const {
-    return isOwnKey ? MotionKey(static_cast<const IMotion*>(this)) : motionObject;
+    return isOwnKey_ ? MotionKey(static_cast<const IMotion*>(this)) : motionObject_;
 }
 
 int DelayMotion::getType() const {

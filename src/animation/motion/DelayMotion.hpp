@@ -16,8 +16,8 @@ public:
     MotionKey getObject() const override;
 
 private:
-    MotionKey motionObject;
-    bool isOwnKey = true;
+    MotionKey motionObject_;
+    bool isOwnKey_ = true;
 };
 
 } // namespace game

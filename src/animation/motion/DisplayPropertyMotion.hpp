@@ -13,10 +13,10 @@ class DisplayPropertyMotion : public EaseEquationMotion {
 public:
     // Sets both the object written and the collision key.
     void setDisplayObject(const std::shared_ptr<platform::DisplayObject>& object);
-    std::shared_ptr<platform::DisplayObject> getDisplayObject() const { return target.lock(); }
+    std::shared_ptr<platform::DisplayObject> getDisplayObject() const { return target_.lock(); }
     // Sets the collision key only.
-    void setObject(MotionKey key) override { motionObject = key; }
-    MotionKey getObject() const override { return motionObject; }
+    void setObject(MotionKey key) override { motionObject_ = key; }
+    MotionKey getObject() const override { return motionObject_; }
 
 protected:
     void onBeforeStart() final;
@@ -25,8 +25,8 @@ protected:
     virtual void write(platform::DisplayObject& object, double progress) = 0;
 
 private:
-    std::weak_ptr<platform::DisplayObject> target;
-    MotionKey motionObject;
+    std::weak_ptr<platform::DisplayObject> target_;
+    MotionKey motionObject_;
 };
 
 } // namespace game

@@ -13,7 +13,7 @@ int Motion::getType() const {
 }
 
 void Motion::setDelegate(std::shared_ptr<IMotionDelegate> value) {
-    delegate = std::move(value);
+    delegate_ = std::move(value);
     options |= MotionObjectOptions::DELEGATE_CALLBACK;
 }
 
@@ -22,7 +22,7 @@ void Motion::reset() {
     passedTime = 0;
     repeatCount = 0;
     currentFrame = 0;
-    hasCycleStarted = false;
+    hasCycleStarted_ = false;
 }
 
 void Motion::update() {
@@ -34,15 +34,15 @@ void Motion::advanceTime(double seconds) {
 }
 
 void Motion::step(double rawSeconds) {
-    if (isDestroyed || isPaused || isCompleted) {
+    if (isDestroyed_ || isPaused || isCompleted) {
         return;
     }
-    ++activeAdvances;
+    ++activeAdvances_;
     struct Leave {
         Motion& motion;
         ~Leave() {
-            if (--motion.activeAdvances == 0 && motion.releasePending) {
-                motion.releasePending = false;
+            if (--motion.activeAdvances_ == 0 && motion.releasePending_) {
+                motion.releasePending_ = false;
                 motion.releaseCallbacks();
             }
         }
@@ -53,19 +53,19 @@ void Motion::step(double rawSeconds) {
     passedTime += stepSeconds;
     ++currentFrame;
     if (hasUpdateStarted()) {
-        if (!hasCycleStarted) {
-            hasCycleStarted = true;
+        if (!hasCycleStarted_) {
+            hasCycleStarted_ = true;
             callStart();
-            if (isDestroyed) {
+            if (isDestroyed_) {
                 return;
             }
         }
         playNextFrame();
-        if (isDestroyed) {
+        if (isDestroyed_) {
             return;
         }
         callUpdate();
-        if (isDestroyed) {
+        if (isDestroyed_) {
             return;
         }
     }
@@ -86,61 +86,61 @@ void Motion::updateComplete() {
     }
     passedTime = 0;
     currentFrame = 0;
-    hasCycleStarted = false;
+    hasCycleStarted_ = false;
     if (repeatCount < INT_MAX) {
         ++repeatCount;
     }
     repeatUpdate();
-    if (isDestroyed) {
+    if (isDestroyed_) {
         return;
     }
     callRepeat();
-    if (isDestroyed) {
+    if (isDestroyed_) {
         return;
     }
     setupRepeatValues();
 }
 
 void Motion::callStart() {
-    invoke(onStartCallback, MotionObjectOptions::START_CALLBACK);
-    if (isDestroyed) {
+    invoke(onStartCallback_, MotionObjectOptions::START_CALLBACK);
+    if (isDestroyed_) {
         return;
     }
-    if (has(MotionObjectOptions::DELEGATE_CALLBACK) && delegate) {
-        const auto keep = delegate;
+    if (has(MotionObjectOptions::DELEGATE_CALLBACK) && delegate_) {
+        const auto keep = delegate_;
         keep->onMotionStart(*this);
     }
 }
 
 void Motion::callUpdate() {
-    invoke(onUpdateCallback, MotionObjectOptions::UPDATE_CALLBACK);
+    invoke(onUpdateCallback_, MotionObjectOptions::UPDATE_CALLBACK);
 }
 
 void Motion::callRepeat() {
-    if (has(MotionObjectOptions::DELEGATE_CALLBACK) && delegate) {
-        const auto keep = delegate;
+    if (has(MotionObjectOptions::DELEGATE_CALLBACK) && delegate_) {
+        const auto keep = delegate_;
         keep->onMotionRepeat(*this);
-        if (isDestroyed) {
+        if (isDestroyed_) {
             return;
         }
     }
-    invoke(onRepeatCallback, MotionObjectOptions::REPEAT_CALLBACK);
+    invoke(onRepeatCallback_, MotionObjectOptions::REPEAT_CALLBACK);
 }
 
 void Motion::callComplete() {
-    if (has(MotionObjectOptions::DELEGATE_CALLBACK) && delegate) {
-        const auto keep = delegate;
+    if (has(MotionObjectOptions::DELEGATE_CALLBACK) && delegate_) {
+        const auto keep = delegate_;
         keep->onMotionComplete(*this);
-        if (isDestroyed) {
+        if (isDestroyed_) {
             return;
         }
     }
     // The arguments are moved out for the call too: the callback may replace them.
-    MotionParams params = std::move(onCompleteCallbackParams);
-    onCompleteCallbackParams.clear();
-    invoke(onCompleteCallback, MotionObjectOptions::COMPLETE_CALLBACK, params);
-    if (onCompleteCallbackParams.empty() && !isDestroyed) {
-        onCompleteCallbackParams = std::move(params);
+    MotionParams params = std::move(onCompleteCallbackParams_);
+    onCompleteCallbackParams_.clear();
+    invoke(onCompleteCallback_, MotionObjectOptions::COMPLETE_CALLBACK, params);
+    if (onCompleteCallbackParams_.empty() && !isDestroyed_) {
+        onCompleteCallbackParams_ = std::move(params);
     }
 }
 
@@ -157,28 +157,28 @@ void Motion::setOnComplete(MotionCompleteCallback callback, MotionParams params)
         setOnComplete(nullptr);
         return;
     }
-    onCompleteCallback = std::move(callback);
-    onCompleteCallbackParams = std::move(params);
+    onCompleteCallback_ = std::move(callback);
+    onCompleteCallbackParams_ = std::move(params);
     options |= MotionObjectOptions::COMPLETE_CALLBACK;
 }
 
 void Motion::setOnComplete(std::nullptr_t) {
-    onCompleteCallback = nullptr;
-    onCompleteCallbackParams.clear();
+    onCompleteCallback_ = nullptr;
+    onCompleteCallbackParams_.clear();
     options &= ~MotionObjectOptions::COMPLETE_CALLBACK;
 }
 
 void Motion::setOnDestroy(MotionCallback callback) {
-    onDestroyCallback = std::move(callback);
+    onDestroyCallback_ = std::move(callback);
 }
 
 void Motion::setOnCompleteParams(MotionParams params) {
-    onCompleteCallbackParams = std::move(params);
+    onCompleteCallbackParams_ = std::move(params);
 }
 
 void Motion::setOnStart(MotionCallback callback) {
-    onStartCallback = std::move(callback);
-    if (onStartCallback) {
+    onStartCallback_ = std::move(callback);
+    if (onStartCallback_) {
         options |= MotionObjectOptions::START_CALLBACK;
     } else {
         options &= ~MotionObjectOptions::START_CALLBACK;
@@ -186,8 +186,8 @@ void Motion::setOnStart(MotionCallback callback) {
 }
 
 void Motion::setOnUpdate(MotionCallback callback) {
-    onUpdateCallback = std::move(callback);
-    if (onUpdateCallback) {
+    onUpdateCallback_ = std::move(callback);
+    if (onUpdateCallback_) {
         options |= MotionObjectOptions::UPDATE_CALLBACK;
     } else {
         options &= ~MotionObjectOptions::UPDATE_CALLBACK;
@@ -195,8 +195,8 @@ void Motion::setOnUpdate(MotionCallback callback) {
 }
 
 void Motion::setOnRepeat(MotionCallback callback) {
-    onRepeatCallback = std::move(callback);
-    if (onRepeatCallback) {
+    onRepeatCallback_ = std::move(callback);
+    if (onRepeatCallback_) {
         options |= MotionObjectOptions::REPEAT_CALLBACK;
     } else {
         options &= ~MotionObjectOptions::REPEAT_CALLBACK;
@@ -209,31 +209,31 @@ bool Motion::collidesWith(const IMotion& other) const {
 }
 
 void Motion::destroy() {
-    if (isDestroyed) {
+    if (isDestroyed_) {
         return;
     }
-    isDestroyed = true;
-    if (onDestroyCallback) {
+    isDestroyed_ = true;
+    if (onDestroyCallback_) {
         // Moved out first: the callback may drop the last outside reference to its captures.
-        const MotionCallback callback = std::move(onDestroyCallback);
-        onDestroyCallback = nullptr;
+        const MotionCallback callback = std::move(onDestroyCallback_);
+        onDestroyCallback_ = nullptr;
         callback();
     }
     options = MotionObjectOptions::NONE;
-    if (activeAdvances > 0) {
-        releasePending = true;
+    if (activeAdvances_ > 0) {
+        releasePending_ = true;
     } else {
         releaseCallbacks();
     }
 }
 
 void Motion::releaseCallbacks() {
-    onCompleteCallback = nullptr;
-    onUpdateCallback = nullptr;
-    onRepeatCallback = nullptr;
-    onStartCallback = nullptr;
-    onCompleteCallbackParams.clear();
-    delegate.reset();
+    onCompleteCallback_ = nullptr;
+    onUpdateCallback_ = nullptr;
+    onRepeatCallback_ = nullptr;
+    onStartCallback_ = nullptr;
+    onCompleteCallbackParams_.clear();
+    delegate_.reset();
     releaseResources();
 }
 

@@ -53,7 +53,7 @@ public:
     void setObject(MotionKey key) override {}
     MotionKey getObject() const override { return {}; }
     double getDuration() const override { return duration; }
-    bool getIsDestroyed() const override { return isDestroyed; }
+    bool getIsDestroyed() const override { return isDestroyed_; }
     bool collidesWith(const IMotion& other) const override;
 
     void setDeltaSpeed(double value) { deltaSpeed = value; }
@@ -111,27 +111,27 @@ private:
         Callback running = std::move(slot);
         slot = nullptr;
         running(args...);
-        if (!slot && has(bit) && !isDestroyed) {
+        if (!slot && has(bit) && !isDestroyed_) {
             slot = std::move(running);
         }
     }
 
-    MotionCompleteCallback onCompleteCallback;
-    MotionCallback onUpdateCallback;
-    MotionCallback onRepeatCallback;
-    MotionCallback onStartCallback;
-    MotionParams onCompleteCallbackParams;
-    std::shared_ptr<IMotionDelegate> delegate;
-    bool isDestroyed = false;
-    MotionCallback onDestroyCallback;
+    MotionCompleteCallback onCompleteCallback_;
+    MotionCallback onUpdateCallback_;
+    MotionCallback onRepeatCallback_;
+    MotionCallback onStartCallback_;
+    MotionParams onCompleteCallbackParams_;
+    std::shared_ptr<IMotionDelegate> delegate_;
+    bool isDestroyed_ = false;
+    MotionCallback onDestroyCallback_;
 
     // Whether this cycle's start calls have run: they run once per cycle, even when
     // a step lands exactly on the start delay or a step of 0 s follows it.
-    bool hasCycleStarted = false;
+    bool hasCycleStarted_ = false;
     // Depth of advances in progress; a destroy from inside a callback defers the release
     // of the callbacks until the outermost advance returns.
-    int activeAdvances = 0;
-    bool releasePending = false;
+    int activeAdvances_ = 0;
+    bool releasePending_ = false;
 };
 
 } // namespace game

@@ -5,61 +5,61 @@
 namespace game {
 
 MotionEngine::MotionEngine(std::weak_ptr<platform::Clock> frameClock)
-    : clock(std::move(frameClock)), objects(60) {}
+    : clock_(std::move(frameClock)), objects_(60) {}
 
 void MotionEngine::pause() {
-    isPaused = true;
+    isPaused_ = true;
     stop();
 }
 
 void MotionEngine::resume() {
-    isPaused = false;
+    isPaused_ = false;
     start();
 }
 
 void MotionEngine::addObject(const MotionPtr& motion) {
-    objects.addObject(motion);
+    objects_.addObject(motion);
     start();
 }
 
 void MotionEngine::removeMotionObject(MotionKey target) {
-    objects.removeMotionObject(target);
+    objects_.removeMotionObject(target);
 }
 
 void MotionEngine::removeObject(const IMotion* motion) {
     if (motion == nullptr) {
         return;
     }
-    objects.removeObject(motion);
-    if (objects.getIsEmpty()) {
+    objects_.removeObject(motion);
+    if (objects_.getIsEmpty()) {
         stop();
     }
 }
 
 void MotionEngine::removeAll() {
-    objects.removeAll();
+    objects_.removeAll();
     stop();
 }
 
 void MotionEngine::advanceTime(double seconds) {
-    if (isPaused) {
+    if (isPaused_) {
         return;
     }
-    objects.deltaTime = seconds;
-    objects.update();
+    objects_.deltaTime = seconds;
+    objects_.update();
 }
 
 void MotionEngine::destroy() {
-    objects.destroy();
+    objects_.destroy();
     stop();
 }
 
 void MotionEngine::start() {
-    if (isRunning) {
+    if (isRunning_) {
         return;
     }
-    isRunning = true;
-    const auto frameClock = clock.lock();
+    isRunning_ = true;
+    const auto frameClock = clock_.lock();
     const auto self = weak_from_this().lock();
     if (frameClock && self) {
         frameClock->add(self);
@@ -67,11 +67,11 @@ void MotionEngine::start() {
 }
 
 void MotionEngine::stop() {
-    if (!isRunning) {
+    if (!isRunning_) {
         return;
     }
-    isRunning = false;
-    if (const auto frameClock = clock.lock()) {
+    isRunning_ = false;
+    if (const auto frameClock = clock_.lock()) {
         frameClock->remove(this);
     }
 }

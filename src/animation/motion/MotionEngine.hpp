@@ -32,18 +32,18 @@ public:
     void advanceTime(double seconds) override;
     void destroy() override;
 
-    bool getIsRunning() const { return isRunning; }
-    bool getIsPaused() const { return isPaused; }
-    const MotionList& getObjects() const { return objects; }
+    bool getIsRunning() const { return isRunning_; }
+    bool getIsPaused() const { return isPaused_; }
+    const MotionList& getObjects() const { return objects_; }
 
 private:
     void start();
     void stop();
 
-    std::weak_ptr<platform::Clock> clock;
-    bool isRunning = false;
-    MotionList objects;
-    bool isPaused = false;
+    std::weak_ptr<platform::Clock> clock_;
+    bool isRunning_ = false;
+    MotionList objects_;
+    bool isPaused_ = false;
 };
 
 } // namespace game

@@ -11,7 +11,7 @@ MotionList::MotionList(int fps) : deltaTime(1.0 / fps) {
 }
 
 void MotionList::update() {
-    if (count == 0 || isPaused) {
+    if (count == 0 || isPaused_) {
         return;
     }
     advanceTime(deltaTime * frameSpeed);
@@ -47,7 +47,7 @@ void MotionList::removeAt(int position, const IMotion* motion) {
 }
 
 void MotionList::addObject(MotionPtr motion) {
-    if (!motion || destroyed) {
+    if (!motion || destroyed_) {
         return;
     }
     removeOverlappingMotions(*motion);
@@ -113,10 +113,10 @@ void MotionList::eraseAt(int position) {
 }
 
 void MotionList::destroy() {
-    if (destroyed) {
+    if (destroyed_) {
         return;
     }
-    destroyed = true;
+    destroyed_ = true;
     std::vector<MotionPtr> entries;
     entries.swap(list);
     count = 0;

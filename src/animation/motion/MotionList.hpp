@@ -22,8 +22,8 @@ public:
     // Walks with deltaTime x frameSpeed, unless empty or paused.
     void update();
     void advanceTime(double seconds);
-    void pause() { isPaused = true; }
-    void resume() { isPaused = false; }
+    void pause() { isPaused_ = true; }
+    void resume() { isPaused_ = false; }
     // Taken by value: the caller may pass a reference to an entry of this list.
     void addObject(MotionPtr motion);
     void removeObject(const MotionPtr& motion) { removeObject(motion.get()); }
@@ -35,7 +35,7 @@ public:
     bool contains(const IMotion* motion) const;
     // Destroys every motion still in the list; the list is not used afterwards.
     void destroy() override;
-    bool getIsDestroyed() const { return destroyed; }
+    bool getIsDestroyed() const { return destroyed_; }
 
     std::vector<MotionPtr> list;
     int count = 0;
@@ -48,8 +48,8 @@ private:
     void removeAt(int position, const IMotion* motion);
     void eraseAt(int position);
 
-    bool isPaused = false;
-    bool destroyed = false;
+    bool isPaused_ = false;
+    bool destroyed_ = false;
 };
 
 } // namespace game

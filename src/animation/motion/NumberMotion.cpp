@@ -9,20 +9,20 @@ int NumberMotion::getType() const {
 }
 
 void NumberMotion::setParameters(double start, double target) {
-    startValue = start;
-    targetValue = target;
-    currentValue = start;
+    startValue_ = start;
+    targetValue_ = target;
+    currentValue_ = start;
 }
 
 void NumberMotion::onBeforeStart() {
-    currentValue = startValue;
-    deltaValue = targetValue - startValue;
+    currentValue_ = startValue_;
+    deltaValue_ = targetValue_ - startValue_;
 }
 
 void NumberMotion::applyPosition(double progress) {
-    const double previous = currentValue;
-    currentValue = startValue + deltaValue * progress;
-    offsetValue = currentValue - previous;
+    const double previous = currentValue_;
+    currentValue_ = startValue_ + deltaValue_ * progress;
+    offsetValue = currentValue_ - previous;
 }
 
 } // namespace game

@@ -9,11 +9,11 @@ namespace game {
 class NumberMotion : public EaseEquationMotion {
 public:
     int getType() const override;
-    void setObject(MotionKey key) override { motionObject = key; }
-    MotionKey getObject() const override { return motionObject; }
+    void setObject(MotionKey key) override { motionObject_ = key; }
+    MotionKey getObject() const override { return motionObject_; }
     // Stores both values and shows the start value at once.
     void setParameters(double start, double target);
-    double getCurrentValue() const { return currentValue; }
+    double getCurrentValue() const { return currentValue_; }
 
     // The change in the latest played frame.
     double offsetValue = 0;
@@ -23,11 +23,11 @@ protected:
     void applyPosition(double progress) override;
 
 private:
-    double startValue = 0;
-    double targetValue = 0;
-    double deltaValue = 0;
-    double currentValue = 0;
-    MotionKey motionObject;
+    double startValue_ = 0;
+    double targetValue_ = 0;
+    double deltaValue_ = 0;
+    double currentValue_ = 0;
+    MotionKey motionObject_;
 };
 
 } // namespace game

@@ -9,19 +9,19 @@ int PositionMotion::getType() const {
 }
 
 void PositionMotion::setParameters(double x, double y) {
-    targetX = x;
-    targetY = y;
+    targetX_ = x;
+    targetY_ = y;
 }
 
 void PositionMotion::captureStart(platform::DisplayObject& object) {
-    startX = object.x();
-    startY = object.y();
-    deltaX = targetX - startX;
-    deltaY = targetY - startY;
+    startX_ = object.x();
+    startY_ = object.y();
+    deltaX_ = targetX_ - startX_;
+    deltaY_ = targetY_ - startY_;
 }
 
 void PositionMotion::write(platform::DisplayObject& object, double progress) {
-    object.setPosition(startX + deltaX * progress, startY + deltaY * progress);
+    object.setPosition(startX_ + deltaX_ * progress, startY_ + deltaY_ * progress);
 }
 
 } // namespace game

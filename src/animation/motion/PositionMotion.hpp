@@ -15,12 +15,12 @@ protected:
     void write(platform::DisplayObject& object, double progress) override;
 
 private:
-    double startX = 0;
-    double startY = 0;
-    double targetX = 0;
-    double targetY = 0;
-    double deltaX = 0;
-    double deltaY = 0;
+    double startX_ = 0;
+    double startY_ = 0;
+    double targetX_ = 0;
+    double targetY_ = 0;
+    double deltaX_ = 0;
+    double deltaY_ = 0;
 };
 
 } // namespace game

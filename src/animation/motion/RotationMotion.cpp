@@ -9,16 +9,16 @@ int RotationMotion::getType() const {
 }
 
 void RotationMotion::setParameters(double rotation) {
-    targetRotation = rotation;
+    targetRotation_ = rotation;
 }
 
 void RotationMotion::captureStart(platform::DisplayObject& object) {
-    startRotation = object.rotation();
-    deltaRotation = targetRotation - startRotation;
+    startRotation_ = object.rotation();
+    deltaRotation_ = targetRotation_ - startRotation_;
 }
 
 void RotationMotion::write(platform::DisplayObject& object, double progress) {
-    object.setRotation(startRotation + deltaRotation * progress);
+    object.setRotation(startRotation_ + deltaRotation_ * progress);
 }
 
 } // namespace game

@@ -15,9 +15,9 @@ protected:
     void write(platform::DisplayObject& object, double progress) override;
 
 private:
-    double startRotation = 0;
-    double targetRotation = 0;
-    double deltaRotation = 0;
+    double startRotation_ = 0;
+    double targetRotation_ = 0;
+    double deltaRotation_ = 0;
 };
 
 } // namespace game

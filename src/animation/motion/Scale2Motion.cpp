@@ -9,20 +9,20 @@ int Scale2Motion::getType() const {
 }
 
 void Scale2Motion::setParameters(double scaleX, double scaleY) {
-    targetScaleX = scaleX;
-    targetScaleY = scaleY;
+    targetScaleX_ = scaleX;
+    targetScaleY_ = scaleY;
 }
 
 void Scale2Motion::captureStart(platform::DisplayObject& object) {
-    startScaleX = object.scaleX();
-    startScaleY = object.scaleY();
-    deltaScaleX = targetScaleX - startScaleX;
-    deltaScaleY = targetScaleY - startScaleY;
+    startScaleX_ = object.scaleX();
+    startScaleY_ = object.scaleY();
+    deltaScaleX_ = targetScaleX_ - startScaleX_;
+    deltaScaleY_ = targetScaleY_ - startScaleY_;
 }
 
 void Scale2Motion::write(platform::DisplayObject& object, double progress) {
-    object.setScaleX(startScaleX + deltaScaleX * progress);
-    object.setScaleY(startScaleY + deltaScaleY * progress);
+    object.setScaleX(startScaleX_ + deltaScaleX_ * progress);
+    object.setScaleY(startScaleY_ + deltaScaleY_ * progress);
 }
 
 } // namespace game

@@ -15,12 +15,12 @@ protected:
     void write(platform::DisplayObject& object, double progress) override;
 
 private:
-    double startScaleX = 0;
-    double startScaleY = 0;
-    double targetScaleX = 0;
-    double targetScaleY = 0;
-    double deltaScaleX = 0;
-    double deltaScaleY = 0;
+    double startScaleX_ = 0;
+    double startScaleY_ = 0;
+    double targetScaleX_ = 0;
+    double targetScaleY_ = 0;
+    double deltaScaleX_ = 0;
+    double deltaScaleY_ = 0;
 };
 
 } // namespace game

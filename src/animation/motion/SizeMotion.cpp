@@ -9,20 +9,20 @@ int SizeMotion::getType() const {
 }
 
 void SizeMotion::setParameters(double width, double height) {
-    targetWidth = width;
-    targetHeight = height;
+    targetWidth_ = width;
+    targetHeight_ = height;
 }
 
 void SizeMotion::captureStart(platform::DisplayObject& object) {
-    startWidth = object.width();
-    startHeight = object.height();
-    deltaWidth = targetWidth - startWidth;
-    deltaHeight = targetHeight - startHeight;
+    startWidth_ = object.width();
+    startHeight_ = object.height();
+    deltaWidth_ = targetWidth_ - startWidth_;
+    deltaHeight_ = targetHeight_ - startHeight_;
 }
 
 void SizeMotion::write(platform::DisplayObject& object, double progress) {
-    object.setWidth(startWidth + deltaWidth * progress);
-    object.setHeight(startHeight + deltaHeight * progress);
+    object.setWidth(startWidth_ + deltaWidth_ * progress);
+    object.setHeight(startHeight_ + deltaHeight_ * progress);
 }
 
 } // namespace game

@@ -15,12 +15,12 @@ protected:
     void write(platform::DisplayObject& object, double progress) override;
 
 private:
-    double startWidth = 0;
-    double startHeight = 0;
-    double targetWidth = 0;
-    double targetHeight = 0;
-    double deltaWidth = 0;
-    double deltaHeight = 0;
+    double startWidth_ = 0;
+    double startHeight_ = 0;
+    double targetWidth_ = 0;
+    double targetHeight_ = 0;
+    double deltaWidth_ = 0;
+    double deltaHeight_ = 0;
 };
 
 } // namespace game

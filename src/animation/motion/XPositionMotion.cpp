@@ -9,16 +9,16 @@ int XPositionMotion::getType() const {
 }
 
 void XPositionMotion::setParameters(double x) {
-    targetX = x;
+    targetX_ = x;
 }
 
 void XPositionMotion::captureStart(platform::DisplayObject& object) {
-    startX = object.x();
-    deltaX = targetX - startX;
+    startX_ = object.x();
+    deltaX_ = targetX_ - startX_;
 }
 
 void XPositionMotion::write(platform::DisplayObject& object, double progress) {
-    object.setX(startX + deltaX * progress);
+    object.setX(startX_ + deltaX_ * progress);
 }
 
 } // namespace game

@@ -15,9 +15,9 @@ protected:
     void write(platform::DisplayObject& object, double progress) override;
 
 private:
-    double startX = 0;
-    double targetX = 0;
-    double deltaX = 0;
+    double startX_ = 0;
+    double targetX_ = 0;
+    double deltaX_ = 0;
 };
 
 } // namespace game

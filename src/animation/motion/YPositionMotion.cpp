@@ -9,16 +9,16 @@ int YPositionMotion::getType() const {
 }
 
 void YPositionMotion::setParameters(double y) {
-    targetY = y;
+    targetY_ = y;
 }
 
 void YPositionMotion::captureStart(platform::DisplayObject& object) {
-    startY = object.y();
-    deltaY = targetY - startY;
+    startY_ = object.y();
+    deltaY_ = targetY_ - startY_;
 }
 
 void YPositionMotion::write(platform::DisplayObject& object, double progress) {
-    object.setY(startY + deltaY * progress);
+    object.setY(startY_ + deltaY_ * progress);
 }
 
 } // namespace game

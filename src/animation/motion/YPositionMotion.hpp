@@ -15,9 +15,9 @@ protected:
     void write(platform::DisplayObject& object, double progress) override;
 
 private:
-    double startY = 0;
-    double targetY = 0;
-    double deltaY = 0;
+    double startY_ = 0;
+    double targetY_ = 0;
+    double deltaY_ = 0;
 };
 
 } // namespace game

@@ -22,7 +22,7 @@ void SlideParticle::init() {
     grav = 10 + static_cast<int>(Random::instance().getNumber() * 3);
     setAlpha(1);
     setScale(1);
-    if (!animateOutMotion) {
+    if (!animateOutMotion_) {
         auto self = shared_from_this();
         auto scale = std::make_shared<Scale2Motion>();
         scale->setDisplayObject(self);
@@ -33,18 +33,18 @@ void SlideParticle::init() {
         fade->setDisplayObject(self);
         fade->setParameters(0);
         fade->setDuration(0.6);
-        animateOutMotion = std::make_shared<GroupMotion>();
-        animateOutMotion->add(scale);
-        animateOutMotion->add(fade);
+        animateOutMotion_ = std::make_shared<GroupMotion>();
+        animateOutMotion_->add(scale);
+        animateOutMotion_->add(fade);
     }
-    animateOutMotion->reset();
+    animateOutMotion_->reset();
 }
 
 void SlideParticle::advanceTime(double) {
     if (!Application::inPlay || isFree())
         return;
-    if (animateOutMotion)
-        animateOutMotion->update();
+    if (animateOutMotion_)
+        animateOutMotion_->update();
     setX(x() - 1.5);
     setY(y() - grav * 0.5);
     --grav;

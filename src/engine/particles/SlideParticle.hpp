@@ -20,7 +20,7 @@ protected:
     void giveBack() override;
 
 private:
-    std::shared_ptr<GroupMotion> animateOutMotion;
+    std::shared_ptr<GroupMotion> animateOutMotion_;
 };
 
 } // namespace game

@@ -23,24 +23,24 @@ void TokenStarParticle::init() {
     beginLife();
     setScale(1);
     setRotation(Random::instance().getNumber() * std::numbers::pi);
-    if (!animateOutMotion) {
-        animateOutMotion = std::make_shared<Scale2Motion>();
-        animateOutMotion->setDisplayObject(shared_from_this());
-        animateOutMotion->setParameters(0.3, 0.3);
-        animateOutMotion->setDuration(0.7);
-        animateOutMotion->setEaseEquation(Back::easeOut);
+    if (!animateOutMotion_) {
+        animateOutMotion_ = std::make_shared<Scale2Motion>();
+        animateOutMotion_->setDisplayObject(shared_from_this());
+        animateOutMotion_->setParameters(0.3, 0.3);
+        animateOutMotion_->setDuration(0.7);
+        animateOutMotion_->setEaseEquation(Back::easeOut);
     }
-    animateOutMotion->reset();
+    animateOutMotion_->reset();
 }
 
 void TokenStarParticle::advanceTime(double) {
     if (!Application::inPlay || isFree())
         return;
-    if (animateOutMotion)
-        animateOutMotion->update();
+    if (animateOutMotion_)
+        animateOutMotion_->update();
     setX(x() - 1.5);
     setRotation(rotation() + 0.025);
-    if (isOffLeft(x(), contentWidth) || (animateOutMotion && animateOutMotion->getIsComplete()))
+    if (isOffLeft(x(), contentWidth) || (animateOutMotion_ && animateOutMotion_->getIsComplete()))
         end();
 }
 

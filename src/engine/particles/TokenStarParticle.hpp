@@ -23,7 +23,7 @@ protected:
     void onRemoved() override;
 
 private:
-    std::shared_ptr<Scale2Motion> animateOutMotion;
+    std::shared_ptr<Scale2Motion> animateOutMotion_;
 };
 
 } // namespace game

@@ -60,7 +60,7 @@ PanelMenu::~PanelMenu() {
 
 void PanelMenu::listen() {
     std::weak_ptr<PanelMenu> weak = std::static_pointer_cast<PanelMenu>(shared_from_this());
-    backgroundListener =
+    backgroundListener_ =
         background->subscribe(platform::TouchEvent::TOUCH, [weak](platform::Event& e) {
             auto self = weak.lock();
             auto* touch = dynamic_cast<platform::TouchEvent*>(&e);
@@ -69,13 +69,13 @@ void PanelMenu::listen() {
             }
         });
     if (auto stage = getNativeStage()) {
-        keyListener = platform::subscribeToKey(*stage, platform::KeyboardEvent::KEY_DOWN,
-                                               [weak](int keyCode) {
-                                                   auto self = weak.lock();
-                                                   if (self && !self->isDisposed()) {
-                                                       self->onStageKeyDown(keyCode);
-                                                   }
-                                               });
+        keyListener_ = platform::subscribeToKey(*stage, platform::KeyboardEvent::KEY_DOWN,
+                                                [weak](int keyCode) {
+                                                    auto self = weak.lock();
+                                                    if (self && !self->isDisposed()) {
+                                                        self->onStageKeyDown(keyCode);
+                                                    }
+                                                });
     }
 }
 
@@ -126,10 +126,10 @@ void PanelMenu::playEntrance(const std::vector<std::shared_ptr<platform::Display
 }
 
 void PanelMenu::animateOut() {
-    if (closing || isDisposed()) {
+    if (closing_ || isDisposed()) {
         return;
     }
-    closing = true;
+    closing_ = true;
     setTouchable(false);
     onExitStarted();
     auto group = std::make_shared<GroupMotion>();
@@ -153,8 +153,8 @@ void PanelMenu::dispose() {
         return;
     }
     removeMotionObject(MotionKey(this));
-    backgroundListener.reset();
-    keyListener.reset();
+    backgroundListener_.reset();
+    keyListener_.reset();
     DisplayObjectContainer::dispose();
 }
 

@@ -28,7 +28,7 @@ public:
 
     virtual void animateIn();
     void animateOut();
-    bool isClosing() const { return closing; }
+    bool isClosing() const { return closing_; }
     void dispose() override;
 
     // The black backdrop at alpha 0.75; it takes the touches meant for what lies beneath.
@@ -58,9 +58,9 @@ protected:
     double panelHeight;
 
 private:
-    platform::ListenerToken keyListener;
-    platform::ListenerToken backgroundListener;
-    bool closing = false;
+    platform::ListenerToken keyListener_;
+    platform::ListenerToken backgroundListener_;
+    bool closing_ = false;
 };
 
 } // namespace game

@@ -28,7 +28,7 @@ void PauseButton::listenForKeys() {
         return;
     }
     std::weak_ptr<PauseButton> weak = std::static_pointer_cast<PauseButton>(shared_from_this());
-    keyListener =
+    keyListener_ =
         platform::subscribeToKey(*stage, platform::KeyboardEvent::KEY_DOWN, [weak](int keyCode) {
             auto self = weak.lock();
             if (self && !self->isDisposed()) {
@@ -54,7 +54,7 @@ void PauseButton::onKeydown(int keyCode) {
 }
 
 void PauseButton::dispose() {
-    keyListener.reset();
+    keyListener_.reset();
     ImageButton::dispose();
 }
 

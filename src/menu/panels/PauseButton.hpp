@@ -27,7 +27,7 @@ protected:
 private:
     void listenForKeys();
 
-    platform::ListenerToken keyListener;
+    platform::ListenerToken keyListener_;
 };
 
 } // namespace game

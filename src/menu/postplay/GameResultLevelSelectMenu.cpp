@@ -117,12 +117,12 @@ void GameResultLevelSelectMenu::build() {
     titlePlate = CaptionPlate::placeBehind(*titleLabel);
 
     refresh();
-    pawsListener = broadcaster().subscribe(ApplicationEvent::PAW_TOKENS_CHANGED,
-                                           [weak](const ApplicationEvent&) {
-                                               if (const auto menu = weak.lock()) {
-                                                   menu->refresh();
-                                               }
-                                           });
+    pawsListener_ = broadcaster().subscribe(ApplicationEvent::PAW_TOKENS_CHANGED,
+                                            [weak](const ApplicationEvent&) {
+                                                if (const auto menu = weak.lock()) {
+                                                    menu->refresh();
+                                                }
+                                            });
 }
 
 void GameResultLevelSelectMenu::refresh() {
@@ -248,7 +248,7 @@ void GameResultLevelSelectMenu::dispose() {
     if (isDisposed()) {
         return;
     }
-    pawsListener.reset();
+    pawsListener_.reset();
     if (affordBuyMessage) {
         affordBuyMessage->dispose();
     }

@@ -54,7 +54,7 @@ private:
     void showGetStuffHint();
     void openBuyStuffMenu(int hintDepth);
 
-    platform::ListenerToken pawsListener;
+    platform::ListenerToken pawsListener_;
 };
 
 } // namespace game

@@ -89,12 +89,12 @@ GameResultsMenu::~GameResultsMenu() = default;
 void GameResultsMenu::build() {
     const std::weak_ptr<GameResultsMenu> weak = sharedAs<GameResultsMenu>();
 
-    infoPanel = std::make_shared<platform::DisplayObjectContainer>();
+    infoPanel_ = std::make_shared<platform::DisplayObjectContainer>();
     infoBackground = std::make_shared<PanelBackgroundImage>();
     infoBackground->setWidth(INFO_WIDTH);
     infoBackground->setHeight(INFO_HEIGHT);
     infoBackground->setTouchable(false);
-    infoPanel->addChild(infoBackground);
+    infoPanel_->addChild(infoBackground);
 
     distanceInfo = std::make_shared<platform::DisplayObjectContainer>();
     distanceInfo->addChild(
@@ -121,7 +121,7 @@ void GameResultsMenu::build() {
     bestBadge->setVisible(false);
     distanceInfo->addChild(bestBadge);
     distanceInfo->setPosition(25, 15);
-    infoPanel->addChild(distanceInfo);
+    infoPanel_->addChild(distanceInfo);
 
     detailsInfo = std::make_shared<platform::DisplayObjectContainer>();
     detailsInfo->addChild(text(100, 14, FontNames::DARORIZU, platform::HAlign::Left, "Collected:"));
@@ -149,7 +149,7 @@ void GameResultsMenu::build() {
     boostTxt->setPosition(300, 30);
     detailsInfo->addChild(boostTxt);
     detailsInfo->setPosition(25, 140);
-    infoPanel->addChild(detailsInfo);
+    infoPanel_->addChild(detailsInfo);
 
     inventoryInfo = std::make_shared<platform::DisplayObjectContainer>();
     inventoryInfo->addChild(
@@ -158,8 +158,8 @@ void GameResultsMenu::build() {
     walletPawsTxt = figureRow(*inventoryInfo, "pawTokenIcon", 0, 65, 110);
     walletStarsTxt = figureRow(*inventoryInfo, "starIcon", 0, 100, 110);
     inventoryInfo->setPosition(440, 15);
-    infoPanel->addChild(inventoryInfo);
-    addChild(infoPanel);
+    infoPanel_->addChild(inventoryInfo);
+    addChild(infoPanel_);
 
     shopButton = std::make_shared<ShopButton>();
     retryButton = std::make_shared<ImageButton>(getTexture("playButton"));
@@ -172,12 +172,12 @@ void GameResultsMenu::build() {
 
     if (MainScene* holder = MainScene::instance();
         holder && InstructionsVisitShopMessage::isDue()) {
-        visitShopHint = showInstructionsMessage<InstructionsVisitShopMessage>(
+        visitShopHint_ = showInstructionsMessage<InstructionsVisitShopMessage>(
             std::static_pointer_cast<platform::DisplayObjectContainer>(holder->shared_from_this()));
     }
 
     if (const auto stage = getNativeStage()) {
-        keyListener = platform::subscribeToKey(
+        keyListener_ = platform::subscribeToKey(
             *stage, platform::KeyboardEvent::KEY_DOWN, [this](int keyCode) {
                 if (keyCode != platform::KeyCodes::SPACE || isDisposed()) {
                     return;
@@ -187,24 +187,24 @@ void GameResultsMenu::build() {
                 onRetry();
             });
     }
-    coinsListener =
+    coinsListener_ =
         broadcaster().subscribe(ApplicationEvent::COINS_CHANGED, [weak](const ApplicationEvent&) {
             if (const auto menu = weak.lock()) {
                 menu->onCoinsChanged();
             }
         });
-    pawsListener = broadcaster().subscribe(ApplicationEvent::PAW_TOKENS_CHANGED,
-                                           [weak](const ApplicationEvent&) {
-                                               if (const auto menu = weak.lock()) {
-                                                   menu->onPawsChanged();
-                                               }
-                                           });
-    addedListener = subscribe(platform::Event::ADDED, [this](platform::Event& event) {
+    pawsListener_ = broadcaster().subscribe(ApplicationEvent::PAW_TOKENS_CHANGED,
+                                            [weak](const ApplicationEvent&) {
+                                                if (const auto menu = weak.lock()) {
+                                                    menu->onPawsChanged();
+                                                }
+                                            });
+    addedListener_ = subscribe(platform::Event::ADDED, [this](platform::Event& event) {
         if (event.target() == this) {
             addAnimatable(sharedAs<platform::Animatable>());
         }
     });
-    removedListener = subscribe(platform::Event::REMOVED, [this](platform::Event& event) {
+    removedListener_ = subscribe(platform::Event::REMOVED, [this](platform::Event& event) {
         if (event.target() == this) {
             removeAnimateable(this);
         }
@@ -253,10 +253,10 @@ void GameResultsMenu::init() {
     fuelTxt->setText(std::to_string(result->collectedFuel));
     slideTxt->setText(std::to_string(result->slideDist) + "m");
     boostTxt->setText(std::to_string(result->boostDist) + "m");
-    coinsShown = result->previousTotalCoins;
-    pawsShown = result->previousTotalPaws;
-    walletCoinsTxt->setText(std::to_string(coinsShown));
-    walletPawsTxt->setText(std::to_string(pawsShown));
+    coinsShown_ = result->previousTotalCoins;
+    pawsShown_ = result->previousTotalPaws;
+    walletCoinsTxt->setText(std::to_string(coinsShown_));
+    walletPawsTxt->setText(std::to_string(pawsShown_));
     walletStarsTxt->setText(std::to_string(result->objectivesTotal));
     if (result->isBestScore) {
         animateBestBadge();
@@ -273,7 +273,7 @@ void GameResultsMenu::init() {
             menu->onShop();
         }
     });
-    filled = true;
+    filled_ = true;
 }
 
 void GameResultsMenu::animateBestBadge() {
@@ -306,7 +306,7 @@ void GameResultsMenu::animateBestBadge() {
 }
 
 void GameResultsMenu::advanceTime(double) {
-    if (!filled || isDisposed()) {
+    if (!filled_ || isDisposed()) {
         return;
     }
     bool moved = false;
@@ -323,32 +323,32 @@ void GameResultsMenu::advanceTime(double) {
         }
         field.setText(std::to_string(shown));
     };
-    step(coinsShown, Application::total_coins, *walletCoinsTxt);
-    step(pawsShown, Application::total_paws, *walletPawsTxt);
+    step(coinsShown_, Application::total_coins, *walletCoinsTxt);
+    step(pawsShown_, Application::total_paws, *walletPawsTxt);
     if (moved) {
         GameAudio::playSfxByName(SoundNames::sfx_coin, 0.6);
     }
 }
 
 void GameResultsMenu::onCoinsChanged() {
-    coinsShown = Application::total_coins;
-    walletCoinsTxt->setText(std::to_string(coinsShown));
+    coinsShown_ = Application::total_coins;
+    walletCoinsTxt->setText(std::to_string(coinsShown_));
     if (Application::sessionResults) {
-        Application::sessionResults->previousTotalCoins = coinsShown;
+        Application::sessionResults->previousTotalCoins = coinsShown_;
     }
 }
 
 void GameResultsMenu::onPawsChanged() {
-    pawsShown = Application::total_paws;
-    walletPawsTxt->setText(std::to_string(pawsShown));
+    pawsShown_ = Application::total_paws;
+    walletPawsTxt->setText(std::to_string(pawsShown_));
     if (Application::sessionResults) {
-        Application::sessionResults->previousTotalPaws = pawsShown;
+        Application::sessionResults->previousTotalPaws = pawsShown_;
     }
 }
 
 void GameResultsMenu::onRetry() {
-    if (retryCallback) {
-        const auto retry = retryCallback;
+    if (retryCallback_) {
+        const auto retry = retryCallback_;
         retry();
     }
 }
@@ -356,8 +356,8 @@ void GameResultsMenu::onRetry() {
 void GameResultsMenu::onShop() {
     Application::tut4 = true;
     Application::saveAll();
-    if (shopCallback) {
-        const auto shop = shopCallback;
+    if (shopCallback_) {
+        const auto shop = shopCallback_;
         shop();
     }
 }
@@ -391,9 +391,9 @@ void GameResultsMenu::animateIn(Completion onComplete) {
     group->setObject(self);
     group->add(ScreenBrightness::fade(self, 1, 0, 0.4, 0.2, Quadratic::easeOut, true));
 
-    const double infoY = infoPanel->y();
-    infoPanel->setY(infoY + 50);
-    group->add(MotionUtil::getSlideY(infoPanel, infoY, 0.3));
+    const double infoY = infoPanel_->y();
+    infoPanel_->setY(infoY + 50);
+    group->add(MotionUtil::getSlideY(infoPanel_, infoY, 0.3));
     const double levelY = levelSelect->y();
     levelSelect->setY(levelY - 50);
     group->add(MotionUtil::getSlideY(levelSelect, levelY, 0.3));
@@ -442,15 +442,15 @@ void GameResultsMenu::animateOut(Completion onComplete) {
     removeMotionObject(this);
     for (int i = 0; i < numChildren(); ++i) {
         const auto child = getChildAt(i);
-        if (child != infoPanel && child != levelSelect) {
+        if (child != infoPanel_ && child != levelSelect) {
             child->setVisible(false);
         }
     }
     const auto self = sharedAs<GameResultsMenu>();
     auto group = std::make_shared<GroupMotion>();
-    group->setObject(exitKey);
+    group->setObject(exitKey_);
     group->add(ScreenBrightness::fade(self, 0, 1, 0.2, 0, Quadratic::easeIn, false));
-    group->add(MotionUtil::getSlideY(infoPanel, infoPanel->y() + 50, 0.3, &Quadratic::easeIn));
+    group->add(MotionUtil::getSlideY(infoPanel_, infoPanel_->y() + 50, 0.3, &Quadratic::easeIn));
     group->add(MotionUtil::getSlideY(levelSelect, levelSelect->y() - 50, 0.3, &Quadratic::easeIn));
     group->setOnComplete([done = std::move(onComplete)] {
         if (done) {
@@ -465,7 +465,7 @@ void GameResultsMenu::removeFromParent(bool dispose) {
 }
 
 void GameResultsMenu::stopListeningToKeys() {
-    keyListener.reset();
+    keyListener_.reset();
 }
 
 void GameResultsMenu::dispose() {
@@ -474,16 +474,16 @@ void GameResultsMenu::dispose() {
     }
     stopListeningToKeys();
     removeAnimateable(this);
-    coinsListener.reset();
-    pawsListener.reset();
-    addedListener.reset();
-    removedListener.reset();
-    retryCallback = nullptr;
-    shopCallback = nullptr;
+    coinsListener_.reset();
+    pawsListener_.reset();
+    addedListener_.reset();
+    removedListener_.reset();
+    retryCallback_ = nullptr;
+    shopCallback_ = nullptr;
     retryButton->stopPulse();
     // A hint still open (space retried under it) goes with the screen: the retry has
     // cleared the navigation stack, so nothing would be left to close it.
-    if (const auto hint = visitShopHint.lock(); hint && !hint->isDisposed() && hint->parent()) {
+    if (const auto hint = visitShopHint_.lock(); hint && !hint->isDisposed() && hint->parent()) {
         hint->removeFromParent(true);
     }
     DisplayObjectContainer::dispose();

@@ -40,8 +40,8 @@ public:
     const MenuHooksPtr menuHooks;
     ~GameResultsMenu() override;
 
-    void setRetryCallback(std::function<void()> callback) { retryCallback = std::move(callback); }
-    void setShopCallback(std::function<void()> callback) { shopCallback = std::move(callback); }
+    void setRetryCallback(std::function<void()> callback) { retryCallback_ = std::move(callback); }
+    void setShopCallback(std::function<void()> callback) { shopCallback_ = std::move(callback); }
     void init();
 
     void animateIn(Completion onComplete = {}) override;
@@ -54,8 +54,8 @@ public:
     void onRetry();
     void onShop();
 
-    int shownCoins() const { return coinsShown; }
-    int shownPaws() const { return pawsShown; }
+    int shownCoins() const { return coinsShown_; }
+    int shownPaws() const { return pawsShown_; }
 
     std::shared_ptr<ImageButton> retryButton;
     std::shared_ptr<ShopButton> shopButton;
@@ -86,19 +86,19 @@ private:
     void onCoinsChanged();
     void onPawsChanged();
 
-    std::shared_ptr<platform::DisplayObjectContainer> infoPanel;
-    std::weak_ptr<platform::DisplayObject> visitShopHint;
-    std::function<void()> shopCallback;
-    std::function<void()> retryCallback;
-    platform::ListenerToken keyListener;
-    platform::ListenerToken coinsListener;
-    platform::ListenerToken pawsListener;
-    platform::ListenerToken addedListener;
-    platform::ListenerToken removedListener;
-    int coinsShown = 0;
-    int pawsShown = 0;
-    bool filled = false;
-    std::shared_ptr<int> exitKey = std::make_shared<int>(0);
+    std::shared_ptr<platform::DisplayObjectContainer> infoPanel_;
+    std::weak_ptr<platform::DisplayObject> visitShopHint_;
+    std::function<void()> shopCallback_;
+    std::function<void()> retryCallback_;
+    platform::ListenerToken keyListener_;
+    platform::ListenerToken coinsListener_;
+    platform::ListenerToken pawsListener_;
+    platform::ListenerToken addedListener_;
+    platform::ListenerToken removedListener_;
+    int coinsShown_ = 0;
+    int pawsShown_ = 0;
+    bool filled_ = false;
+    std::shared_ptr<int> exitKey_ = std::make_shared<int>(0);
 };
 
 } // namespace game

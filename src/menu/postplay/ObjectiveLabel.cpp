@@ -116,7 +116,7 @@ void ObjectiveLabel::reset() {
 }
 
 void ObjectiveLabel::hideContents() {
-    empty = true;
+    empty_ = true;
     setAlpha(EMPTY_ALPHA);
     takeOff(icon);
     takeOff(infoWindow);
@@ -192,7 +192,7 @@ void ObjectiveLabel::playCompletedAnimation(std::function<void()> onComplete) {
 }
 
 void ObjectiveLabel::animateOutContents() {
-    cleared = true;
+    cleared_ = true;
     infoWindow->removeFromParent(true);
     newMessage->removeFromParent(true);
     addMotion(MotionUtil::getFadeTo(sharedAs<ObjectiveLabel>(), EMPTY_ALPHA, 0.5));

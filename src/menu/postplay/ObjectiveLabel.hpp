@@ -35,8 +35,8 @@ public:
     // The follower stays open: the new mark fades in.
     void animateInNew();
 
-    bool isEmpty() const { return empty; }
-    bool isCleared() const { return cleared; }
+    bool isEmpty() const { return empty_; }
+    bool isCleared() const { return cleared_; }
 
     std::shared_ptr<platform::Image> background;
     std::shared_ptr<platform::Image> icon;
@@ -52,8 +52,8 @@ public:
 
 private:
     void takeOff(const std::shared_ptr<platform::DisplayObject>& part);
-    bool empty = false;
-    bool cleared = false;
+    bool empty_ = false;
+    bool cleared_ = false;
 };
 
 } // namespace game

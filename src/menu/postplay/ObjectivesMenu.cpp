@@ -53,9 +53,9 @@ MotionPtr hiddenUntilStart(const MotionPtr& motion,
 } // namespace
 
 ObjectivesMenu::ObjectivesMenu() {
-    result = Application::sessionResults;
-    const int planet = result ? static_cast<int>(result->currentLevel) : 1;
-    const int subLevel = result ? static_cast<int>(result->currentSubLevel) : 1;
+    result_ = Application::sessionResults;
+    const int planet = result_ ? static_cast<int>(result_->currentLevel) : 1;
+    const int subLevel = result_ ? static_cast<int>(result_->currentSubLevel) : 1;
 
     panelBackground = std::make_shared<PanelBackgroundImage>();
     panelBackground->setWidth(PANEL_WIDTH);
@@ -111,7 +111,7 @@ ObjectivesMenu::ObjectivesMenu() {
     layout();
 
     if (const auto stage = getNativeStage()) {
-        keyListener = platform::subscribeToKey(
+        keyListener_ = platform::subscribeToKey(
             *stage, platform::KeyboardEvent::KEY_DOWN, [this](int keyCode) {
                 if (keyCode != platform::KeyCodes::SPACE || isDisposed()) {
                     return;
@@ -150,20 +150,20 @@ std::shared_ptr<ObjectiveLabel> ObjectivesMenu::slotAt(int slot) const {
 }
 
 bool ObjectivesMenu::levelComplete() const {
-    if (!result) {
+    if (!result_) {
         return false;
     }
-    const auto set = PlanetRow::planetObjectives(static_cast<int>(result->currentLevel));
-    return set && set->getLevelResults(static_cast<int>(result->currentSubLevel)).completed;
+    const auto set = PlanetRow::planetObjectives(static_cast<int>(result_->currentLevel));
+    return set && set->getLevelResults(static_cast<int>(result_->currentSubLevel)).completed;
 }
 
 void ObjectivesMenu::init() {
-    if (!result || isDisposed()) {
+    if (!result_ || isDisposed()) {
         return;
     }
-    const int planet = static_cast<int>(result->currentLevel);
-    const int subLevel = static_cast<int>(result->currentSubLevel);
-    coinText->setText(std::to_string(result->objectiveCoins));
+    const int planet = static_cast<int>(result_->currentLevel);
+    const int subLevel = static_cast<int>(result_->currentSubLevel);
+    coinText->setText(std::to_string(result_->objectiveCoins));
     titleText->setText(Application::getLevelName(planet, subLevel));
 
     std::vector<std::shared_ptr<ObjectiveLabel>> filled;
@@ -171,9 +171,9 @@ void ObjectivesMenu::init() {
     for (int n = 1; n <= SLOT_COUNT; ++n) {
         const auto slot = slotAt(n);
         const auto index = static_cast<std::size_t>(n - 1);
-        if (index < result->currentObjectives.size()) {
-            const auto& challenge = result->currentObjectives[index];
-            if (!challenge->completed || listHas(result->completedObjectives, challenge)) {
+        if (index < result_->currentObjectives.size()) {
+            const auto& challenge = result_->currentObjectives[index];
+            if (!challenge->completed || listHas(result_->completedObjectives, challenge)) {
                 slot->showCurrent(*challenge);
                 slot->setCoinsReward(challenge->reward);
                 filled.push_back(slot);
@@ -196,7 +196,7 @@ void ObjectivesMenu::init() {
         objectsText->setText(std::to_string(levelResults.count) + " of " +
                              std::to_string(levelResults.total) + " Sub-Quests Completed");
     }
-    if (levelComplete() && result->currentObjectives.empty()) {
+    if (levelComplete() && result_->currentObjectives.empty()) {
         showMedal();
     }
     if (GameWinMessage::isDue()) {
@@ -220,7 +220,7 @@ void ObjectivesMenu::showMedal() {
         objectiveContainer->removeFromParent(true);
         objectiveContainer.reset();
     }
-    medalShown = true;
+    medalShown_ = true;
     if (completeMessage.view) {
         completeMessage.view->setPosition(PANEL_WIDTH / 2, PANEL_HEIGHT / 2);
         addChild(completeMessage.view);
@@ -282,17 +282,17 @@ void ObjectivesMenu::animateIn(Completion onComplete) {
 }
 
 void ObjectivesMenu::playAwardedMedals() {
-    if (!result) {
+    if (!result_) {
         return;
     }
     const auto self = sharedAs<ObjectivesMenu>();
     auto steps = std::make_shared<GroupMotion>();
     for (int n = 1; n <= SLOT_COUNT; ++n) {
         const auto index = static_cast<std::size_t>(n - 1);
-        if (index >= result->currentObjectives.size()) {
+        if (index >= result_->currentObjectives.size()) {
             break;
         }
-        const auto challenge = result->currentObjectives[index];
+        const auto challenge = result_->currentObjectives[index];
         auto delay = std::make_shared<DelayMotion>();
         delay->setStartDelay((n - 1) * 0.25);
         delay->setOnComplete([self, n, challenge] { self->updateChallengeResult(n, challenge); });
@@ -303,16 +303,16 @@ void ObjectivesMenu::playAwardedMedals() {
 
 bool ObjectivesMenu::updateChallengeResult(
     int slotNumber, const std::shared_ptr<ObjectiveChallengeData>& challenge) {
-    if (!result || !challenge || !listHas(result->completedObjectives, challenge)) {
+    if (!result_ || !challenge || !listHas(result_->completedObjectives, challenge)) {
         return false;
     }
     const auto slot = slotAt(slotNumber);
     std::shared_ptr<ObjectiveChallengeData> follower;
-    if (result->currentObjectives.size() > static_cast<std::size_t>(SLOT_COUNT)) {
-        follower = result->currentObjectives[SLOT_COUNT];
+    if (result_->currentObjectives.size() > static_cast<std::size_t>(SLOT_COUNT)) {
+        follower = result_->currentObjectives[SLOT_COUNT];
     }
-    erase(result->currentObjectives, challenge);
-    erase(result->completedObjectives, challenge);
+    erase(result_->currentObjectives, challenge);
+    erase(result_->completedObjectives, challenge);
     GameAudio::playSfxByName(SoundNames::sfx_objectiveComplete, 1.3);
     if (!slot) {
         // The medal already replaced the slots: the award is presented without its picture.
@@ -342,7 +342,7 @@ void ObjectivesMenu::onSlotAwardComplete(int slotNumber,
             slot->animateOutContents();
         }
     }
-    if (levelComplete() && result && result->currentObjectives.empty() &&
+    if (levelComplete() && result_ && result_->currentObjectives.empty() &&
         animateNextObjectiveCount == 0) {
         animateInAllObjectivesCompleteMessage();
     }
@@ -373,8 +373,8 @@ void ObjectivesMenu::animateInAllObjectivesCompleteMessage() {
 }
 
 void ObjectivesMenu::onNextTap() {
-    if (continueCallback) {
-        const auto next = continueCallback;
+    if (continueCallback_) {
+        const auto next = continueCallback_;
         next();
     }
 }
@@ -388,7 +388,7 @@ void ObjectivesMenu::animateOut(Completion onComplete) {
     backButton->setVisible(false);
     const auto self = sharedAs<ObjectivesMenu>();
     auto brighten = ScreenBrightness::fade(self, 0, 1, 0.2, 0, Quadratic::easeOut, false);
-    brighten->setObject(exitKey);
+    brighten->setObject(exitKey_);
     brighten->setOnComplete([done = std::move(onComplete)] {
         if (done) {
             done();
@@ -402,7 +402,7 @@ void ObjectivesMenu::removeFromParent(bool dispose) {
 }
 
 void ObjectivesMenu::stopListeningToKeys() {
-    keyListener.reset();
+    keyListener_.reset();
 }
 
 void ObjectivesMenu::dispose() {
@@ -410,7 +410,7 @@ void ObjectivesMenu::dispose() {
         return;
     }
     stopListeningToKeys();
-    continueCallback = nullptr;
+    continueCallback_ = nullptr;
     continueButton->stopPulse();
     DisplayObjectContainer::dispose();
 }

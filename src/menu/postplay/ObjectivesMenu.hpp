@@ -41,7 +41,7 @@ public:
 
     // Fills the screen from the play result; call it once the screen has its parent.
     void init();
-    void setOnContinue(std::function<void()> callback) { continueCallback = std::move(callback); }
+    void setOnContinue(std::function<void()> callback) { continueCallback_ = std::move(callback); }
 
     void animateIn(Completion onComplete = {}) override;
     void animateOut(Completion onComplete = {}) override;
@@ -53,7 +53,7 @@ public:
     bool updateChallengeResult(int slot, const std::shared_ptr<ObjectiveChallengeData>& challenge);
 
     std::shared_ptr<ObjectiveLabel> slotAt(int slot) const;
-    bool isShowingMedal() const { return medalShown; }
+    bool isShowingMedal() const { return medalShown_; }
 
     std::shared_ptr<platform::Image> panelBackground;
     std::shared_ptr<platform::TextField> titleText;
@@ -75,12 +75,12 @@ private:
     void showMedal();
     void stopListeningToKeys();
 
-    std::shared_ptr<GameSessionResultData> result;
-    std::function<void()> continueCallback;
-    platform::ListenerToken keyListener;
-    bool medalShown = false;
+    std::shared_ptr<GameSessionResultData> result_;
+    std::function<void()> continueCallback_;
+    platform::ListenerToken keyListener_;
+    bool medalShown_ = false;
     // The exit's own motion key, so that a medal step starting during the exit leaves it.
-    std::shared_ptr<int> exitKey = std::make_shared<int>(0);
+    std::shared_ptr<int> exitKey_ = std::make_shared<int>(0);
 };
 
 } // namespace game

@@ -79,17 +79,17 @@ bool PostGameScreen::retryLeadsToPlanetSelection() {
 }
 
 void PostGameScreen::exitCurrentThen(Step step) {
-    if (!currentMenu || state == State::Gone) {
+    if (!currentMenu_ || state_ == State::Gone) {
         return;
     }
     const std::weak_ptr<PostGameScreen> weak =
         std::static_pointer_cast<PostGameScreen>(shared_from_this());
-    const std::weak_ptr<platform::DisplayObject> leaving = currentView;
-    const std::uint64_t expected = generation;
-    currentMenu->animateOut([weak, leaving, expected, step] {
+    const std::weak_ptr<platform::DisplayObject> leaving = currentView_;
+    const std::uint64_t expected = generation_;
+    currentMenu_->animateOut([weak, leaving, expected, step] {
         const auto screen = weak.lock();
-        if (!screen || screen->isDisposed() || screen->state == State::Gone ||
-            screen->generation != expected) {
+        if (!screen || screen->isDisposed() || screen->state_ == State::Gone ||
+            screen->generation_ != expected) {
             return;
         }
         if (const auto view = leaving.lock()) {
@@ -97,8 +97,8 @@ void PostGameScreen::exitCurrentThen(Step step) {
                 menu->removeFromParent(true);
             }
         }
-        screen->currentView.reset();
-        screen->currentMenu = nullptr;
+        screen->currentView_.reset();
+        screen->currentMenu_ = nullptr;
         (screen.get()->*step)();
     });
 }
@@ -107,14 +107,14 @@ void PostGameScreen::showObjectives() {
     if (isDisposed()) {
         return;
     }
-    ++generation;
-    state = State::Awards;
+    ++generation_;
+    state_ = State::Awards;
     const std::weak_ptr<PostGameScreen> weak =
         std::static_pointer_cast<PostGameScreen>(shared_from_this());
     NavigationStack::addEvent(
         [weak] {
             if (const auto screen = weak.lock()) {
-                screen->state = State::Gone;
+                screen->state_ = State::Gone;
             }
             NavigationStack::clear();
             NavigationStack::addEvent(exitApplication);
@@ -131,14 +131,14 @@ void PostGameScreen::showObjectives() {
         }
     });
     addChild(menu);
-    currentView = menu;
-    currentMenu = menu.get();
+    currentView_ = menu;
+    currentMenu_ = menu.get();
     menu->init();
     menu->animateIn();
 }
 
 void PostGameScreen::onShowResults() {
-    if (state != State::Awards) {
+    if (state_ != State::Awards) {
         return;
     }
     exitCurrentThen(&PostGameScreen::showGameResults);
@@ -148,8 +148,8 @@ void PostGameScreen::showGameResults() {
     if (isDisposed()) {
         return;
     }
-    ++generation;
-    state = State::Results;
+    ++generation_;
+    state_ = State::Results;
     const std::weak_ptr<PostGameScreen> weak =
         std::static_pointer_cast<PostGameScreen>(shared_from_this());
     NavigationStack::addEvent(
@@ -172,14 +172,14 @@ void PostGameScreen::showGameResults() {
         }
     });
     addChild(menu);
-    currentView = menu;
-    currentMenu = menu.get();
+    currentView_ = menu;
+    currentMenu_ = menu.get();
     menu->init();
     menu->animateIn();
 }
 
 void PostGameScreen::onShop() {
-    if (state != State::Results) {
+    if (state_ != State::Results) {
         return;
     }
     exitCurrentThen(&PostGameScreen::showShop);
@@ -194,8 +194,8 @@ void PostGameScreen::showShop() {
         showGameResults();
         return;
     }
-    ++generation;
-    state = State::Shop;
+    ++generation_;
+    state_ = State::Shop;
     const std::weak_ptr<PostGameScreen> weak =
         std::static_pointer_cast<PostGameScreen>(shared_from_this());
     NavigationStack::addEvent(
@@ -211,16 +211,16 @@ void PostGameScreen::showShop() {
     place(*shop.view);
     screen->animateIn();
     addChild(screen);
-    currentView = screen;
-    currentMenu = screen.get();
+    currentView_ = screen;
+    currentMenu_ = screen.get();
 }
 
 void PostGameScreen::onRetry() {
-    if (state != State::Results || isDisposed()) {
+    if (state_ != State::Results || isDisposed()) {
         return;
     }
     const auto self = shared_from_this();
-    state = State::Gone;
+    state_ = State::Gone;
     GameAudio::stopMusic();
     GameAudio::playSfxByName(SoundNames::sfx_scorePoint, 1);
     NavigationStack::clear();
@@ -248,9 +248,9 @@ void PostGameScreen::dispose() {
     if (isDisposed()) {
         return;
     }
-    state = State::Gone;
-    currentMenu = nullptr;
-    currentView.reset();
+    state_ = State::Gone;
+    currentMenu_ = nullptr;
+    currentView_.reset();
     DisplayObjectContainer::dispose();
 }
 

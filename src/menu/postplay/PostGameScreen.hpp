@@ -42,8 +42,8 @@ public:
     // target of its planet is passed, else the sub-level selection.
     static bool retryLeadsToPlanetSelection();
 
-    State getState() const { return state; }
-    const std::shared_ptr<platform::DisplayObject>& getCurrentView() const { return currentView; }
+    State getState() const { return state_; }
+    const std::shared_ptr<platform::DisplayObject>& getCurrentView() const { return currentView_; }
 
     std::shared_ptr<platform::Quad> background;
 
@@ -54,11 +54,11 @@ private:
     void exitCurrentThen(Step step);
     void place(platform::DisplayObject& screen) const;
 
-    std::shared_ptr<platform::DisplayObject> currentView;
-    IMenuScreen* currentMenu = nullptr;
-    State state = State::Awards;
+    std::shared_ptr<platform::DisplayObject> currentView_;
+    IMenuScreen* currentMenu_ = nullptr;
+    State state_ = State::Awards;
     // A new one for every screen: an exit that completes after a newer step finds it stale.
-    std::uint64_t generation = 0;
+    std::uint64_t generation_ = 0;
 };
 
 } // namespace game

@@ -57,30 +57,30 @@ void PlanetButton::setState(int value) {
     if (value == STATE_BOUGHT) {
         value = STATE_ALL_PASSED;
     }
-    if (value == state) {
+    if (value == state_) {
         return;
     }
-    state = value;
+    state_ = value;
     removeChildren();
     showParts();
 }
 
 void PlanetButton::showParts() {
-    if (state == STATE_LOCKED) {
+    if (state_ == STATE_LOCKED) {
         addChild(costLabel);
         addChild(lockIcon);
         return;
     }
     icon->setScale(UNSELECTED_SCALE);
     addChild(planetContainer);
-    addChild(state == STATE_TARGETS_LEFT ? distanceLabel : objectivesLabel);
+    addChild(state_ == STATE_TARGETS_LEFT ? distanceLabel : objectivesLabel);
 }
 
 void PlanetButton::setSelected(bool value) {
-    if (value == isSelected) {
+    if (value == isSelected_) {
         return;
     }
-    isSelected = value;
+    isSelected_ = value;
     if (value) {
         icon->setScale(1);
         icon->setColor(0xFFFFFF);

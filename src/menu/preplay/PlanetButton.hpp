@@ -29,10 +29,10 @@ public:
 
     // Nothing when the state is already so; 3 (just bought) becomes 1.
     void setState(int value);
-    int getState() const { return state; }
+    int getState() const { return state_; }
     // Nothing when the selection is already so.
     void setSelected(bool value);
-    bool getIsSelected() const { return isSelected; }
+    bool getIsSelected() const { return isSelected_; }
 
     void setObjectivesText(const std::string& value);
     void setCostText(const std::string& value);
@@ -53,8 +53,8 @@ public:
 private:
     void showParts();
 
-    int state = -1;
-    bool isSelected = false;
+    int state_ = -1;
+    bool isSelected_ = false;
 };
 
 } // namespace game

@@ -83,8 +83,8 @@ void PrepareGameLevelSelectMenu::build() {
     titleLabel = std::make_shared<platform::Image>(getTexture("selectDestinationLabel"));
     nextButton = std::make_shared<ImageButton>(getTexture("nextButton"));
     nextButton->setOnTapped([weak] {
-        if (const auto menu = weak.lock(); menu && menu->nextCallback) {
-            const auto next = menu->nextCallback;
+        if (const auto menu = weak.lock(); menu && menu->nextCallback_) {
+            const auto next = menu->nextCallback_;
             next();
         }
     });
@@ -104,12 +104,12 @@ void PrepareGameLevelSelectMenu::build() {
     addChild(earnCoinsButton);
     layout();
     refresh();
-    pawsListener = broadcaster().subscribe(ApplicationEvent::PAW_TOKENS_CHANGED,
-                                           [weak](const ApplicationEvent&) {
-                                               if (const auto menu = weak.lock()) {
-                                                   menu->refresh();
-                                               }
-                                           });
+    pawsListener_ = broadcaster().subscribe(ApplicationEvent::PAW_TOKENS_CHANGED,
+                                            [weak](const ApplicationEvent&) {
+                                                if (const auto menu = weak.lock()) {
+                                                    menu->refresh();
+                                                }
+                                            });
 }
 
 void PrepareGameLevelSelectMenu::layout() {
@@ -269,8 +269,8 @@ void PrepareGameLevelSelectMenu::dispose() {
     if (isDisposed()) {
         return;
     }
-    pawsListener.reset();
-    nextCallback = nullptr;
+    pawsListener_.reset();
+    nextCallback_ = nullptr;
     if (affordBuyMessage) {
         affordBuyMessage->removeFromParent();
         affordBuyMessage->dispose();

@@ -37,7 +37,7 @@ public:
     const MenuHooksPtr menuHooks;
     ~PrepareGameLevelSelectMenu() override;
 
-    void setOnNextCallback(std::function<void()> callback) { nextCallback = std::move(callback); }
+    void setOnNextCallback(std::function<void()> callback) { nextCallback_ = std::move(callback); }
     void animateIn();
     // Follows the player's state: states, selection, labels and badges.
     void refresh();
@@ -64,8 +64,8 @@ private:
     // `hintDepth`: the navigation stack's length with the hint's entry on top, 0 for none.
     void openBuyStuffMenu(int hintDepth);
 
-    std::function<void()> nextCallback;
-    platform::ListenerToken pawsListener;
+    std::function<void()> nextCallback_;
+    platform::ListenerToken pawsListener_;
 };
 
 } // namespace game

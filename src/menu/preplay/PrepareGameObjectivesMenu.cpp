@@ -10,7 +10,7 @@ namespace game {
 
 PrepareGameObjectivesMenu::PrepareGameObjectivesMenu()
     : background(std::make_shared<platform::Quad>(1, 1, 0x101010)),
-      objectives(PlanetRow::planetObjectives(static_cast<int>(Application::selectedLevel))) {
+      objectives_(PlanetRow::planetObjectives(static_cast<int>(Application::selectedLevel))) {
     background->setAlpha(0.8);
     addChildAt(background, 0);
 }
@@ -27,13 +27,13 @@ void PrepareGameObjectivesMenu::invalidate() {
     contentHeight = 0;
     const int subLevel = static_cast<int>(Application::currentSubLevel);
     const ObjectiveLevelResultData results =
-        objectives ? objectives->getLevelResults(subLevel) : ObjectiveLevelResultData{};
+        objectives_ ? objectives_->getLevelResults(subLevel) : ObjectiveLevelResultData{};
     auto header =
         std::make_shared<ObjectivesLabel>(results.count, results.total, scrollWidth, CONTENT_WIDTH);
     container->addChild(header);
     contentHeight = ObjectivesLabel::HEIGHT;
-    if (objectives) {
-        const auto& challenges = objectives->getLevelChallenges(subLevel);
+    if (objectives_) {
+        const auto& challenges = objectives_->getLevelChallenges(subLevel);
         for (const bool completedPass : {false, true}) {
             for (const auto& challenge : challenges) {
                 if (!challenge || challenge->completed != completedPass) {

@@ -28,7 +28,7 @@ public:
     std::vector<std::shared_ptr<PrepareGameObjectiveLabel>> rows;
 
 private:
-    std::shared_ptr<ObjectiveProgressData> objectives;
+    std::shared_ptr<ObjectiveProgressData> objectives_;
 };
 
 } // namespace game

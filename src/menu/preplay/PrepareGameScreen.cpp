@@ -65,18 +65,18 @@ void PrepareGameScreen::build() {
     updateCoins();
     updatePaws();
 
-    coinsListener =
+    coinsListener_ =
         broadcaster().subscribe(ApplicationEvent::COINS_CHANGED, [weak](const ApplicationEvent&) {
             if (const auto screen = weak.lock()) {
                 screen->updateCoins();
             }
         });
-    pawsListener = broadcaster().subscribe(ApplicationEvent::PAW_TOKENS_CHANGED,
-                                           [weak](const ApplicationEvent&) {
-                                               if (const auto screen = weak.lock()) {
-                                                   screen->updatePaws();
-                                               }
-                                           });
+    pawsListener_ = broadcaster().subscribe(ApplicationEvent::PAW_TOKENS_CHANGED,
+                                            [weak](const ApplicationEvent&) {
+                                                if (const auto screen = weak.lock()) {
+                                                    screen->updatePaws();
+                                                }
+                                            });
 }
 
 void PrepareGameScreen::updateCoins() {
@@ -92,10 +92,10 @@ void PrepareGameScreen::updatePaws() {
 }
 
 std::shared_ptr<platform::DisplayObject> PrepareGameScreen::currentMenu() const {
-    if (levelMenu) {
-        return levelMenu;
+    if (levelMenu_) {
+        return levelMenu_;
     }
-    return subLevelMenu;
+    return subLevelMenu_;
 }
 
 void PrepareGameScreen::placeMenu(platform::DisplayObject& menu) const {
@@ -104,18 +104,18 @@ void PrepareGameScreen::placeMenu(platform::DisplayObject& menu) const {
 }
 
 void PrepareGameScreen::removeCurrentMenu() {
-    if (levelMenu) {
-        levelMenu->removeFromParent(true);
-        levelMenu.reset();
+    if (levelMenu_) {
+        levelMenu_->removeFromParent(true);
+        levelMenu_.reset();
     }
-    if (subLevelMenu) {
-        subLevelMenu->removeFromParent(true);
-        subLevelMenu.reset();
+    if (subLevelMenu_) {
+        subLevelMenu_->removeFromParent(true);
+        subLevelMenu_.reset();
     }
 }
 
 void PrepareGameScreen::showLevelMenu() {
-    if (levelMenu || isDisposed()) {
+    if (levelMenu_ || isDisposed()) {
         return;
     }
     removeCurrentMenu();
@@ -129,12 +129,12 @@ void PrepareGameScreen::showLevelMenu() {
             screen->showSubLevelMenu();
         }
     });
-    levelMenu = menu;
+    levelMenu_ = menu;
     addChild(menu);
 }
 
 void PrepareGameScreen::showSubLevelMenu() {
-    if (subLevelMenu || isDisposed()) {
+    if (subLevelMenu_ || isDisposed()) {
         return;
     }
     const auto self = std::static_pointer_cast<PrepareGameScreen>(shared_from_this());
@@ -155,18 +155,18 @@ void PrepareGameScreen::showSubLevelMenu() {
             screen->onLaunch();
         }
     });
-    subLevelMenu = menu;
+    subLevelMenu_ = menu;
     addChild(menu);
 }
 
 void PrepareGameScreen::onLaunch() {
     const auto self = shared_from_this();
-    if (subLevelMenu) {
-        subLevelMenu->removeFromParent(true);
-        subLevelMenu.reset();
+    if (subLevelMenu_) {
+        subLevelMenu_->removeFromParent(true);
+        subLevelMenu_.reset();
     }
-    if (startCallback) {
-        const auto start = startCallback;
+    if (startCallback_) {
+        const auto start = startCallback_;
         start();
     }
 }
@@ -211,11 +211,11 @@ void PrepareGameScreen::dispose() {
     if (isDisposed()) {
         return;
     }
-    coinsListener.reset();
-    pawsListener.reset();
-    startCallback = nullptr;
-    levelMenu.reset();
-    subLevelMenu.reset();
+    coinsListener_.reset();
+    pawsListener_.reset();
+    startCallback_ = nullptr;
+    levelMenu_.reset();
+    subLevelMenu_.reset();
     DisplayObjectContainer::dispose();
 }
 

@@ -33,7 +33,7 @@ public:
     const MenuHooksPtr menuHooks;
     ~PrepareGameScreen() override;
 
-    void setStartCallback(std::function<void()> callback) { startCallback = std::move(callback); }
+    void setStartCallback(std::function<void()> callback) { startCallback_ = std::move(callback); }
     // Nothing when the planet selection already shows; pushes nothing.
     void showLevelMenu();
     // Nothing when the sub-level selection already shows; otherwise pushes the way back.
@@ -43,9 +43,9 @@ public:
     void openShop();
     void dispose() override;
 
-    std::shared_ptr<PrepareGameLevelSelectMenu> levelSelectMenu() const { return levelMenu; }
+    std::shared_ptr<PrepareGameLevelSelectMenu> levelSelectMenu() const { return levelMenu_; }
     std::shared_ptr<PrepareGameSubLevelSelectMenu> subLevelSelectMenu() const {
-        return subLevelMenu;
+        return subLevelMenu_;
     }
     std::shared_ptr<platform::DisplayObject> currentMenu() const;
 
@@ -59,11 +59,11 @@ private:
     void updateCoins();
     void updatePaws();
 
-    std::shared_ptr<PrepareGameLevelSelectMenu> levelMenu;
-    std::shared_ptr<PrepareGameSubLevelSelectMenu> subLevelMenu;
-    std::function<void()> startCallback;
-    platform::ListenerToken coinsListener;
-    platform::ListenerToken pawsListener;
+    std::shared_ptr<PrepareGameLevelSelectMenu> levelMenu_;
+    std::shared_ptr<PrepareGameSubLevelSelectMenu> subLevelMenu_;
+    std::function<void()> startCallback_;
+    platform::ListenerToken coinsListener_;
+    platform::ListenerToken pawsListener_;
 };
 
 } // namespace game

@@ -68,8 +68,8 @@ void PrepareGameSubLevelSelectMenu::build() {
     objectivesMenu = std::make_shared<PrepareGameObjectivesMenu>();
     launchButton = std::make_shared<ImageButton>(getTexture("nextButton"));
     launchButton->setOnTapped([weak] {
-        if (const auto menu = weak.lock(); menu && menu->launchCallback) {
-            const auto launch = menu->launchCallback;
+        if (const auto menu = weak.lock(); menu && menu->launchCallback_) {
+            const auto launch = menu->launchCallback_;
             launch();
         }
     });
@@ -131,7 +131,7 @@ void PrepareGameSubLevelSelectMenu::updateDistanceLabel() {
     const bool targetsLeft =
         Application::getHasTargetDistances(static_cast<int>(Application::selectedLevel),
                                            static_cast<int>(Application::currentSubLevel));
-    showsTargetLabel = targetsLeft;
+    showsTargetLabel_ = targetsLeft;
     const auto shown = shownDistanceLabel();
     const std::shared_ptr<DistanceLabel> other =
         targetsLeft ? std::shared_ptr<DistanceLabel>(bestDistanceLabel) : distanceTargetLabel;
@@ -144,7 +144,7 @@ void PrepareGameSubLevelSelectMenu::updateDistanceLabel() {
 }
 
 std::shared_ptr<DistanceLabel> PrepareGameSubLevelSelectMenu::shownDistanceLabel() const {
-    if (showsTargetLabel) {
+    if (showsTargetLabel_) {
         return distanceTargetLabel;
     }
     return bestDistanceLabel;
@@ -203,7 +203,7 @@ void PrepareGameSubLevelSelectMenu::checkRateUs() {
 }
 
 void PrepareGameSubLevelSelectMenu::dispose() {
-    launchCallback = nullptr;
+    launchCallback_ = nullptr;
     // The label not shown is off the display; it goes with the screen too.
     distanceTargetLabel->dispose();
     bestDistanceLabel->dispose();

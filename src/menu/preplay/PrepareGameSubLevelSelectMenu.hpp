@@ -37,7 +37,9 @@ public:
     // What the screen opens that other parts of the game build.
     const MenuHooksPtr menuHooks;
 
-    void setLaunchCallback(std::function<void()> callback) { launchCallback = std::move(callback); }
+    void setLaunchCallback(std::function<void()> callback) {
+        launchCallback_ = std::move(callback);
+    }
     // The entrance, the Launch pulse and the rate-us check.
     void animateIn();
     void dispose() override;
@@ -65,8 +67,8 @@ private:
     void updateDistanceLabel();
     void checkRateUs();
 
-    std::function<void()> launchCallback;
-    bool showsTargetLabel = true;
+    std::function<void()> launchCallback_;
+    bool showsTargetLabel_ = true;
 };
 
 } // namespace game

@@ -50,10 +50,10 @@ void SubLevelButton::stopSelectedMotion() {
 }
 
 void SubLevelButton::setSelected(bool value) {
-    if (value == isSelected || isDisposed()) {
+    if (value == isSelected_ || isDisposed()) {
         return;
     }
-    isSelected = value;
+    isSelected_ = value;
     stopSelectedMotion();
     if (value) {
         setTouchable(false);

@@ -26,7 +26,7 @@ public:
     void setNumText(const std::string& value);
     // Nothing when the selection is already so.
     void setSelected(bool value);
-    bool getIsSelected() const { return isSelected; }
+    bool getIsSelected() const { return isSelected_; }
     void dispose() override;
 
     int id;
@@ -39,7 +39,7 @@ public:
 private:
     void stopSelectedMotion();
 
-    bool isSelected = false;
+    bool isSelected_ = false;
 };
 
 } // namespace game

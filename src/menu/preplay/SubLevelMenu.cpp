@@ -76,8 +76,8 @@ void SubLevelMenu::onSubLevelTapped(int id) {
     unlocked[id - 1]->setSelected(true);
     Application::currentSubLevel = static_cast<std::uint32_t>(id);
     Application::saveAll();
-    if (selectCallback) {
-        const auto select = selectCallback;
+    if (selectCallback_) {
+        const auto select = selectCallback_;
         select();
     }
 }
@@ -108,7 +108,7 @@ std::shared_ptr<GroupMotion> SubLevelMenu::animateIn() {
 }
 
 void SubLevelMenu::dispose() {
-    selectCallback = nullptr;
+    selectCallback_ = nullptr;
     DisplayObjectContainer::dispose();
 }
 

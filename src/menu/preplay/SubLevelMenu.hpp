@@ -31,7 +31,7 @@ public:
     // What the screen opens that other parts of the game build.
     const MenuHooksPtr menuHooks;
 
-    void setOnSelect(std::function<void()> callback) { selectCallback = std::move(callback); }
+    void setOnSelect(std::function<void()> callback) { selectCallback_ = std::move(callback); }
     // The buttons' entrance, not started.
     std::shared_ptr<GroupMotion> animateIn();
     void onSubLevelTapped(int id);
@@ -45,7 +45,7 @@ public:
 private:
     void build();
 
-    std::function<void()> selectCallback;
+    std::function<void()> selectCallback_;
 };
 
 } // namespace game

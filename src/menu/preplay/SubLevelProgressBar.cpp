@@ -28,9 +28,9 @@ SubLevelProgressBar::SubLevelProgressBar() {
 
 void SubLevelProgressBar::setValue(int n) {
     for (int k = 0; k < 3; ++k) {
-        filled[k] = n > k;
+        filled_[k] = n > k;
         segments[k]->setTexture(
-            getTexture(filled[k] ? "subLevelProgressBarFill" : "subLevelProgressBar"), true);
+            getTexture(filled_[k] ? "subLevelProgressBarFill" : "subLevelProgressBar"), true);
         fitSegment(*segments[k]);
     }
 }

@@ -18,12 +18,12 @@ public:
 
     // Segment k shows filled exactly when n > k.
     void setValue(int n);
-    bool isFilled(int segment) const { return filled.at(segment); }
+    bool isFilled(int segment) const { return filled_.at(segment); }
 
     std::array<std::shared_ptr<platform::Image>, 3> segments;
 
 private:
-    std::array<bool, 3> filled{};
+    std::array<bool, 3> filled_{};
 };
 
 } // namespace game

@@ -30,21 +30,21 @@ const std::vector<BuyCoinsProductsListContainer::Offer>& BuyCoinsProductsListCon
 }
 
 BuyCoinsProductsListContainer::BuyCoinsProductsListContainer()
-    : backgroundQuad(std::make_shared<platform::Quad>(1, 1, LIST_BACKGROUND)) {
-    addChildAt(backgroundQuad, 0);
+    : backgroundQuad_(std::make_shared<platform::Quad>(1, 1, LIST_BACKGROUND)) {
+    addChildAt(backgroundQuad_, 0);
 }
 
 void BuyCoinsProductsListContainer::setScrollArea(double width, double height) {
     ScrollableListContainer::setScrollArea(width, height);
-    backgroundQuad->setWidth(width);
-    backgroundQuad->setHeight(height);
+    backgroundQuad_->setWidth(width);
+    backgroundQuad_->setHeight(height);
 }
 
 void BuyCoinsProductsListContainer::invalidate() {
-    for (const auto& row : rows) {
+    for (const auto& row : rows_) {
         row->removeFromParent(true);
     }
-    rows.clear();
+    rows_.clear();
     container->removeChildren(0, -1, true);
     contentHeight = 0;
     const double width = getScreenBounds().width;
@@ -74,8 +74,8 @@ void BuyCoinsProductsListContainer::invalidate() {
         row->buyButton->setOnTapped([weakList, weakRow] {
             auto list = weakList.lock();
             auto tapped = weakRow.lock();
-            if (list && tapped && list->onProductTapped) {
-                list->onProductTapped(tapped);
+            if (list && tapped && list->onProductTapped_) {
+                list->onProductTapped_(tapped);
             }
         });
         row->invalidate();
@@ -85,14 +85,14 @@ void BuyCoinsProductsListContainer::invalidate() {
         contentHeight += StoreOptionLabel::ROW_HEIGHT;
         row->animateIn(0.1 * static_cast<double>(i));
         addObject(row);
-        rows.push_back(row);
+        rows_.push_back(row);
     }
     ScrollableListContainer::invalidate();
 }
 
 void BuyCoinsProductsListContainer::dispose() {
-    onProductTapped = nullptr;
-    rows.clear();
+    onProductTapped_ = nullptr;
+    rows_.clear();
     ScrollableListContainer::dispose();
 }
 

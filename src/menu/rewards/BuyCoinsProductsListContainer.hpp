@@ -28,14 +28,14 @@ public:
     void setScrollArea(double width, double height) override;
     // Rebuilds the rows, each entering 0.1 s after the one above.
     void invalidate() override;
-    void setOnProductTapped(TapHandler handler) { onProductTapped = std::move(handler); }
-    const std::vector<std::shared_ptr<StoreOptionLabel>>& getRows() const { return rows; }
+    void setOnProductTapped(TapHandler handler) { onProductTapped_ = std::move(handler); }
+    const std::vector<std::shared_ptr<StoreOptionLabel>>& getRows() const { return rows_; }
     void dispose() override;
 
 private:
-    std::shared_ptr<platform::Quad> backgroundQuad;
-    std::vector<std::shared_ptr<StoreOptionLabel>> rows;
-    TapHandler onProductTapped;
+    std::shared_ptr<platform::Quad> backgroundQuad_;
+    std::vector<std::shared_ptr<StoreOptionLabel>> rows_;
+    TapHandler onProductTapped_;
 };
 
 } // namespace game

@@ -69,14 +69,14 @@ void BuyStuffMenu::build() {
     Tracker::sendPage(TrackingNames::SCREEN_GET_COINS);
 
     std::weak_ptr<BuyStuffMenu> weak = std::static_pointer_cast<BuyStuffMenu>(shared_from_this());
-    coinsListener =
+    coinsListener_ =
         broadcaster().subscribe(ApplicationEvent::COINS_CHANGED, [weak](const ApplicationEvent&) {
             if (auto self = weak.lock()) {
                 self->coinsLabel->setValueText(std::to_string(Application::total_coins));
                 self->layoutLabels();
             }
         });
-    pawsListener = broadcaster().subscribe(
+    pawsListener_ = broadcaster().subscribe(
         ApplicationEvent::PAW_TOKENS_CHANGED, [weak](const ApplicationEvent&) {
             if (auto self = weak.lock()) {
                 self->pawsLabel->setValueText(std::to_string(Application::total_paws));
@@ -119,7 +119,7 @@ void BuyStuffMenu::animateOut(std::function<void()> onComplete) {
 }
 
 void BuyStuffMenu::scrollToProduct(const std::string& id) {
-    currentProduct = id;
+    currentProduct_ = id;
     if (!list->getObject(id)) {
         return;
     }
@@ -160,15 +160,15 @@ void BuyStuffMenu::onProductTapped(const std::shared_ptr<StoreOptionLabel>& row)
     });
     overlay->animateIn();
     parent()->addChild(overlay);
-    videoOverlay = overlay;
+    videoOverlay_ = overlay;
 }
 
 void BuyStuffMenu::dispose() {
     if (isDisposed()) {
         return;
     }
-    coinsListener.reset();
-    pawsListener.reset();
+    coinsListener_.reset();
+    pawsListener_.reset();
     removeMotionObject(MotionKey(this));
     DisplayObjectContainer::dispose();
 }

@@ -44,9 +44,9 @@ public:
     void scrollToProduct(const std::string& id);
     void dispose() override;
 
-    const std::optional<std::string>& getCurrentProduct() const { return currentProduct; }
+    const std::optional<std::string>& getCurrentProduct() const { return currentProduct_; }
     // The overlay of the last tap, while it is open.
-    std::shared_ptr<EarnCoinsContainer> getVideoOverlay() const { return videoOverlay.lock(); }
+    std::shared_ptr<EarnCoinsContainer> getVideoOverlay() const { return videoOverlay_.lock(); }
 
     std::shared_ptr<BuyCoinsProductsListContainer> list;
     std::shared_ptr<BuyCoinsInventoryLabel> coinsLabel;
@@ -61,10 +61,10 @@ private:
     void onProductTapped(const std::shared_ptr<StoreOptionLabel>& row);
     void onRewardEarned(const std::string& id);
 
-    std::optional<std::string> currentProduct;
-    std::weak_ptr<EarnCoinsContainer> videoOverlay;
-    platform::ListenerToken coinsListener;
-    platform::ListenerToken pawsListener;
+    std::optional<std::string> currentProduct_;
+    std::weak_ptr<EarnCoinsContainer> videoOverlay_;
+    platform::ListenerToken coinsListener_;
+    platform::ListenerToken pawsListener_;
 };
 
 } // namespace game

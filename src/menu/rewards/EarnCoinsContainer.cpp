@@ -10,7 +10,7 @@ namespace game {
 EarnCoinsContainer::EarnCoinsContainer(std::string tag)
     : background(std::make_shared<platform::Quad>(800, 500, 0x000000)),
       loadingMessage(std::make_shared<EarnRewardLoadingMessage>(std::make_shared<Spinner>())),
-      adTag(std::move(tag)) {
+      adTag_(std::move(tag)) {
     addChild(background);
     addChild(loadingMessage);
 }
@@ -49,20 +49,20 @@ void EarnCoinsContainer::start() {
         listener.hidden = on(&EarnCoinsContainer::onHidden);
         listener.failed = on(&EarnCoinsContainer::onFailed);
         unit->setListener(std::move(listener));
-        subscribed = true;
+        subscribed_ = true;
         subscriber = weak;
         requestVideo();
     }
     if (auto* timers = PanelServices::timerService()) {
-        adFetchTimeout = timers->startTimer(FETCH_TIMEOUT_MS, [weak] {
+        adFetchTimeout_ = timers->startTimer(FETCH_TIMEOUT_MS, [weak] {
             auto self = weak.lock();
             if (self && !self->isDisposed()) {
-                self->adFetchTimeout = 0;
+                self->adFetchTimeout_ = 0;
                 self->onFetchTimeout();
             }
         });
     }
-    backgroundListener =
+    backgroundListener_ =
         background->subscribe(platform::TouchEvent::TOUCH, [weak](platform::Event& e) {
             auto self = weak.lock();
             auto* touch = dynamic_cast<platform::TouchEvent*>(&e);
@@ -75,13 +75,13 @@ void EarnCoinsContainer::start() {
 
 void EarnCoinsContainer::requestVideo() {
     if (auto& unit = PanelServices::mediation) {
-        unit->show(adTag);
-        unit->fetch(adTag);
+        unit->show(adTag_);
+        unit->fetch(adTag_);
     }
 }
 
 void EarnCoinsContainer::animateIn() {
-    quieted = true;
+    quieted_ = true;
     GameAudio::quietLoops(true);
 }
 
@@ -90,8 +90,8 @@ void EarnCoinsContainer::animateOut() {
         return;
     }
     auto keep = shared_from_this();
-    if (quieted) {
-        quieted = false;
+    if (quieted_) {
+        quieted_ = false;
         GameAudio::quietLoops(false);
     }
     removeFromParent(true);
@@ -99,14 +99,14 @@ void EarnCoinsContainer::animateOut() {
 }
 
 void EarnCoinsContainer::onShown() {
-    cancelTimer(adFetchTimeout);
+    cancelTimer(adFetchTimeout_);
 }
 
 void EarnCoinsContainer::onCompleted() {
     auto keep = shared_from_this();
     // Taken out first, so a callback cannot run twice whatever it does.
-    auto callback = std::move(completeCallback);
-    completeCallback = nullptr;
+    auto callback = std::move(completeCallback_);
+    completeCallback_ = nullptr;
     if (callback) {
         callback();
     }
@@ -118,24 +118,24 @@ void EarnCoinsContainer::onHidden() {
 }
 
 void EarnCoinsContainer::onFailed() {
-    cancelTimer(adFetchTimeout);
-    failedCount += 1;
-    if (failedCount >= MAX_FAILURES) {
+    cancelTimer(adFetchTimeout_);
+    failedCount_ += 1;
+    if (failedCount_ >= MAX_FAILURES) {
         animateOut();
         showNotAvailableAlert();
         return;
     }
-    cancelTimer(retryFetchTimeout);
+    cancelTimer(retryFetchTimeout_);
     auto* timers = PanelServices::timerService();
     if (!timers) {
         return;
     }
     std::weak_ptr<EarnCoinsContainer> weak =
         std::static_pointer_cast<EarnCoinsContainer>(shared_from_this());
-    retryFetchTimeout = timers->startTimer(RETRY_DELAY_MS, [weak] {
+    retryFetchTimeout_ = timers->startTimer(RETRY_DELAY_MS, [weak] {
         auto self = weak.lock();
         if (self && !self->isDisposed()) {
-            self->retryFetchTimeout = 0;
+            self->retryFetchTimeout_ = 0;
             self->requestVideo();
         }
     });
@@ -168,10 +168,10 @@ void EarnCoinsContainer::dispose() {
     if (isDisposed()) {
         return;
     }
-    cancelTimer(retryFetchTimeout);
-    cancelTimer(adFetchTimeout);
-    backgroundListener.reset();
-    if (subscribed) {
+    cancelTimer(retryFetchTimeout_);
+    cancelTimer(adFetchTimeout_);
+    backgroundListener_.reset();
+    if (subscribed_) {
         // Gone (this one, inside its destructor) or this one: the unit's listener is ours.
         const auto current = subscriber.lock();
         if (!current || current.get() == this) {
@@ -181,8 +181,8 @@ void EarnCoinsContainer::dispose() {
             }
         }
     }
-    subscribed = false;
-    completeCallback = nullptr;
+    subscribed_ = false;
+    completeCallback_ = nullptr;
     DisplayObjectContainer::dispose();
 }
 

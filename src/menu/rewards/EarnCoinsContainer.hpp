@@ -27,15 +27,15 @@ public:
     static std::shared_ptr<EarnCoinsContainer> create(const std::string& tag);
     ~EarnCoinsContainer() override;
 
-    void setCompleteCallback(std::function<void()> value) { completeCallback = std::move(value); }
+    void setCompleteCallback(std::function<void()> value) { completeCallback_ = std::move(value); }
     // Quietens the game's sounds; the opener then adds the overlay on top.
     void animateIn();
     // Every way of closing: sounds back, off the display and disposed.
     void animateOut();
     void dispose() override;
 
-    int getFailedCount() const { return failedCount; }
-    const std::string& getAdTag() const { return adTag; }
+    int getFailedCount() const { return failedCount_; }
+    const std::string& getAdTag() const { return adTag_; }
 
     std::shared_ptr<platform::Quad> background;
     std::shared_ptr<EarnRewardLoadingMessage> loadingMessage;
@@ -52,17 +52,17 @@ private:
     void showNotAvailableAlert();
     void cancelTimer(platform::TimerId& timer);
 
-    std::function<void()> completeCallback;
-    int failedCount = 0;
-    std::string adTag;
-    platform::TimerId retryFetchTimeout = 0;
-    platform::TimerId adFetchTimeout = 0;
-    platform::ListenerToken backgroundListener;
-    bool subscribed = false;
+    std::function<void()> completeCallback_;
+    int failedCount_ = 0;
+    std::string adTag_;
+    platform::TimerId retryFetchTimeout_ = 0;
+    platform::TimerId adFetchTimeout_ = 0;
+    platform::ListenerToken backgroundListener_;
+    bool subscribed_ = false;
     // The overlay the unit's reports go to now; a later overlay takes them over and
     // closes this one, which would otherwise wait unheard for ever.
     static inline std::weak_ptr<EarnCoinsContainer> subscriber;
-    bool quieted = false;
+    bool quieted_ = false;
 };
 
 } // namespace game

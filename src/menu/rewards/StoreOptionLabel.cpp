@@ -106,7 +106,7 @@ void StoreOptionLabel::invalidate() {
 }
 
 void StoreOptionLabel::setEnabled(bool value) {
-    enabled = value;
+    enabled_ = value;
     setTouchable(value);
     const double alpha = value ? 1 : DISABLED_ALPHA;
     const std::vector<platform::DisplayObject*> parts{icon.get(), priceText.get(), titleText.get(),
@@ -118,15 +118,15 @@ void StoreOptionLabel::setEnabled(bool value) {
 
 void StoreOptionLabel::setHighlightEnabled(bool value) {
     if (value) {
-        if (!highlight) {
-            highlight = std::make_shared<platform::Quad>(getScreenBounds().width, ROW_HEIGHT,
-                                                         HIGHLIGHT_COLOUR);
-            highlight->setTouchable(false);
-            addChildAt(highlight, 0);
+        if (!highlight_) {
+            highlight_ = std::make_shared<platform::Quad>(getScreenBounds().width, ROW_HEIGHT,
+                                                          HIGHLIGHT_COLOUR);
+            highlight_->setTouchable(false);
+            addChildAt(highlight_, 0);
         }
-    } else if (highlight) {
-        highlight->removeFromParent(true);
-        highlight.reset();
+    } else if (highlight_) {
+        highlight_->removeFromParent(true);
+        highlight_.reset();
     }
     const std::uint32_t colour = value ? 0x000000 : 0xFFFFFF;
     titleText->setColor(colour);

@@ -25,9 +25,9 @@ public:
     void setDescriptionText(const std::string& value);
     void setCostText(const std::string& value);
     void setEnabled(bool value);
-    bool isEnabled() const { return enabled; }
+    bool isEnabled() const { return enabled_; }
     void setHighlightEnabled(bool value);
-    bool isHighlighted() const { return highlight != nullptr; }
+    bool isHighlighted() const { return highlight_ != nullptr; }
     // Hidden at x -100, then slides in while fading in after the delay.
     void animateIn(double startDelay = 0);
     // Shrinks everything to fit left of the price.
@@ -44,8 +44,8 @@ private:
     void centreVertically(platform::DisplayObject& object);
     void placePrice();
 
-    std::shared_ptr<platform::Quad> highlight;
-    bool enabled = true;
+    std::shared_ptr<platform::Quad> highlight_;
+    bool enabled_ = true;
 };
 
 } // namespace game

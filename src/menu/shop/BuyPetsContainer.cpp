@@ -42,8 +42,8 @@ BuyPetsContainer::BuyPetsContainer()
         button->setHitArea({left, area.y, right - left, area.height});
         const std::weak_ptr<ShopPetButton> weak = button;
         button->setOnTapped([this, weak] {
-            if (auto tapped = weak.lock(); tapped && selectCallback) {
-                const auto callback = selectCallback;
+            if (auto tapped = weak.lock(); tapped && selectCallback_) {
+                const auto callback = selectCallback_;
                 callback(tapped);
             }
         });
@@ -59,10 +59,10 @@ BuyPetsContainer::BuyPetsContainer()
     previousButton->setEnabled(false);
     previousButton->setOnTapped([this] { showPreviousPage(); });
     nextButton->setOnTapped([this] { showNextPage(); });
-    swipeLeftListener = petContainer->subscribe(EventNames::SWIPE_LEFT,
-                                                [this](platform::Event&) { showNextPage(); });
-    swipeRightListener = petContainer->subscribe(EventNames::SWIPE_RIGHT,
-                                                 [this](platform::Event&) { showPreviousPage(); });
+    swipeLeftListener_ = petContainer->subscribe(EventNames::SWIPE_LEFT,
+                                                 [this](platform::Event&) { showNextPage(); });
+    swipeRightListener_ = petContainer->subscribe(EventNames::SWIPE_RIGHT,
+                                                  [this](platform::Event&) { showPreviousPage(); });
     upgrades->setPosition(0, SLOT_Y);
     hats->setPosition(0, SLOT_Y);
 }
@@ -77,22 +77,22 @@ std::shared_ptr<ShopPetButton> BuyPetsContainer::getOption(const std::string& na
 }
 
 void BuyPetsContainer::showNextPage() {
-    if (pageIndex >= pageTotal) {
+    if (pageIndex_ >= pageTotal_) {
         return;
     }
     nextButton->setEnabled(false);
     previousButton->setEnabled(true);
-    ++pageIndex;
+    ++pageIndex_;
     slideTo(LAST_PAGE_X);
 }
 
 void BuyPetsContainer::showPreviousPage() {
-    if (pageIndex <= 0) {
+    if (pageIndex_ <= 0) {
         return;
     }
     previousButton->setEnabled(false);
     nextButton->setEnabled(true);
-    --pageIndex;
+    --pageIndex_;
     slideTo(0);
 }
 
@@ -129,9 +129,9 @@ void BuyPetsContainer::dispose() {
         return;
     }
     removeMotionObject(petScrollContainer);
-    selectCallback = nullptr;
-    swipeLeftListener.reset();
-    swipeRightListener.reset();
+    selectCallback_ = nullptr;
+    swipeLeftListener_.reset();
+    swipeRightListener_.reset();
     hideCurrent();
     DisplayObjectContainer::dispose();
     upgrades->dispose();

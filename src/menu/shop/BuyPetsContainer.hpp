@@ -29,7 +29,7 @@ public:
 
     std::shared_ptr<ShopPetButton> getOption(const std::string& name) const;
     void setOnSelected(std::function<void(const std::shared_ptr<ShopPetButton>&)> callback) {
-        selectCallback = std::move(callback);
+        selectCallback_ = std::move(callback);
     }
     void showUpgrades();
     void showHats();
@@ -38,7 +38,7 @@ public:
     void showPreviousPage();
     void dispose() override;
 
-    int getPageIndex() const { return pageIndex; }
+    int getPageIndex() const { return pageIndex_; }
 
     std::shared_ptr<PetsUpgradeContainer> upgrades;
     std::shared_ptr<PetsHatContainer> hats;
@@ -53,11 +53,11 @@ private:
     void slideTo(double x);
     void showMenu(const std::shared_ptr<platform::DisplayObject>& menu);
 
-    std::function<void(const std::shared_ptr<ShopPetButton>&)> selectCallback;
-    int pageIndex = 0;
-    int pageTotal = 1;
-    platform::ListenerToken swipeLeftListener;
-    platform::ListenerToken swipeRightListener;
+    std::function<void(const std::shared_ptr<ShopPetButton>&)> selectCallback_;
+    int pageIndex_ = 0;
+    int pageTotal_ = 1;
+    platform::ListenerToken swipeLeftListener_;
+    platform::ListenerToken swipeRightListener_;
 };
 
 } // namespace game

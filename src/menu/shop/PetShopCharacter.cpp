@@ -13,12 +13,12 @@ constexpr double HAT_ANCHOR_X = 37;
 constexpr double HAT_ANCHOR_Y = 61.5;
 } // namespace
 
-PetShopCharacter::PetShopCharacter(std::string pet, int portraitFrame) : petType(std::move(pet)) {
+PetShopCharacter::PetShopCharacter(std::string pet, int portraitFrame) : petType_(std::move(pet)) {
     background =
         std::make_shared<platform::Image>(getTextureFrame("petShopCharacters", portraitFrame));
     background->setPivot(PORTRAIT_PIVOT_X, PORTRAIT_PIVOT_Y);
     hat->setPosition(HAT_ANCHOR_X - PORTRAIT_PIVOT_X, HAT_ANCHOR_Y - PORTRAIT_PIVOT_Y);
-    const int* stored = Application::petMembers(petType).hat;
+    const int* stored = Application::petMembers(petType_).hat;
     setHat(stored ? *stored - 1 : 0);
     ShopCharacter::init();
 }

@@ -13,13 +13,13 @@ public:
     // The portrait of a pet word; none for a word that is no pet.
     static std::shared_ptr<ShopCharacter> create(const std::string& petType);
 
-    const std::string& getPetType() const { return petType; }
+    const std::string& getPetType() const { return petType_; }
 
 protected:
     PetShopCharacter(std::string petType, int portraitFrame);
 
 private:
-    std::string petType;
+    std::string petType_;
 };
 
 } // namespace game

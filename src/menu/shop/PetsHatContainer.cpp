@@ -100,16 +100,16 @@ void PetsHatContainer::setType(const std::string& petType) {
         }
         const std::weak_ptr<ShopPetHatButton> weak = button;
         button->setOnTapped([this, weak] {
-            if (auto tapped = weak.lock(); tapped && selectCallback) {
-                const auto callback = selectCallback;
+            if (auto tapped = weak.lock(); tapped && selectCallback_) {
+                const auto callback = selectCallback_;
                 callback(tapped);
             }
         });
         items.push_back(button);
     }
-    pageTotal = items.empty() ? 0 : (itemTotal() - 1) / itemsPerPage;
-    pageIndex = std::clamp(pageIndex, 0, pageTotal);
-    scrollToSelectedIndex(pageIndex * itemsPerPage);
+    pageTotal_ = items.empty() ? 0 : (itemTotal() - 1) / itemsPerPage;
+    pageIndex_ = std::clamp(pageIndex_, 0, pageTotal_);
+    scrollToSelectedIndex(pageIndex_ * itemsPerPage);
 }
 
 void PetsHatContainer::invalidate(const std::string& petType) {
@@ -154,40 +154,40 @@ void PetsHatContainer::holdPages(int firstPage, int lastPage) {
 
 void PetsHatContainer::scrollToSelectedIndex(int index) {
     removeMotionObject(strip);
-    pageIndex = std::clamp(index / itemsPerPage, 0, pageTotal);
-    strip->setX(-PAGE_WIDTH * pageIndex);
-    holdPages(pageIndex, pageIndex);
+    pageIndex_ = std::clamp(index / itemsPerPage, 0, pageTotal_);
+    strip->setX(-PAGE_WIDTH * pageIndex_);
+    holdPages(pageIndex_, pageIndex_);
     updateArrows();
 }
 
 void PetsHatContainer::showNextPage() {
-    if (pageIndex >= pageTotal) {
+    if (pageIndex_ >= pageTotal_) {
         return;
     }
-    holdPages(pageIndex, pageIndex + 1);
-    ++pageIndex;
+    holdPages(pageIndex_, pageIndex_ + 1);
+    ++pageIndex_;
     slide();
 }
 
 void PetsHatContainer::showPreviousPage() {
-    if (pageIndex <= 0) {
+    if (pageIndex_ <= 0) {
         return;
     }
-    --pageIndex;
-    holdPages(pageIndex, pageIndex + 1);
+    --pageIndex_;
+    holdPages(pageIndex_, pageIndex_ + 1);
     slide();
 }
 
 void PetsHatContainer::slide() {
     updateArrows();
     removeMotionObject(strip);
-    auto motion = MotionUtil::getSlideX(strip, -PAGE_WIDTH * pageIndex, SLIDE_DURATION);
-    const int page = pageIndex;
+    auto motion = MotionUtil::getSlideX(strip, -PAGE_WIDTH * pageIndex_, SLIDE_DURATION);
+    const int page = pageIndex_;
     const std::weak_ptr<PetsHatContainer> weak =
         std::static_pointer_cast<PetsHatContainer>(shared_from_this());
     motion->setOnComplete([weak, page] {
         const auto self = weak.lock();
-        if (self && !self->isDisposed() && page == self->pageIndex) {
+        if (self && !self->isDisposed() && page == self->pageIndex_) {
             self->holdPages(page, page);
         }
     });
@@ -195,8 +195,8 @@ void PetsHatContainer::slide() {
 }
 
 void PetsHatContainer::updateArrows() {
-    previousButton->setEnabled(pageIndex > 0);
-    nextButton->setEnabled(pageIndex < pageTotal);
+    previousButton->setEnabled(pageIndex_ > 0);
+    nextButton->setEnabled(pageIndex_ < pageTotal_);
 }
 
 void PetsHatContainer::animateIn() {
@@ -208,7 +208,7 @@ void PetsHatContainer::dispose() {
         return;
     }
     removeMotionObject(strip);
-    selectCallback = nullptr;
+    selectCallback_ = nullptr;
     clearItems();
     DisplayObjectContainer::dispose();
 }

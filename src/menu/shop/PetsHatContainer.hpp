@@ -32,7 +32,7 @@ public:
     std::shared_ptr<ShopPetHatButton> getOption(int index) const;
     int itemTotal() const { return static_cast<int>(items.size()); }
     void setOnSelected(std::function<void(const std::shared_ptr<ShopPetHatButton>&)> callback) {
-        selectCallback = std::move(callback);
+        selectCallback_ = std::move(callback);
     }
     // Jumps without a motion to the page holding the hat at `index`.
     void scrollToSelectedIndex(int index);
@@ -41,8 +41,8 @@ public:
     void animateIn();
     void dispose() override;
 
-    int getPageIndex() const { return pageIndex; }
-    int getPageTotal() const { return pageTotal; }
+    int getPageIndex() const { return pageIndex_; }
+    int getPageTotal() const { return pageTotal_; }
     // The hat buttons in the display now.
     int shownItemCount() const { return strip->numChildren(); }
 
@@ -60,9 +60,9 @@ private:
     void slide();
     void updateArrows();
 
-    std::function<void(const std::shared_ptr<ShopPetHatButton>&)> selectCallback;
-    int pageIndex = 0;
-    int pageTotal = 0;
+    std::function<void(const std::shared_ptr<ShopPetHatButton>&)> selectCallback_;
+    int pageIndex_ = 0;
+    int pageTotal_ = 0;
 };
 
 } // namespace game

@@ -7,9 +7,9 @@
 namespace game {
 
 ShopArrowButton::ShopArrowButton(bool isMirrored)
-    : icon(std::make_shared<platform::Image>(getTexture("arrow"))), mirrored(isMirrored) {
+    : icon(std::make_shared<platform::Image>(getTexture("arrow"))), mirrored_(isMirrored) {
     icon->setPivot(icon->width() / 2, icon->height() / 2);
-    if (mirrored) {
+    if (mirrored_) {
         icon->setScaleX(-1);
     }
     addChild(icon);
@@ -23,7 +23,7 @@ void ShopArrowButton::stopHitAreaAt(double edge) {
     }
     const double local = (edge - x()) / scaleX() + pivotX();
     platform::Rectangle area = getHitArea();
-    if (mirrored) {
+    if (mirrored_) {
         area.width = std::max(0.0, std::min(area.right(), local) - area.x);
     } else {
         const double right = area.right();

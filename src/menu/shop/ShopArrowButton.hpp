@@ -19,7 +19,7 @@ public:
     std::shared_ptr<platform::Image> icon;
 
 private:
-    bool mirrored;
+    bool mirrored_;
 };
 
 } // namespace game

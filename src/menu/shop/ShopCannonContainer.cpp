@@ -32,12 +32,12 @@ ShopCannonContainer::ShopCannonContainer()
     addChild(armFront);
     addChild(armPin);
     addChild(doorFront);
-    animation.addObject("doorBack", doorBack);
-    animation.addObject("armBack", armBack);
-    animation.addObject("gun", gun);
-    animation.addObject("armFront", armFront);
-    animation.addObject("armPin", armPin);
-    animation.addObject("doorFront", doorFront);
+    animation_.addObject("doorBack", doorBack);
+    animation_.addObject("armBack", armBack);
+    animation_.addObject("gun", gun);
+    animation_.addObject("armFront", armFront);
+    animation_.addObject("armPin", armPin);
+    animation_.addObject("doorFront", doorFront);
     auto frame = std::make_shared<platform::Quad>(MASK_WIDTH, MASK_HEIGHT);
     frame->setPosition(0, MASK_TOP);
     setMask(frame);
@@ -55,13 +55,13 @@ void ShopCannonContainer::play(const char* timelineName, std::function<void()> o
     if (!timeline) {
         platform::logLine(std::string("shop cannon: no timeline ") + timelineName);
     }
-    animation.setSourceMovieClip(timeline ? makeTimelineSource(timeline) : nullptr);
+    animation_.setSourceMovieClip(timeline ? makeTimelineSource(timeline) : nullptr);
     GameAudio::playSfxByName(SoundNames::sfx_cannon);
     if (timeline) {
-        animation.setOnComplete(std::move(onComplete));
+        animation_.setOnComplete(std::move(onComplete));
     } else {
         // Nothing to play: the leaving ends at once, so a replacement still comes.
-        animation.setOnComplete(nullptr);
+        animation_.setOnComplete(nullptr);
         if (onComplete) {
             onComplete();
         }
@@ -77,10 +77,10 @@ void ShopCannonContainer::animateOut(std::function<void()> onComplete) {
 }
 
 void ShopCannonContainer::advanceTime(double seconds) {
-    if (!animation.getIsComplete()) {
+    if (!animation_.getIsComplete()) {
         // The completion may replace and dispose this drawing; keep it alive meanwhile.
         const auto self = shared_from_this();
-        animation.advanceTime(seconds);
+        animation_.advanceTime(seconds);
     }
 }
 
@@ -89,7 +89,7 @@ void ShopCannonContainer::dispose() {
         return;
     }
     removeAnimateable(this);
-    animation.setOnComplete(nullptr);
+    animation_.setOnComplete(nullptr);
     DisplayObjectContainer::dispose();
 }
 

@@ -30,7 +30,7 @@ public:
     void advanceTime(double seconds) override;
     void dispose() override;
 
-    const MovieClipAnimation& getAnimation() const { return animation; }
+    const MovieClipAnimation& getAnimation() const { return animation_; }
 
     std::shared_ptr<platform::Image> doorBack;
     std::shared_ptr<platform::Image> armBack;
@@ -42,7 +42,7 @@ public:
 private:
     void play(const char* timelineName, std::function<void()> onComplete);
 
-    MovieClipAnimation animation{30};
+    MovieClipAnimation animation_{30};
 };
 
 } // namespace game

@@ -9,7 +9,7 @@ namespace game {
 
 ShopCannonGunImage::ShopCannonGunImage()
     : Image(getTexture("cannon" + std::to_string(Application::cannon))),
-      level(Application::cannon) {
+      level_(Application::cannon) {
     const double pictureHeight = texture() ? texture()->height() : 0;
     setPivot(71, pictureHeight / 2);
 }

@@ -9,10 +9,10 @@ class ShopCannonGunImage : public platform::Image {
 public:
     ShopCannonGunImage();
 
-    int getLevel() const { return level; }
+    int getLevel() const { return level_; }
 
 private:
-    int level;
+    int level_;
 };
 
 } // namespace game

@@ -24,8 +24,8 @@ ShopHatsButton::ShopHatsButton()
 }
 
 void ShopHatsButton::advanceTime(double) {
-    phase += 0.4;
-    exclamationPoint->setRotation(std::cos(phase) * 5 * std::numbers::pi / 180);
+    phase_ += 0.4;
+    exclamationPoint->setRotation(std::cos(phase_) * 5 * std::numbers::pi / 180);
 }
 
 void ShopHatsButton::dispose() {

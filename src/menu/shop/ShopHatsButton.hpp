@@ -21,7 +21,7 @@ public:
     std::shared_ptr<platform::Image> exclamationPoint;
 
 private:
-    double phase = 0;
+    double phase_ = 0;
 };
 
 } // namespace game

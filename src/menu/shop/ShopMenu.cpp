@@ -228,7 +228,7 @@ void ShopMenu::wire() {
     if (const auto selected = petsMenu->getOption(currentPet)) {
         selected->showSelected();
     }
-    addedToStageListener = subscribe(platform::Event::ADDED_TO_STAGE, [weak](platform::Event&) {
+    addedToStageListener_ = subscribe(platform::Event::ADDED_TO_STAGE, [weak](platform::Event&) {
         if (auto shop = weak.lock()) {
             shop->onAddedToStage();
         }
@@ -238,8 +238,8 @@ void ShopMenu::wire() {
             shop->invalidate();
         }
     };
-    coinsListener = broadcaster().subscribe(ApplicationEvent::COINS_CHANGED, refresh);
-    pawsListener = broadcaster().subscribe(ApplicationEvent::PAW_TOKENS_CHANGED, refresh);
+    coinsListener_ = broadcaster().subscribe(ApplicationEvent::COINS_CHANGED, refresh);
+    pawsListener_ = broadcaster().subscribe(ApplicationEvent::PAW_TOKENS_CHANGED, refresh);
 }
 
 void ShopMenu::onAddedToStage() {
@@ -681,9 +681,9 @@ void ShopMenu::dispose() {
         return;
     }
     const auto keep = shared_from_this();
-    coinsListener.reset();
-    pawsListener.reset();
-    addedToStageListener.reset();
+    coinsListener_.reset();
+    pawsListener_.reset();
+    addedToStageListener_.reset();
     stopMotions();
     removeMotionObject(affordBuyMessage.get());
     affordBuyMessage->removeFromParent();

@@ -95,9 +95,9 @@ private:
     void setPanelSize(double width, double height);
     std::weak_ptr<ShopMenu> weakSelf();
 
-    platform::ListenerToken coinsListener;
-    platform::ListenerToken pawsListener;
-    platform::ListenerToken addedToStageListener;
+    platform::ListenerToken coinsListener_;
+    platform::ListenerToken pawsListener_;
+    platform::ListenerToken addedToStageListener_;
 };
 
 } // namespace game

@@ -50,12 +50,12 @@ ShopPetButton::ShopPetButton(std::shared_ptr<ShopCharacter> portrait)
 }
 
 void ShopPetButton::setState(int value) {
-    if (value == state) {
+    if (value == state_) {
         return;
     }
-    state = value;
+    state_ = value;
     removeChildren();
-    switch (state) {
+    switch (state_) {
     case STATE_CAN_BUY:
         character->setColor(FOR_SALE_TINT);
         character->setScale(PORTRAIT_SCALE);

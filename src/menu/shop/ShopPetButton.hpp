@@ -24,7 +24,7 @@ public:
 
     // Empties the button and fills it for the new state; the same state does nothing.
     void setState(int value);
-    int getState() const { return state; }
+    int getState() const { return state_; }
     void showCanBuy() { setState(STATE_CAN_BUY); }
     void showUpgrades() { setState(STATE_OWNED); }
     void showSelected() { setState(STATE_SELECTED); }
@@ -44,7 +44,7 @@ public:
     std::shared_ptr<PetSelectedEffect> effect;
 
 private:
-    int state = 0;
+    int state_ = 0;
 };
 
 } // namespace game

@@ -31,9 +31,9 @@ UpgradeCellBar::UpgradeCellBar(const char* borderTexture, const char* fillTextur
 }
 
 void UpgradeCellBar::setValue(int newValue) {
-    value = newValue;
+    value_ = newValue;
     for (int i = 0; i < CELL_COUNT; ++i) {
-        fills[i]->setVisible(i + 1 <= value);
+        fills[i]->setVisible(i + 1 <= value_);
     }
 }
 

@@ -18,13 +18,13 @@ public:
                    double cellWidth = 0, double cellHeight = 0);
 
     void setValue(int value);
-    int getValue() const { return value; }
+    int getValue() const { return value_; }
     bool isFilled(int cell) const; // cell 1 to 3
 
     std::vector<std::shared_ptr<platform::Image>> fills;
 
 private:
-    int value = 0;
+    int value_ = 0;
 };
 
 } // namespace game

@@ -11,7 +11,7 @@ namespace game {
 BannerMessage::BannerMessage(const std::string& text, double wait)
     : label(std::make_shared<platform::TextField>(207, 30, text, FontNames::DARORIZU_EFFECTS, 16,
                                                   0xFFFFFF)),
-      waitSeconds(wait) {
+      waitSeconds_(wait) {
     setTouchable(false);
     auto background = std::make_shared<platform::Quad>(800, HEIGHT, 0xFF0000);
     background->setAlpha(0.9);
@@ -35,7 +35,7 @@ void BannerMessage::animateIn() {
     sequence->setObject(self);
     sequence->add(MotionUtil::getSlideY(self, bottom - HEIGHT, SLIDE_SECONDS));
     const auto away = MotionUtil::getSlideY(self, bottom, SLIDE_SECONDS);
-    away->setStartDelay(waitSeconds);
+    away->setStartDelay(waitSeconds_);
     sequence->add(away);
     sequence->setOnComplete([weak = std::weak_ptr<BannerMessage>(self)] {
         if (const auto banner = weak.lock()) {
@@ -43,7 +43,7 @@ void BannerMessage::animateIn() {
         }
     });
     addMotion(sequence);
-    if (const auto container = displayContainer.lock()) {
+    if (const auto container = displayContainer_.lock()) {
         container->addChild(self);
     }
 }

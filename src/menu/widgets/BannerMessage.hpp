@@ -16,7 +16,7 @@ public:
     static constexpr double SLIDE_SECONDS = 0.3;
 
     void setDisplayContainer(const std::shared_ptr<platform::DisplayObjectContainer>& value) {
-        displayContainer = value;
+        displayContainer_ = value;
     }
     // Restarts a banner already on its way.
     void animateIn();
@@ -30,8 +30,8 @@ protected:
     std::shared_ptr<platform::TextField> label;
 
 private:
-    double waitSeconds;
-    std::weak_ptr<platform::DisplayObjectContainer> displayContainer;
+    double waitSeconds_;
+    std::weak_ptr<platform::DisplayObjectContainer> displayContainer_;
 };
 
 } // namespace game

@@ -15,7 +15,7 @@ IconLabel::IconLabel(const std::string& iconTexture, double iconWidth, double wi
                      double fontSize)
     : label(std::make_shared<platform::TextField>(10, fontSize * 1.4, "",
                                                   FontNames::DARORIZU_EFFECTS, fontSize, 0xFFFFFF)),
-      icon(std::make_shared<platform::Image>(getTexture(iconTexture))), centreWidth(width) {
+      icon(std::make_shared<platform::Image>(getTexture(iconTexture))), centreWidth_(width) {
     setTouchable(false);
     label->setAutoSize(platform::TextFieldAutoSize::Horizontal);
     if (icon->width() > 0) {
@@ -34,7 +34,7 @@ void IconLabel::setText(const std::string& value) {
 void IconLabel::layout() {
     const double textWidth = label->width();
     const double total = textWidth + ICON_GAP + icon->width();
-    const double left = (centreWidth - total) / 2;
+    const double left = (centreWidth_ - total) / 2;
     label->setPosition(left, 0);
     icon->setPosition(left + textWidth + ICON_GAP, (label->height() - icon->height()) / 2);
 }

@@ -25,7 +25,7 @@ public:
 private:
     void layout();
 
-    double centreWidth;
+    double centreWidth_;
 };
 
 } // namespace game

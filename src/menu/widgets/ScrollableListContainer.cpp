@@ -15,8 +15,8 @@ ScrollableListContainer::ScrollableListContainer()
     : container(std::make_shared<platform::DisplayObjectContainer>()) {
     addChild(container);
     if (const auto stage = UiKitServices::getStage()) {
-        stageListener = stage->subscribe(platform::TouchEvent::TOUCH,
-                                         [this](platform::Event& e) { onStageTouch(e); });
+        stageListener_ = stage->subscribe(platform::TouchEvent::TOUCH,
+                                          [this](platform::Event& e) { onStageTouch(e); });
     }
     addEventListener(platform::Event::ADDED_TO_STAGE, [this](platform::Event& e) {
         if (e.target() == this) {
@@ -33,15 +33,15 @@ ScrollableListContainer::ScrollableListContainer()
 ScrollableListContainer::~ScrollableListContainer() = default;
 
 void ScrollableListContainer::stopListening() {
-    stageListener.reset();
+    stageListener_.reset();
 }
 
 void ScrollableListContainer::listenTo(const std::shared_ptr<platform::Stage>& stage) {
-    if (!stage || stageListener.active()) {
+    if (!stage || stageListener_.active()) {
         return;
     }
-    stageListener = stage->subscribe(platform::TouchEvent::TOUCH,
-                                     [this](platform::Event& e) { onStageTouch(e); });
+    stageListener_ = stage->subscribe(platform::TouchEvent::TOUCH,
+                                      [this](platform::Event& e) { onStageTouch(e); });
 }
 
 void ScrollableListContainer::onAddedToStage() {
@@ -57,8 +57,8 @@ void ScrollableListContainer::onAddedToStage() {
 void ScrollableListContainer::onRemovedFromStage() {
     removeAnimateable(this);
     // Off the stage nothing moves, so nothing may be left to spend on return.
-    velocity = 0;
-    isPanning = false;
+    velocity_ = 0;
+    isPanning_ = false;
 }
 
 void ScrollableListContainer::setScrollArea(double width, double height) {
@@ -96,18 +96,18 @@ void ScrollableListContainer::onStageTouch(platform::Event& event) {
     const double y = touch->globalY();
     switch (touch->phase()) {
     case platform::TouchPhase::Began:
-        startY = y;
-        isPanning = false;
+        startY_ = y;
+        isPanning_ = false;
         break;
     case platform::TouchPhase::Moved:
-        if (!isPanning) {
-            if (std::abs(startY - y) > PAN_THRESHOLD) {
-                isPanning = true;
-                lastY = y;
+        if (!isPanning_) {
+            if (std::abs(startY_ - y) > PAN_THRESHOLD) {
+                isPanning_ = true;
+                lastY_ = y;
             }
         } else {
-            velocity += 0.3 * (y - lastY);
-            lastY = y;
+            velocity_ += 0.3 * (y - lastY_);
+            lastY_ = y;
         }
         break;
     case platform::TouchPhase::Ended:
@@ -124,11 +124,11 @@ void ScrollableListContainer::advanceTime(double) {
     if (y < -scrollDistance) {
         y += (-scrollDistance - y) * 0.9;
     }
-    if (velocity != 0) {
-        y += velocity;
-        velocity *= 0.9;
-        if (std::abs(velocity) < 0.01) {
-            velocity = 0;
+    if (velocity_ != 0) {
+        y += velocity_;
+        velocity_ *= 0.9;
+        if (std::abs(velocity_) < 0.01) {
+            velocity_ = 0;
         }
     }
     container->setY(y);

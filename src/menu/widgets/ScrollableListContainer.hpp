@@ -37,7 +37,7 @@ public:
     void advanceTime(double seconds) override;
     void dispose() override;
 
-    double getVelocity() const { return velocity; }
+    double getVelocity() const { return velocity_; }
     double getScrollDistance() const { return scrollDistance; }
     double getScrollHeight() const { return scrollHeight; }
     const std::shared_ptr<platform::DisplayObjectContainer>& getContainer() const {
@@ -58,11 +58,11 @@ private:
     void listenTo(const std::shared_ptr<platform::Stage>& stage);
     void stopListening();
 
-    double velocity = 0;
-    bool isPanning = false;
-    double startY = 0;
-    double lastY = 0;
-    platform::ListenerToken stageListener;
+    double velocity_ = 0;
+    bool isPanning_ = false;
+    double startY_ = 0;
+    double lastY_ = 0;
+    platform::ListenerToken stageListener_;
 };
 
 } // namespace game

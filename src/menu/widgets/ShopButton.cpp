@@ -22,11 +22,11 @@ ShopButton::ShopButton() : ImageButton(getTexture("shopButton")) {
     exclamationPoint->setVisible(!Application::tut4);
     addChild(exclamationPoint);
     init();
-    addedToStageListener = subscribe(platform::Event::ADDED_TO_STAGE, [this](platform::Event&) {
+    addedToStageListener_ = subscribe(platform::Event::ADDED_TO_STAGE, [this](platform::Event&) {
         addAnimatable(sharedAs<platform::Animatable>());
     });
-    removedFromStageListener = subscribe(platform::Event::REMOVED_FROM_STAGE,
-                                         [this](platform::Event&) { removeAnimateable(this); });
+    removedFromStageListener_ = subscribe(platform::Event::REMOVED_FROM_STAGE,
+                                          [this](platform::Event&) { removeAnimateable(this); });
 }
 
 void ShopButton::advanceTime(double) {
@@ -40,8 +40,8 @@ void ShopButton::dispose() {
         return;
     }
     removeAnimateable(this);
-    addedToStageListener.reset();
-    removedFromStageListener.reset();
+    addedToStageListener_.reset();
+    removedFromStageListener_.reset();
     ImageButton::dispose();
 }
 

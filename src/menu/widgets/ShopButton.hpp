@@ -24,8 +24,8 @@ public:
     double shakePosition = 0;
 
 private:
-    platform::ListenerToken addedToStageListener;
-    platform::ListenerToken removedFromStageListener;
+    platform::ListenerToken addedToStageListener_;
+    platform::ListenerToken removedFromStageListener_;
 };
 
 } // namespace game
