@@ -18,12 +18,15 @@ if [ ! -f "$build/compile_commands.json" ]; then
 fi
 tidy=$(command -v run-clang-tidy-14 || command -v run-clang-tidy)
 
-# The sources of src/ and platform/ reach every header there that anything uses.
+# The sources of src/ and platform/ reach every header there that anything uses. Compiler
+# warnings stay warnings (the ci preset makes them errors), so only the naming rules speak.
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0
 "$tidy" -p "$build" -quiet -j "${NAMING_JOBS:-$(nproc)}" \
-    -header-filter="^$root/(src|platform)/" "^$root/(src|platform)/.*\.cpp$" >"$log" 2>&1 || status=$?
+    -extra-arg=-Wno-error \
+    -header-filter="^$root/(src|platform)/" "^$root/(src|platform)/.*\.cpp$" 2>&1 |
+    sed 's/\x1b\[[0-9;]*m//g' >"$log" || status=$?
 if grep -qE "(warning|error): " "$log"; then
     grep -E "(warning|error): " "$log" | sort -u
     echo "check-naming: the names above break .clang-tidy's rules" \

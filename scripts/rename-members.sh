@@ -22,6 +22,7 @@ apply=$(command -v clang-apply-replacements-14 || command -v clang-apply-replace
 
 "$tidy" -p build/dev -quiet -j "${NAMING_JOBS:-$(nproc)}" -fix \
     -clang-apply-replacements-binary "$apply" \
+    -extra-arg=-Wno-error \
     -header-filter="^$root/(src|platform)/" "^$root/" >/dev/null 2>&1 || true
 
 mapfile -t changed < <(git diff --name-only -- '*.cpp' '*.hpp' '*.h')

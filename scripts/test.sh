@@ -9,6 +9,7 @@ scripts/install-deps.sh
 scripts/check-format.sh
 cmake --preset ci
 cmake --build --preset ci
+BUILD_DIR=build/ci scripts/check-naming.sh
 
 # Fuzz targets run for a bounded time before the unit tests, so CTest's summary ends the run.
 if [ -x scripts/fuzz.sh ]; then
