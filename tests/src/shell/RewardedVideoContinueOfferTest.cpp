@@ -191,13 +191,19 @@ TEST_F(RewardedVideoContinueOfferTest, AWatchedVideoEarnsTheTokensAndThePlayCont
     runFor(500);
     EXPECT_NE(Game::instance->currentPlayer->x(), x) << "the play runs";
     EXPECT_FALSE(postPlay()) << "no tally after a continue";
-    EXPECT_TRUE(runUntil(
+    // The frames bring the write about; the writer's thread may then take a while on a
+    // loaded machine, so the last wait is bounded by wall time, not frames.
+    runUntil(
         [&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1)); // the writer's thread
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
             return pawsOnDisk() == paws;
         },
-        240))
-        << "the spend never reached the profile on disk";
+        240);
+    const auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (pawsOnDisk() != paws && std::chrono::steady_clock::now() < giveUpAt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(pawsOnDisk(), paws) << "the spend never reached the profile on disk";
     EXPECT_TRUE(alerts.shown().empty());
 }
 

@@ -16,7 +16,10 @@
 #include "messages/PopupSpikedMessage.hpp"
 #include "platform/runtime/KeyCodes.hpp"
 
+#include <chrono>
+#include <filesystem>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -106,13 +109,18 @@ TEST_F(PlayThroughWiringTest, ContinuingSpendsTwoPawTokensRespawnsThePetAndSaves
     EXPECT_EQ(Application::total_paws, 3);
     ASSERT_TRUE(runUntil([&] { return offer->parent() == nullptr; }, 120));
     EXPECT_EQ(onScene<game::PostGameScreen>(), nullptr) << "no tally after a continue";
-    ASSERT_TRUE(runUntil(
-        [&] {
-            return std::filesystem::exists(profile) &&
-                   std::filesystem::last_write_time(profile) != written;
-        },
-        240))
-        << "the purchase never reached the profile on disk";
+    const auto rewritten = [&] {
+        return std::filesystem::exists(profile) &&
+               std::filesystem::last_write_time(profile) != written;
+    };
+    // The frames bring the write about; the writer's thread may then take a while on a
+    // loaded machine, so the last wait is bounded by wall time, not frames.
+    runUntil(rewritten, 240);
+    const auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!rewritten() && std::chrono::steady_clock::now() < giveUpAt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(rewritten()) << "the purchase never reached the profile on disk";
 }
 
 TEST_F(PlayThroughWiringTest, DecliningTheOfferTalliesThePlayOntoTheResultsScreen) {
