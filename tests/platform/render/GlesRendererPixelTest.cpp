@@ -43,6 +43,19 @@ protected:
     std::vector<std::uint8_t> pixel(int x, int y) {
         return GlTestContext::shared().windowPixel(x, y);
     }
+    // Every pixel of the window after drawing `root` with these options.
+    std::vector<std::uint8_t> frame(const PainterOptions& options) {
+        renderer->setPainterOptions(options);
+        renderer->renderFrame(*root);
+        std::vector<std::uint8_t> all;
+        for (int y = 0; y < GlTestContext::HEIGHT; ++y) {
+            for (int x = 0; x < GlTestContext::WIDTH; ++x) {
+                const auto p = pixel(x, y);
+                all.insert(all.end(), p.begin(), p.end());
+            }
+        }
+        return all;
+    }
     std::shared_ptr<Texture> solidTexture(std::uint8_t r, std::uint8_t g, std::uint8_t b,
                                           std::uint8_t a, int size = 8) {
         std::vector<std::uint8_t> rgba;
@@ -317,18 +330,6 @@ TEST_F(GlesRendererPixelTest, OpaqueDrawingAndCullingChangeNoPixel) {
     outside->setPosition(70, 5);
     root->addChild(outside);
 
-    auto frame = [&](const PainterOptions& options) {
-        renderer->setPainterOptions(options);
-        renderer->renderFrame(*root);
-        std::vector<std::uint8_t> all;
-        for (int y = 0; y < GlTestContext::HEIGHT; ++y) {
-            for (int x = 0; x < GlTestContext::WIDTH; ++x) {
-                const auto p = pixel(x, y);
-                all.insert(all.end(), p.begin(), p.end());
-            }
-        }
-        return all;
-    };
     const auto plain = frame(PainterOptions::plain());
     EXPECT_EQ(renderer->quadsLastFrame(), 5);
     const auto saving = frame({true, true, false, false});
@@ -406,18 +407,6 @@ TEST_F(GlesRendererPixelTest, HidingCoveredQuadsChangesNoPixel) {
     PainterOptions hiding;
     PainterOptions showing;
     showing.hideCovered = false;
-    auto frame = [&](const PainterOptions& options) {
-        renderer->setPainterOptions(options);
-        renderer->renderFrame(*root);
-        std::vector<std::uint8_t> all;
-        for (int y = 0; y < GlTestContext::HEIGHT; ++y) {
-            for (int x = 0; x < GlTestContext::WIDTH; ++x) {
-                const auto p = pixel(x, y);
-                all.insert(all.end(), p.begin(), p.end());
-            }
-        }
-        return all;
-    };
     // The same into a larger texture, whose rows run the other way: there the opaque
     // part of the hills is large enough to be drawn unblended on its own.
     auto into = [&](const PainterOptions& options) {
