@@ -55,6 +55,8 @@ bool AppHost::open(std::string& error) {
         return false;
     }
     videoInitialised_ = true;
+    // After SDL's own start, which may have put its handlers on two of them.
+    quitSignals_ = std::make_unique<QuitSignals>();
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -102,6 +104,7 @@ bool AppHost::open(std::string& error) {
 
 AppHost::~AppHost() {
     dispatcher_.reset();
+    quitSignals_.reset();
     if (context_) {
         SDL_GL_DeleteContext(context_);
     }
@@ -184,6 +187,11 @@ int AppHost::run(AppDelegate& delegate) {
 }
 
 void AppHost::pumpEvents() {
+    if (const int signal = QuitSignals::takePending(); signal != 0) {
+        logLine("Quitting on signal " + std::to_string(signal));
+        quit();
+        return;
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {

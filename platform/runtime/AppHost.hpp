@@ -2,6 +2,7 @@
 
 #include "platform/runtime/AppDelegate.hpp"
 #include "platform/runtime/FrameLoop.hpp"
+#include "platform/runtime/QuitSignals.hpp"
 #include "platform/runtime/SdlEventDispatcher.hpp"
 #include "platform/runtime/SdlTimeSource.hpp"
 #include "platform/runtime/SdlTimerService.hpp"
@@ -41,7 +42,8 @@ public:
     // Runs the loop until quit; returns the process exit code.
     int run(AppDelegate& delegate);
 
-    // Ends the loop after the current step; the delegate hears onExiting once.
+    // Ends the loop after the current step; the delegate hears onExiting once. A signal
+    // asking the process to end (SIGHUP, SIGINT, SIGTERM, SIGQUIT) does the same.
     void quit();
 
     void setFrameRate(double framesPerSecond) { loop_.setFrameRate(framesPerSecond); }
@@ -85,6 +87,7 @@ private:
     bool videoInitialised_ = false;
     AppDelegate* delegate_ = nullptr;
     std::unique_ptr<SdlEventDispatcher> dispatcher_;
+    std::unique_ptr<QuitSignals> quitSignals_;
     bool quitBeforeRun_ = false;
     // The sizes the window opened with, which the app lays out for.
     int startupWindowWidth_ = 0;
