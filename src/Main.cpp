@@ -4,6 +4,7 @@
 #include "animation/motion/MotionEngine.hpp"
 #include "constants/ApplicationConstants.hpp"
 #include "events/ApplicationEvent.hpp"
+#include "global/BackKey.hpp"
 #include "global/Broadcaster.hpp"
 #include "global/ExitApplication.hpp"
 #include "global/GlobalServices.hpp"
@@ -11,6 +12,7 @@
 #include "platform/runtime/KeyCodes.hpp"
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/StageFit.hpp"
+#include "scenes/GameScene.hpp"
 #include "shell/UncaughtErrorLog.hpp"
 #include "utils/Debug.hpp"
 #include "utils/NavigationStack.hpp"
@@ -193,10 +195,7 @@ void Main::onExiting() {
 
 bool Main::onKeyDown(int keyCode) {
     if (keyCode == platform::KeyCodes::BACK) {
-        if (!NavigationStack::isEmpty()) {
-            NavigationStack::triggerLast();
-        }
-        dispatchBroadcastEvent(ApplicationEvent(ApplicationEvent::BACK));
+        pressBackKey();
         return true;
     }
     if (keyCode == platform::KeyCodes::HOME) {
@@ -213,6 +212,17 @@ bool Main::onKeyDown(int keyCode) {
         return true;
     }
     return false;
+}
+
+int Main::deviceKeyFor(int keyCode) {
+    if (keyCode != platform::KeyCodes::ESCAPE) {
+        return keyCode;
+    }
+    // From the launch until the tally, pause panel and helps included; the continue offer
+    // comes after the pet's end.
+    const bool playRuns = Application::isGameActive &&
+                          std::dynamic_pointer_cast<GameScene>(MainScene::currentScene());
+    return playRuns ? keyCode : platform::KeyCodes::BACK;
 }
 
 void Main::onUnCaughtError(const platform::UncaughtError& error) {

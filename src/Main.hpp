@@ -69,6 +69,9 @@ public:
     void onExiting();
     // True when the key was handled here (its default action is then prevented).
     bool onKeyDown(int keyCode);
+    // The key a desktop key stands for: Escape is the device's back key wherever no play
+    // runs (in a play it pauses and resumes).
+    static int deviceKeyFor(int keyCode);
     void onUnCaughtError(const platform::UncaughtError& error);
 
     std::shared_ptr<platform::CrashReporter> crashReporter;

@@ -109,9 +109,12 @@ void SdlEventDispatcher::handleKeyDown(const SDL_KeyboardEvent& event) {
         return;
     }
     const int code = keyCodeFromSdl(event.keysym.sym);
-    if (code == KeyCodes::NONE) {
-        return;
+    if (code != KeyCodes::NONE) {
+        sendKeyDown(code);
     }
+}
+
+void SdlEventDispatcher::sendKeyDown(int code) {
     bool prevented = false;
     // A handler that throws counts as preventing: a fault must not quit the app.
     if (!errors_.run([&] { prevented = delegate_.onKeyDown(code); })) {
@@ -123,7 +126,19 @@ void SdlEventDispatcher::handleKeyDown(const SDL_KeyboardEvent& event) {
 }
 
 void SdlEventDispatcher::handleMouseButton(const SDL_MouseButtonEvent& event, bool down) {
-    if (event.which == SDL_TOUCH_MOUSEID || event.button != SDL_BUTTON_LEFT) {
+    if (event.which == SDL_TOUCH_MOUSEID) {
+        return;
+    }
+    // The mouse's back button is the device's back key.
+    if (event.button == SDL_BUTTON_X1) {
+        if (down) {
+            sendKeyDown(KeyCodes::BACK);
+        } else {
+            errors_.run([&] { delegate_.onKeyUp(KeyCodes::BACK); });
+        }
+        return;
+    }
+    if (event.button != SDL_BUTTON_LEFT) {
         return;
     }
     if (down == mouseDown_) {

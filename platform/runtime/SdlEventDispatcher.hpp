@@ -11,9 +11,9 @@
 namespace platform {
 
 // Turns SDL events into the delegate's calls: lifecycle (deduplicated, so activate and
-// deactivate alternate), key codes with the back key's default action, and touches from
-// the mouse and fingers in design-stage units. Holds no SDL resources, so tests feed it
-// hand-made events.
+// deactivate alternate), key codes with the back key's default action (the mouse's back
+// button is that key too), and touches from the mouse and fingers in design-stage units. Holds no
+// SDL resources, so tests feed it hand-made events.
 class SdlEventDispatcher {
 public:
     SdlEventDispatcher(AppDelegate& delegate, UncaughtErrorHook& errors);
@@ -39,6 +39,7 @@ private:
     void setActive(bool active);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void handleKeyDown(const SDL_KeyboardEvent& event);
+    void sendKeyDown(int code);
     void handleMouseButton(const SDL_MouseButtonEvent& event, bool down);
     void handleMouseMotion(const SDL_MouseMotionEvent& event);
     void handleFinger(const SDL_TouchFingerEvent& event);

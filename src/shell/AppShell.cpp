@@ -188,14 +188,15 @@ void AppShell::onTouch(const platform::TouchInput& touch) {
 }
 
 bool AppShell::onKeyDown(int keyCode) {
+    const int key = Main::deviceKeyFor(keyCode);
     // A video on screen owns the keys, as a real one in front of the game would.
-    if (localVideo_ && localVideo_->takeKeyDown(keyCode)) {
+    if (localVideo_ && localVideo_->takeKeyDown(key)) {
         return true;
     }
-    if (main_->onKeyDown(keyCode)) {
+    if (main_->onKeyDown(key)) {
         return true;
     }
-    return stage_->dispatchKeyDown(keyCode);
+    return stage_->dispatchKeyDown(key);
 }
 
 void AppShell::onKeyUp(int keyCode) {

@@ -10,6 +10,7 @@
 #include "menu/preplay/LevelSelectInventoryLabel.hpp"
 #include "menu/preplay/PrepareGameLevelSelectMenu.hpp"
 #include "menu/preplay/PrepareGameSubLevelSelectMenu.hpp"
+#include "menu/widgets/BackControl.hpp"
 #include "platform/display/Quad.hpp"
 #include "scenes/MainScene.hpp"
 #include "utils/NavigationStack.hpp"
@@ -62,6 +63,9 @@ void PrepareGameScreen::build() {
         button.x() - 10, button.y() + (button.height() - overhang - inventoryLabel->height()) / 2);
     addChild(shopButton.button);
     addChild(inventoryLabel);
+    backControl = BackControl::create();
+    addChild(backControl);
+    backControl->placeInCorner(bounds);
     updateCoins();
     updatePaws();
 

@@ -10,6 +10,7 @@
 
 namespace game {
 
+class BackControl;
 class LevelSelectInventoryLabel;
 class PrepareGameLevelSelectMenu;
 class PrepareGameSubLevelSelectMenu;
@@ -51,6 +52,8 @@ public:
 
     ShopButtonSlot shopButton;
     std::shared_ptr<LevelSelectInventoryLabel> inventoryLabel;
+    // The desktop's way back from both sub-menus.
+    std::shared_ptr<BackControl> backControl;
 
 private:
     void build();

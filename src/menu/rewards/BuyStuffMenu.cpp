@@ -13,6 +13,7 @@
 #include "global/TextureLookup.hpp"
 #include "menu/panels/PanelServices.hpp"
 #include "menu/rewards/EarnCoinsContainer.hpp"
+#include "menu/widgets/BackControl.hpp"
 #include "menu/widgets/ScreenFlash.hpp"
 #include "platform/display/TextField.hpp"
 #include "scenes/FrozenSceneOverlay.hpp"
@@ -33,8 +34,8 @@ constexpr double PAWS_GAP = 15;
 BuyStuffMenu::BuyStuffMenu()
     : list(std::make_shared<BuyCoinsProductsListContainer>()),
       coinsLabel(std::make_shared<BuyCoinsInventoryLabel>()),
-      pawsLabel(std::make_shared<BuyPawTokensInventoryLabel>()),
-      backButton(std::make_shared<ImageButton>(getTexture("previousButton"))) {}
+      pawsLabel(std::make_shared<BuyPawTokensInventoryLabel>()), backButton(BackControl::create()) {
+}
 
 std::shared_ptr<BuyStuffMenu> BuyStuffMenu::create() {
     std::shared_ptr<BuyStuffMenu> menu(new BuyStuffMenu());
@@ -49,7 +50,9 @@ void BuyStuffMenu::build() {
                                                        30, 0xFFFFFF);
     title->setHAlign(platform::HAlign::Left);
     title->setVAlign(platform::VAlign::Top);
-    title->setPosition(bounds.x + 10, bounds.y + 18);
+    // Right of the back control where that shows.
+    const double titleLeft = BackControl::SHOWN ? backButton->getHitArea().width : 10;
+    title->setPosition(bounds.x + titleLeft, bounds.y + 18);
     title->setTouchable(false);
     addChild(title);
     list->setPosition(bounds.x, bounds.y + LIST_TOP);
@@ -60,11 +63,9 @@ void BuyStuffMenu::build() {
     coinsLabel->setValueText(std::to_string(Application::total_coins));
     pawsLabel->setValueText(std::to_string(Application::total_paws));
     layoutLabels();
-    backButton->setPosition(bounds.x + 10 + backButton->width() / 2,
-                            bounds.y + 10 + backButton->height() / 2);
-    backButton->setOnTapped([] { NavigationStack::triggerLast(); });
-    backButton->setVisible(false);
     addChild(backButton);
+    backButton->placeInCorner(bounds);
+    backButton->setOnTapped([] { NavigationStack::triggerLast(); });
 
     Tracker::sendPage(TrackingNames::SCREEN_GET_COINS);
 

@@ -6,6 +6,7 @@
 #include "menu/rewards/BuyCoinsInventoryLabel.hpp"
 #include "menu/rewards/BuyCoinsProductsListContainer.hpp"
 #include "menu/rewards/BuyPawTokensInventoryLabel.hpp"
+#include "menu/widgets/BackControl.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/ListenerToken.hpp"
 
@@ -51,8 +52,8 @@ public:
     std::shared_ptr<BuyCoinsProductsListContainer> list;
     std::shared_ptr<BuyCoinsInventoryLabel> coinsLabel;
     std::shared_ptr<BuyPawTokensInventoryLabel> pawsLabel;
-    // Kept hidden: the screen steps back through the device's back key only.
-    std::shared_ptr<ImageButton> backButton;
+    // The desktop's way out, as the device's back key.
+    std::shared_ptr<BackControl> backButton;
 
 private:
     BuyStuffMenu();

@@ -12,6 +12,7 @@
 #include "animation/motion/XPositionMotion.hpp"
 #include "animation/motion/YPositionMotion.hpp"
 #include "callbacks/MotionHideBeforeStartDelegate.hpp"
+#include "constants/ApplicationConstants.hpp"
 #include "engine/constants/CurrencyType.hpp"
 #include "engine/constants/SoundNames.hpp"
 #include "events/ApplicationEvent.hpp"
@@ -122,8 +123,7 @@ ShopMenu::ShopMenu(MenuHooksPtr hooks)
       petsMenu(std::make_shared<BuyPetsContainer>()),
       cannonMenu(std::make_shared<BuyCannonUpgradesContainer>()),
       inventoryInfo(std::make_shared<PlayerInventoryInfoContainer>()),
-      affordBuyMessage(std::make_shared<CanNotAffordMessage>()),
-      backButton(std::make_shared<ImageButton>(getTexture("previousButton"))),
+      affordBuyMessage(std::make_shared<CanNotAffordMessage>()), backButton(BackControl::create()),
       background(std::make_shared<PanelBackgroundImage>()),
       container(std::make_shared<platform::DisplayObjectContainer>()),
       titleLabel(std::make_shared<platform::Image>(getTexture("shopTitleLabel"))) {
@@ -139,10 +139,6 @@ std::weak_ptr<ShopMenu> ShopMenu::weakSelf() {
 void ShopMenu::init() {
     setPanelSize(PANEL_WIDTH, PANEL_HEIGHT);
     affordBuyMessage->setMessageText("Not Enough Coins!");
-    backButton->setScale(0.75);
-    backButton->setPosition(40, PANEL_HEIGHT - 40);
-    // The shop leaves through the device's back key only.
-    backButton->setVisible(false);
     titleLabel->setTouchable(false);
     titleLabel->setPosition(20, 12);
     buyPawTokenMenu->setPosition(225, 12);
@@ -175,6 +171,7 @@ void ShopMenu::init() {
     Tracker::sendPage("shop");
     setPivot(PANEL_WIDTH / 2, PANEL_HEIGHT / 2);
     scaleToFit();
+    placeBackControl();
     currentPet = Application::yourPetsArray.empty() ? "cat" : Application::yourPetsArray.front();
     invalidate();
     wire();
@@ -185,6 +182,16 @@ void ShopMenu::scaleToFit() {
     const double scale =
         std::min({1.0, (bounds.width - 10) / PANEL_WIDTH, (bounds.height - 10) / PANEL_HEIGHT});
     setScale(scale);
+}
+
+void ShopMenu::placeBackControl() {
+    // Both hosts put the shop's pivot on the stage's centre; the control goes in the corner
+    // of the visible area, however the shop is scaled.
+    const platform::Rectangle& bounds = getScreenBounds();
+    const double scale = scaleX();
+    const double left = (bounds.x - ApplicationConstants::SCREEN_WIDTH / 2.0) / scale + pivotX();
+    const double top = (bounds.y - ApplicationConstants::SCREEN_HEIGHT / 2.0) / scale + pivotY();
+    backButton->placeInCorner({left, top, bounds.width / scale, bounds.height / scale}, scale);
 }
 
 void ShopMenu::setPanelSize(double width, double height) {

@@ -9,6 +9,7 @@
 #include "menu/shop/BuyPawsTokenContainer.hpp"
 #include "menu/shop/BuyPetsContainer.hpp"
 #include "menu/shop/PlayerInventoryInfoContainer.hpp"
+#include "menu/widgets/BackControl.hpp"
 #include "menu/widgets/CanNotAffordMessage.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Image.hpp"
@@ -72,7 +73,8 @@ public:
     std::shared_ptr<BuyCannonUpgradesContainer> cannonMenu;
     std::shared_ptr<PlayerInventoryInfoContainer> inventoryInfo;
     std::shared_ptr<CanNotAffordMessage> affordBuyMessage;
-    std::shared_ptr<ImageButton> backButton;
+    // The desktop's way out; the tap asks for a save first.
+    std::shared_ptr<BackControl> backButton;
     std::shared_ptr<PanelBackgroundImage> background;
     std::shared_ptr<platform::DisplayObjectContainer> container;
     std::shared_ptr<platform::Image> titleLabel;
@@ -81,6 +83,7 @@ private:
     void init();
     void wire();
     void scaleToFit();
+    void placeBackControl();
     void invalidatePetButtons();
     void invalidateUpgrades();
     // `level` finds the upgrade's level for a pet, `price` its price by level.

@@ -132,6 +132,22 @@ TEST_F(SdlEventDispatcherTest, BackKeyQuitsUnlessPrevented) {
               (std::vector<std::string>{"down 16777238", "down 32", "down 16777238", "exiting"}));
 }
 
+// The mouse's back button is the back key, with its default; it is never a touch.
+TEST_F(SdlEventDispatcherTest, MouseBackButtonIsTheBackKey) {
+    delegate.preventKeys = true;
+    dispatcher.dispatch(mouseButton(SDL_MOUSEBUTTONDOWN, 480, 270, SDL_BUTTON_X1));
+    dispatcher.dispatch(mouseButton(SDL_MOUSEBUTTONUP, 480, 270, SDL_BUTTON_X1));
+    EXPECT_FALSE(dispatcher.quitRequested());
+    dispatcher.dispatch(mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_X1, SDL_TOUCH_MOUSEID));
+    dispatcher.dispatch(mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_X2));
+    delegate.preventKeys = false;
+    dispatcher.dispatch(mouseButton(SDL_MOUSEBUTTONDOWN, 480, 270, SDL_BUTTON_X1));
+    EXPECT_TRUE(dispatcher.quitRequested());
+    EXPECT_EQ(delegate.log, (std::vector<std::string>{"down 16777238", "up 16777238",
+                                                      "down 16777238", "exiting"}));
+    EXPECT_TRUE(delegate.touches.empty());
+}
+
 TEST_F(SdlEventDispatcherTest, FailingKeyHandlerIsReportedAndDoesNotQuit) {
     std::vector<std::string> reported;
     errors.setHandler([&](const platform::UncaughtError& e) { reported.push_back(e.message); });

@@ -14,6 +14,7 @@
 #include "menu/preplay/PrepareGameScreen.hpp"
 #include "menu/preplay/SubLevelButton.hpp"
 #include "menu/shop/ShopMenu.hpp"
+#include "messages/InstructionsContinueGameMessage.hpp"
 #include "messages/InstructionsMessageContainer.hpp"
 #include "platform/audio/RecordingAudioOutput.hpp"
 #include "platform/render/GlesRenderer.hpp"
@@ -35,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -60,6 +62,8 @@ const std::vector<IntendedException> INTENDED_EXCEPTIONS = {
     {"rewards", "contrast", "StoreOptionLabel/TextField at alpha 0.30",
      "with every life in stock the Earn Lives offer is switched off and drawn faded on "
      "purpose; the text of an inactive control needs no reading contrast"},
+    {"continue_offer_rewards", "contrast", "StoreOptionLabel/TextField at alpha 0.30",
+     "the same rewards screen, opened by the continue offer"},
 };
 
 bool intended(const std::string& screen, const layoutcheck::Finding& finding) {
@@ -297,6 +301,7 @@ protected:
             shop->onBuyUpgradesTap();
             runFrames(SETTLE_FRAMES);
             inspect("shop_" + profile + "_upgrades");
+            expectBackControl("shop_" + profile + "_upgrades");
             shop->onBuyHatsTap();
             runFrames(SETTLE_FRAMES);
             inspect("shop_" + profile + "_hats");
@@ -317,6 +322,54 @@ protected:
         look("maxed");
         pressBack();
         runFrames(SETTLE_FRAMES);
+    }
+
+    // A screen whose only way out is the back key shows the desktop's back control: a tap
+    // area the scan finds like every other, in the top left corner of the visible area.
+    void expectBackControl(const std::string& screen) {
+        const platform::Rectangle& visible = GlobalServices::screenBounds;
+        const layoutcheck::ScreenScan scan =
+            layoutcheck::scanScreen(*shell->stage(), visible, wordArtLookup());
+        for (const auto& button : scan.buttons) {
+            if (button.name.ends_with("BackControl") &&
+                std::abs(button.hitArea.x - visible.x) < 1 &&
+                std::abs(button.hitArea.y - visible.y) < 1) {
+                return;
+            }
+        }
+        failures.push_back(variantName(GetParam()) + "_" + screen +
+                           ": no back control in the top left corner");
+    }
+    // The rewards screen the continue offer opens, and back to the offer.
+    void inspectContinueOfferRewards() {
+        const auto offer = find<InstructionsContinueGameMessage>();
+        if (!offer || offer->hasContinueButton()) {
+            failures.push_back(variantName(GetParam()) + ": no offer of the rewards screen");
+            return;
+        }
+        tap(*offer->getBuyButton());
+        runFrames(SETTLE_FRAMES);
+        inspect("continue_offer_rewards");
+        expectBackControl("continue_offer_rewards");
+        pressBack();
+        runFrames(SETTLE_FRAMES);
+    }
+    // The shop the results screen opens, and back to the results.
+    void inspectPostPlayShop(PostGameScreen& flow) {
+        flow.onShop();
+        runFrames(SETTLE_FRAMES);
+        inspect("post_play_shop");
+        expectBackControl("post_play_shop");
+        pressBack();
+        runFrames(SETTLE_FRAMES);
+        EXPECT_EQ(flow.getState(), PostGameScreen::State::Results);
+    }
+    void tap(platform::DisplayObject& object) {
+        const platform::Rectangle box = object.getBounds(shell->stage().get());
+        const double x = box.x + box.width / 2;
+        const double y = box.y + box.height / 2;
+        shell->onTouch({1, platform::TouchPhase::Began, x, y});
+        shell->onTouch({1, platform::TouchPhase::Ended, x, y});
     }
 
     std::unique_ptr<testsupport::OffscreenGlWindow> window;
@@ -348,6 +401,7 @@ TEST_P(ScreenLayoutTest, EveryScreenIsReadableAndInsideTheVisibleArea) {
     ASSERT_TRUE(runUntil([&] { return prePlay() && prePlay()->levelSelectMenu(); }, 600));
     runFrames(SETTLE_FRAMES);
     inspect("planets");
+    expectBackControl("planets");
 
     GetStuffOffer::showHint(
         *prePlay()->menuHooks, [](int) {}, nullptr);
@@ -359,6 +413,7 @@ TEST_P(ScreenLayoutTest, EveryScreenIsReadableAndInsideTheVisibleArea) {
     prePlay()->showSubLevelMenu();
     runFrames(SETTLE_FRAMES);
     inspect("sub_levels");
+    expectBackControl("sub_levels");
 
     // Two more sub-levels open: the list is built when it is shown, so show it again.
     Application::addSubLevelUnlocked(1);
@@ -380,6 +435,7 @@ TEST_P(ScreenLayoutTest, EveryScreenIsReadableAndInsideTheVisibleArea) {
     GetStuffOffer::openRewards(*prePlay()->menuHooks, 0, nullptr);
     runFrames(SETTLE_FRAMES);
     inspect("rewards");
+    expectBackControl("rewards");
     pressBack();
     runFrames(SETTLE_FRAMES);
 
@@ -424,6 +480,7 @@ TEST_P(ScreenLayoutTest, EveryScreenIsReadableAndInsideTheVisibleArea) {
     Game::instance->hooks.showContinueOffer();
     runFrames(SETTLE_FRAMES);
     inspect("continue_offer");
+    inspectContinueOfferRewards();
 
     // Declining the offer ends the play: the awards, then the results.
     pressBack();
@@ -462,6 +519,7 @@ TEST_P(ScreenLayoutTest, EveryScreenIsReadableAndInsideTheVisibleArea) {
         runFrames(SETTLE_FRAMES);
     }
     inspect("results");
+    inspectPostPlayShop(*flow);
 
     // Each planet of the panel chosen in turn, the locked ones bought on the way.
     if (const auto planets = find<GameResultLevelSelectMenu>()) {

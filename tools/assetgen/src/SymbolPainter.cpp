@@ -1,5 +1,7 @@
 #include "SymbolPainter.hpp"
 
+#include "BackSymbol.hpp"
+
 #include <cmath>
 
 namespace assetgen {
@@ -119,6 +121,8 @@ bool SymbolPainter::draw(cairo_t* cr, const std::string& symbol, double cx, doub
                                           : -M_PI / 2;
         arrow(cr, cx, cy, s, angle);
         fillOutlined(cr, plain ? WHITE : GOLD, line);
+    } else if (symbol == "back") {
+        BackSymbol::draw(cr, cx, cy, s, plain ? WHITE : GOLD, INK);
     } else if (symbol == "play") {
         cairo_move_to(cr, cx - s * 0.22, cy - s * 0.3);
         cairo_line_to(cr, cx + s * 0.32, cy);

@@ -1,6 +1,9 @@
 #include "ShopFixture.hpp"
 
 #include "Application.hpp"
+#include "display/HitAreaFit.hpp"
+#include "global/GlobalServices.hpp"
+#include "menu/widgets/BackControl.hpp"
 #include "messages/InstructionsShopMessage.hpp"
 #include "popups/ShopPopup.hpp"
 
@@ -37,7 +40,28 @@ TEST_F(ShopScreenTest, ANewProfileOpensWithTheCatSelectedAndTheOthersForSale) {
     EXPECT_FALSE(shop->petsMenu->previousButton->touchable());
     EXPECT_TRUE(shop->petsMenu->nextButton->touchable());
     EXPECT_EQ(shop->petsMenu->currentMenu, shop->petsMenu->upgrades);
-    EXPECT_FALSE(shop->backButton->visible());
+    // The desktop's way out shows; a build for a device with a back key hides it.
+    EXPECT_EQ(shop->backButton->visible(), game::BackControl::SHOWN);
+}
+
+// Whatever the shop's scale, the back control's tap area sits in the corner of the visible
+// area at the same size.
+TEST_F(ShopScreenTest, TheBackControlSitsInTheVisibleCornerAtEveryScale) {
+    struct Case {
+        double x, y, width, height;
+    };
+    for (const Case c : {Case{0, 0, 800, 500}, Case{66.7, 0, 666.7, 500},
+                         Case{0, 78.75, 800, 342.5}, Case{0, 25, 800, 450}}) {
+        game::GlobalServices::screenBounds = {c.x, c.y, c.width, c.height};
+        auto menu = game::ShopMenu::create(menuHooks);
+        menu->setPosition(400, 250);
+        const platform::Rectangle hit = game::hitAreaIn(*menu->backButton, nullptr);
+        const platform::Rectangle rest = menu->backButton->getHitArea();
+        EXPECT_NEAR(hit.x, c.x, 1e-9) << c.width << "x" << c.height;
+        EXPECT_NEAR(hit.y, c.y, 1e-9) << c.width << "x" << c.height;
+        EXPECT_NEAR(hit.width, rest.width, 1e-9);
+        menu->dispose();
+    }
 }
 
 TEST_F(ShopScreenTest, SendsItsScreenViewWhenBuilt) {
