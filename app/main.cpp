@@ -6,6 +6,7 @@
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/SdlAlertService.hpp"
 #include "platform/runtime/SdlUrlOpener.hpp"
+#include "platform/runtime/WindowSettings.hpp"
 #include "shell/AppShell.hpp"
 #include "shell/GameVersion.hpp"
 #include "utils/Random.hpp"
@@ -41,15 +42,33 @@ int main(int argc, char** argv) {
     const std::uint64_t seed = options.seed ? *options.seed : std::random_device()();
     platform::logLine("random seed " + std::to_string(seed));
 
+    // The window as the player left it, unless the command line says otherwise.
+    const auto windowFile = dirs.storageDirectory() / platform::WindowSettings::FILE_NAME;
+    const auto window = platform::WindowSettings::load(windowFile).choose(options);
     platform::AppHost::Settings settings;
-    settings.windowWidth = options.windowWidth;
-    settings.windowHeight = options.windowHeight;
-    settings.fullscreen = options.fullscreen;
+    settings.windowWidth = window.width;
+    settings.windowHeight = window.height;
+    settings.fullscreen = window.fullscreen;
     settings.frameLimit = options.frameLimit;
+    platform::AppHost* opened = nullptr;
+    const auto keepWindow = [&opened, windowFile] {
+        if (!opened) {
+            return;
+        }
+        platform::WindowSettings kept;
+        kept.fullscreen = opened->isFullscreen();
+        kept.width = opened->windowedWidth();
+        kept.height = opened->windowedHeight();
+        if (!kept.save(windowFile)) {
+            platform::logLine("The window settings could not be written");
+        }
+    };
+    settings.onFullscreenToggled = keepWindow;
     auto host = platform::AppHost::create(settings);
     if (!host) {
         return 1;
     }
+    opened = host.get();
     auto audio = platform::MixerAudioOutput::open();
     auto renderer = std::make_unique<platform::GlesRenderer>();
     if (!renderer->isValid()) {
@@ -79,6 +98,7 @@ int main(int argc, char** argv) {
         game::AppShell shell(std::move(shellHost));
         exitCode = host->run(shell);
     }
+    keepWindow();
     sharedRenderer.reset();
     sharedAudio.reset();
     host.reset();

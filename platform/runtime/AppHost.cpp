@@ -90,6 +90,10 @@ bool AppHost::open(std::string& error) {
     }
     keepGlDriverLoaded();
     SDL_GetWindowSize(window_, &startupWindowWidth_, &startupWindowHeight_);
+    fullscreen_ = settings_.fullscreen;
+    // Leaving a full screen it started in gives the window the start asked for.
+    windowedWidth_ = settings_.windowWidth;
+    windowedHeight_ = settings_.windowHeight;
     SDL_GL_GetDrawableSize(window_, &startupDrawableWidth_, &startupDrawableHeight_);
     // Late swaps tear rather than stall a frame; plain vsync where that is not offered.
     if (SDL_GL_SetSwapInterval(-1) != 0) {
@@ -161,6 +165,44 @@ void AppHost::quit() {
     loop_.requestStop();
 }
 
+int AppHost::windowedWidth() const {
+    if (fullscreen_) {
+        return windowedWidth_;
+    }
+    int w = 0;
+    SDL_GetWindowSize(window_, &w, nullptr);
+    return w;
+}
+
+int AppHost::windowedHeight() const {
+    if (fullscreen_) {
+        return windowedHeight_;
+    }
+    int h = 0;
+    SDL_GetWindowSize(window_, nullptr, &h);
+    return h;
+}
+
+void AppHost::toggleFullscreen() {
+    const bool wanted = !fullscreen_;
+    if (wanted) {
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    }
+    if (SDL_SetWindowFullscreen(window_, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        logLine(std::string("Could not change the full screen: ") + SDL_GetError());
+        return;
+    }
+    fullscreen_ = wanted;
+    if (!wanted) {
+        // Not every window manager gives the old size back by itself.
+        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    }
+    logLine(wanted ? "Full screen" : "Windowed");
+    if (settings_.onFullscreenToggled) {
+        settings_.onFullscreenToggled();
+    }
+}
+
 void AppHost::clearAndPresent() {
     glViewport(0, 0, drawableWidth(), drawableHeight());
     glClearColor(0, 0, 0, 1);
@@ -171,6 +213,7 @@ void AppHost::clearAndPresent() {
 int AppHost::run(AppDelegate& delegate) {
     delegate_ = &delegate;
     dispatcher_ = std::make_unique<SdlEventDispatcher>(delegate, errors_);
+    dispatcher_->setOnToggleFullscreen([this] { toggleFullscreen(); });
     // The app laid its screens out for the window as it was opened; a size it has had since
     // shows that same area.
     dispatcher_->setWindowSize(startupWindowWidth_, startupWindowHeight_, startupDrawableWidth_,

@@ -11,6 +11,7 @@
 
 #include <SDL_video.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ public:
         bool fullscreen = false;
         // Quit after this many frames; 0 for no limit.
         int frameLimit = 0;
+        // After F11 or Alt+Enter has switched between the window and the full screen.
+        std::function<void()> onFullscreenToggled;
     };
 
     // Opens SDL video, the window and the context; empty with the reason logged and
@@ -60,6 +63,13 @@ public:
     int drawableWidth() const;
     int drawableHeight() const;
 
+    // Between a window and the full screen (F11, Alt+Enter).
+    void toggleFullscreen();
+    bool isFullscreen() const { return fullscreen_; }
+    // The size of the window when it is not full screen, in window coordinates.
+    int windowedWidth() const;
+    int windowedHeight() const;
+
     // Clears the whole drawable to black and presents it at once.
     void clearAndPresent();
 
@@ -89,6 +99,10 @@ private:
     std::unique_ptr<SdlEventDispatcher> dispatcher_;
     std::unique_ptr<QuitSignals> quitSignals_;
     bool quitBeforeRun_ = false;
+    bool fullscreen_ = false;
+    // The window's size while the full screen shows.
+    int windowedWidth_ = 0;
+    int windowedHeight_ = 0;
     // The sizes the window opened with, which the app lays out for.
     int startupWindowWidth_ = 0;
     int startupWindowHeight_ = 0;

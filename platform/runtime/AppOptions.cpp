@@ -16,8 +16,13 @@ template <typename Number> bool parseNumber(std::string_view text, Number& out) 
     return ec == std::errc() && ptr == end;
 }
 
-// "1280x800"; both sides positive and within what a window can be.
-bool parseWindowSize(std::string_view text, int& width, int& height) {
+AppOptions::ParseResult failure(std::string message) {
+    return {std::nullopt, std::move(message)};
+}
+
+} // namespace
+
+bool AppOptions::parseWindowSize(std::string_view text, int& width, int& height) {
     const auto cross = text.find_first_of("xX");
     if (cross == std::string_view::npos) {
         return false;
@@ -35,12 +40,6 @@ bool parseWindowSize(std::string_view text, int& width, int& height) {
     height = h;
     return true;
 }
-
-AppOptions::ParseResult failure(std::string message) {
-    return {std::nullopt, std::move(message)};
-}
-
-} // namespace
 
 AppOptions::ParseResult AppOptions::parse(const std::vector<std::string>& args,
                                           const std::string& defaultAssetRoot) {
@@ -82,6 +81,7 @@ AppOptions::ParseResult AppOptions::parse(const std::vector<std::string>& args,
             if (!parseWindowSize(value, options.windowWidth, options.windowHeight)) {
                 return failure("bad window size '" + value + "' (expected WIDTHxHEIGHT)");
             }
+            options.windowSizeGiven = true;
         } else if (name == "--assets" || name == "--storage") {
             std::string value;
             if (!takeValue(value)) {
@@ -129,8 +129,9 @@ AppOptions::ParseResult AppOptions::parse(int argc, const char* const* argv,
 
 std::string AppOptions::usage() {
     return "options:\n"
-           "  --window WxH     window size in pixels (default 1280x800)\n"
-           "  --fullscreen     fill the screen\n"
+           "  --window WxH     a window of this size in pixels (default: as it was left,\n"
+           "                   else 1280x800)\n"
+           "  --fullscreen     fill the screen (default: as it was left)\n"
            "  --assets DIR     read-only application directory with the asset tree\n"
            "  --storage DIR    writable app-storage directory\n"
            "  --seed N         seed of the game's random source\n"

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -13,6 +14,8 @@ struct AppOptionsParseResult;
 struct AppOptions {
     int windowWidth = 1280;
     int windowHeight = 800;
+    // Whether --window was given; without it the size kept from the last run is used.
+    bool windowSizeGiven = false;
     bool fullscreen = false;
     // Read-only application directory holding the asset tree.
     std::string assetRoot;
@@ -33,6 +36,10 @@ struct AppOptions {
                              const std::string& defaultAssetRoot);
 
     static std::string usage();
+
+    // "1280x800"; both sides positive and within what a window can be. Leaves the sizes
+    // alone when the text is not one.
+    static bool parseWindowSize(std::string_view text, int& width, int& height);
 };
 
 struct AppOptionsParseResult {

@@ -68,6 +68,9 @@ void SdlEventDispatcher::dispatch(const SDL_Event& event) {
         handleKeyDown(event.key);
         break;
     case SDL_KEYUP:
+        if (isFullscreenToggle(event.key)) {
+            break;
+        }
         if (const int code = keyCodeFromSdl(event.key.keysym.sym); code != KeyCodes::NONE) {
             errors_.run([&] { delegate_.onKeyUp(code); });
         }
@@ -104,8 +107,18 @@ void SdlEventDispatcher::handleWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
+bool SdlEventDispatcher::isFullscreenToggle(const SDL_KeyboardEvent& event) const {
+    const SDL_Keycode key = event.keysym.sym;
+    const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+    return toggleFullscreen_ && (key == SDLK_F11 || (enter && (event.keysym.mod & KMOD_ALT) != 0));
+}
+
 void SdlEventDispatcher::handleKeyDown(const SDL_KeyboardEvent& event) {
     if (event.repeat != 0) {
+        return;
+    }
+    if (isFullscreenToggle(event)) {
+        errors_.run([&] { toggleFullscreen_(); });
         return;
     }
     const int code = keyCodeFromSdl(event.keysym.sym);

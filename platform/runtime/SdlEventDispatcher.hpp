@@ -6,6 +6,7 @@
 
 #include <SDL_events.h>
 
+#include <functional>
 #include <map>
 
 namespace platform {
@@ -26,6 +27,11 @@ public:
 
     void dispatch(const SDL_Event& event);
 
+    // F11 and Alt+Enter go here instead of to the delegate.
+    void setOnToggleFullscreen(std::function<void()> toggle) {
+        toggleFullscreen_ = std::move(toggle);
+    }
+
     bool active() const { return active_; }
     // Set by a quit event, app termination or an unprevented back key.
     bool quitRequested() const { return quitRequested_; }
@@ -38,6 +44,7 @@ public:
 private:
     void setActive(bool active);
     void handleWindowEvent(const SDL_WindowEvent& event);
+    bool isFullscreenToggle(const SDL_KeyboardEvent& event) const;
     void handleKeyDown(const SDL_KeyboardEvent& event);
     void sendKeyDown(int code);
     void handleMouseButton(const SDL_MouseButtonEvent& event, bool down);
@@ -57,6 +64,7 @@ private:
     bool quitRequested_ = false;
     bool mouseDown_ = false;
     std::map<SDL_FingerID, int> fingerIds_;
+    std::function<void()> toggleFullscreen_;
 };
 
 } // namespace platform

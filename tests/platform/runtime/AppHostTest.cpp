@@ -119,4 +119,48 @@ TEST_F(AppHostTest, RefitsTheStageWhenTheWindowChangesSize) {
     EXPECT_LE(top + startupArea.height * fit.scale(), fit.windowHeight() + 1e-9);
 }
 
+// F11 and Alt+Enter switch to the full screen and back; the window's own size is kept
+// for when it comes back, and the host says so after each switch.
+TEST_F(AppHostTest, F11AndAltEnterSwitchTheFullScreenAndKeepTheWindowSize) {
+    class KeyDelegate : public platform::AppDelegate {
+    public:
+        bool onKeyDown(int code) override {
+            keys.push_back(code);
+            return true;
+        }
+        std::vector<int> keys;
+    } delegate;
+    const auto push = [](SDL_Keycode key, Uint16 mod) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = key;
+        event.key.keysym.mod = mod;
+        SDL_PushEvent(&event);
+        event.type = SDL_KEYUP;
+        SDL_PushEvent(&event);
+    };
+    std::vector<bool> states;
+    platform::AppHost::Settings settings;
+    settings.windowWidth = 320;
+    settings.windowHeight = 200;
+    settings.onFullscreenToggled = [&] { states.push_back(host->isFullscreen()); };
+    host = AppHost::create(settings);
+    ASSERT_TRUE(host);
+    host->setFrameRate(0);
+    EXPECT_FALSE(host->isFullscreen());
+    EXPECT_EQ(host->windowedWidth(), 320);
+    EXPECT_EQ(host->windowedHeight(), 200);
+    push(SDLK_F11, KMOD_NONE);
+    host->timers().startTimer(30, [&] { push(SDLK_RETURN, KMOD_LALT); });
+    host->timers().startTimer(60, [&] { push(SDLK_RETURN, KMOD_NONE); });
+    host->timers().startTimer(90, [&] { host->quit(); });
+    host->run(delegate);
+    EXPECT_EQ(states, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(host->isFullscreen());
+    EXPECT_EQ(host->windowedWidth(), 320);
+    EXPECT_EQ(host->windowedHeight(), 200);
+    // Only the plain Enter reached the app.
+    EXPECT_EQ(delegate.keys, (std::vector<int>{13}));
+}
+
 } // namespace

@@ -132,6 +132,42 @@ TEST_F(SdlEventDispatcherTest, BackKeyQuitsUnlessPrevented) {
               (std::vector<std::string>{"down 16777238", "down 32", "down 16777238", "exiting"}));
 }
 
+// F11 and Alt+Enter switch the full screen and reach nothing else; without a switch they
+// are ordinary keys.
+TEST_F(SdlEventDispatcherTest, F11AndAltEnterSwitchTheFullScreen) {
+    struct Press {
+        SDL_Keycode key;
+        Uint16 mod;
+        bool toggles;
+    };
+    const Press presses[] = {{SDLK_F11, KMOD_NONE, true},      {SDLK_F11, KMOD_LSHIFT, true},
+                             {SDLK_RETURN, KMOD_LALT, true},   {SDLK_RETURN, KMOD_RALT, true},
+                             {SDLK_KP_ENTER, KMOD_LALT, true}, {SDLK_RETURN, KMOD_NONE, false},
+                             {SDLK_RETURN, KMOD_LCTRL, false}, {SDLK_SPACE, KMOD_LALT, false}};
+    int toggles = 0;
+    dispatcher.setOnToggleFullscreen([&] { ++toggles; });
+    for (const Press& p : presses) {
+        SCOPED_TRACE(SDL_GetKeyName(p.key) + std::string(" ") + std::to_string(p.mod));
+        delegate.log.clear();
+        toggles = 0;
+        SDL_Event down = keyEvent(SDL_KEYDOWN, p.key);
+        down.key.keysym.mod = p.mod;
+        SDL_Event up = keyEvent(SDL_KEYUP, p.key);
+        up.key.keysym.mod = p.mod;
+        dispatcher.dispatch(down);
+        dispatcher.dispatch(keyEvent(SDL_KEYDOWN, p.key, 1)); // held: one switch
+        dispatcher.dispatch(up);
+        EXPECT_EQ(toggles, p.toggles ? 1 : 0);
+        EXPECT_EQ(delegate.log.empty(), p.toggles);
+    }
+    dispatcher.setOnToggleFullscreen({});
+    delegate.log.clear();
+    SDL_Event altEnter = keyEvent(SDL_KEYDOWN, SDLK_RETURN);
+    altEnter.key.keysym.mod = KMOD_LALT;
+    dispatcher.dispatch(altEnter);
+    EXPECT_EQ(delegate.log, (std::vector<std::string>{"down 13"}));
+}
+
 // The mouse's back button is the back key, with its default; it is never a touch.
 TEST_F(SdlEventDispatcherTest, MouseBackButtonIsTheBackKey) {
     delegate.preventKeys = true;

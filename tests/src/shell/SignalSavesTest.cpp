@@ -3,6 +3,7 @@
 // signal reaches a real launch and nothing of this runner.
 #include "platform/serial/Amf3Decoder.hpp"
 #include "profile/ProfileCodec.hpp"
+#include "support/ChildProcess.hpp"
 #include "support/TempDirectory.hpp"
 
 #include <gtest/gtest.h>
@@ -11,15 +12,9 @@
 #include <csignal>
 #include <fstream>
 #include <iterator>
-#include <optional>
-#include <poll.h>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace game {
 namespace {
@@ -35,85 +30,6 @@ struct Ending {
 void PrintTo(const Ending& ending, std::ostream* out) {
     *out << ending.name;
 }
-
-// The game in a child process, its output on a pipe.
-class ChildLaunch {
-public:
-    explicit ChildLaunch(const std::filesystem::path& storage) {
-        int fds[2];
-        if (::pipe(fds) != 0) {
-            return;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        const std::string root = ASSET_ROOT.string();
-        const std::string folder = storage.string();
-        char* argv[] = {const_cast<char*>(CHILD), const_cast<char*>(root.c_str()),
-                        const_cast<char*>(folder.c_str()), nullptr};
-        if (posix_spawn(&pid_, CHILD, &actions, nullptr, argv, environ) != 0) {
-            pid_ = -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(fds[1]);
-        out_ = fds[0];
-    }
-    ~ChildLaunch() {
-        if (pid_ > 0 && !exited_) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-        if (out_ >= 0) {
-            ::close(out_);
-        }
-    }
-    ChildLaunch(const ChildLaunch&) = delete;
-    ChildLaunch& operator=(const ChildLaunch&) = delete;
-
-    bool started() const { return pid_ > 0; }
-    pid_t pid() const { return pid_; }
-
-    // The child's first line, or none when it ends or says nothing for `timeout`.
-    std::optional<std::string> readLine(std::chrono::milliseconds timeout) {
-        std::string line;
-        const auto until = std::chrono::steady_clock::now() + timeout;
-        while (std::chrono::steady_clock::now() < until) {
-            pollfd fd{out_, POLLIN, 0};
-            if (::poll(&fd, 1, 50) <= 0) {
-                continue;
-            }
-            char c = 0;
-            if (::read(out_, &c, 1) != 1) {
-                return std::nullopt;
-            }
-            if (c == '\n') {
-                return line;
-            }
-            line += c;
-        }
-        return std::nullopt;
-    }
-
-    // The wait status once the child has ended, or none after `timeout`.
-    std::optional<int> waitForExit(std::chrono::milliseconds timeout) {
-        const auto until = std::chrono::steady_clock::now() + timeout;
-        while (std::chrono::steady_clock::now() < until) {
-            int status = 0;
-            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-                exited_ = true;
-                return status;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return std::nullopt;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int out_ = -1;
-    bool exited_ = false;
-};
 
 // The stored coins, or -1 without a readable file.
 int storedCoins(const std::filesystem::path& storage) {
@@ -138,7 +54,7 @@ protected:
 };
 
 TEST_P(SignalSaves, AChange80MsBeforeTheSignalIsOnDisk) {
-    ChildLaunch child(storage.path());
+    testsupport::ChildProcess child({CHILD, ASSET_ROOT.string(), storage.path().string()});
     ASSERT_TRUE(child.started()) << CHILD;
     const auto changed = child.readLine(std::chrono::seconds(60));
     if (!changed) {
