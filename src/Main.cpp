@@ -214,15 +214,16 @@ bool Main::onKeyDown(int keyCode) {
     return false;
 }
 
+bool Main::playRuns() {
+    return Application::isGameActive &&
+           std::dynamic_pointer_cast<GameScene>(MainScene::currentScene()) != nullptr;
+}
+
 int Main::deviceKeyFor(int keyCode) {
     if (keyCode != platform::KeyCodes::ESCAPE) {
         return keyCode;
     }
-    // From the launch until the tally, pause panel and helps included; the continue offer
-    // comes after the pet's end.
-    const bool playRuns = Application::isGameActive &&
-                          std::dynamic_pointer_cast<GameScene>(MainScene::currentScene());
-    return playRuns ? keyCode : platform::KeyCodes::BACK;
+    return playRuns() ? keyCode : platform::KeyCodes::BACK;
 }
 
 void Main::onUnCaughtError(const platform::UncaughtError& error) {

@@ -72,6 +72,9 @@ public:
     // The key a desktop key stands for: Escape is the device's back key wherever no play
     // runs (in a play it pauses and resumes).
     static int deviceKeyFor(int keyCode);
+    // From a play's launch until its tally, pause panel and helps included; the continue
+    // offer comes after the pet's end.
+    static bool playRuns();
     void onUnCaughtError(const platform::UncaughtError& error);
 
     std::shared_ptr<platform::CrashReporter> crashReporter;

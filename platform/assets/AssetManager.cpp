@@ -743,6 +743,17 @@ void AssetManager::removeTexture(std::string_view name) {
     }
 }
 
+void AssetManager::removePictures() {
+    // Moved out first: destroying textures may call back into the store.
+    auto atlases = std::move(atlases_);
+    auto textures = std::move(textures_);
+    auto fonts = std::move(fonts_);
+    atlases_.clear();
+    textures_.clear();
+    fonts_.clear();
+    optionsByName_.clear();
+}
+
 void AssetManager::copyFrom(const AssetManager& other) {
     if (&other == this) {
         return;

@@ -142,6 +142,9 @@ public:
                               std::shared_ptr<const TimelineAnimationData> data);
     void removeTextureAtlas(std::string_view name);
     void removeTexture(std::string_view name);
+    // Drops every atlas, texture and font and keeps the sounds and timelines: what a set of
+    // pictures at another scale replaces whole.
+    void removePictures();
 
     // Adds everything `other` holds, sharing (not copying) the textures.
     void copyFrom(const AssetManager& other);

@@ -43,6 +43,11 @@ public:
     const Area& shownArea() const { return shown_; }
     // Texture-set scale: 2 on windows wider than 1200 pixels, else 1.
     int scaleResolution() const { return windowWidth_ > 1200 ? 2 : 1; }
+    // The set that keeps every picture within 1.25 times its art (1.2 pixels a unit at
+    // scale 1): 2 where the whole stage is drawn more than 1200 pixels wide. The same as
+    // scaleResolution for a window of the stage's shape or wider; what a resized window
+    // takes.
+    int sharpScaleResolution() const { return scale_ * stageWidth_ > 1200 ? 2 : 1; }
 
     double toStageX(double windowX) const { return (windowX - viewportLeft()) / scale_; }
     double toStageY(double windowY) const { return (windowY - viewportTop()) / scale_; }

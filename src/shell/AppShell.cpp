@@ -4,6 +4,7 @@
 #include "GameAudio.hpp"
 #include "constants/ApplicationConstants.hpp"
 #include "constants/FontNames.hpp"
+#include "data/GameObjectPool.hpp"
 #include "global/ExitApplication.hpp"
 #include "global/GlobalServices.hpp"
 #include "global/TextureLookup.hpp"
@@ -83,8 +84,17 @@ AppShell::AppShell(Host host)
     p.stopRendering = [this] { rendering_ = false; };
     p.clearAndPresent = host_.clearAndPresent;
     const MenuHooksPtr menuHooks = MenuWiring::makeMenuHooks();
-    p.scenes = makeSceneFactories(host_.renderer, dirs.applicationDirectory(), *host_.timers,
-                                  menuHooks, MenuWiring::makePlayShellHooks(menuHooks));
+    scaleSwitch_ = std::make_unique<TextureScaleSwitch>(TextureScaleSwitch::Setup{
+        host_.renderer, dirs.applicationDirectory(), mainAssets_,
+        [this] { return main_ && main_->isStarted() && !Main::playRuns(); },
+        [this] {
+            setupAssets();
+            // Pooled pieces keep the pictures they were made with.
+            GameObjectPool::reset();
+        }});
+    p.scenes = switchingScenes(makeSceneFactories(host_.renderer, dirs.applicationDirectory(),
+                                                  *host_.timers, menuHooks,
+                                                  MenuWiring::makePlayShellHooks(menuHooks)));
     p.settings = settings;
     p.services.interstitial = std::make_shared<platform::LocalInterstitialAdNetwork>();
     p.services.video = std::make_shared<platform::LocalVideoAdNetwork>();
@@ -115,8 +125,20 @@ AppShell::AppShell(Host host)
     main_->onContextCreated();
 }
 
+MainScene::Factories AppShell::switchingScenes(MainScene::Factories factories) {
+    for (MainScene::SceneFactory* factory :
+         {&factories.mainMenu, &factories.loading, &factories.game}) {
+        *factory = [this, make = std::move(*factory)] {
+            scaleSwitch_->beforeSceneChange();
+            return make();
+        };
+    }
+    return factories;
+}
+
 AppShell::~AppShell() {
     main_.reset();
+    scaleSwitch_.reset();
     stage_->dispose();
     if (host_.errors) {
         host_.errors->setHandler({});
@@ -156,6 +178,7 @@ void AppShell::onFrame(double elapsedSeconds) {
     if (profileWriter_) {
         profileWriter_->drainCompletions();
     }
+    scaleSwitch_->advance();
     if (rendering_) {
         stage_->clock().advanceTime(elapsedSeconds);
     }
@@ -222,6 +245,7 @@ void AppShell::onResize(const platform::StageFit& fit) {
     if (localVideo_) {
         localVideo_->fitVideoToWindow();
     }
+    scaleSwitch_->onResize(fit);
     // The screens were laid out for the area shown at start-up; a window of another shape
     // shows that area whole with bars, and nothing is drawn or touched in the bars.
     const auto& shown = fit.shownArea();

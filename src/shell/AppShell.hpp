@@ -15,6 +15,7 @@
 #include "platform/runtime/UrlOpener.hpp"
 #include "platform/services/LocalRewardedVideoMediation.hpp"
 #include "platform/storage/AtomicFileWriter.hpp"
+#include "shell/TextureScaleSwitch.hpp"
 
 #include <functional>
 #include <memory>
@@ -60,10 +61,13 @@ public:
     const std::shared_ptr<platform::LocalRewardedVideoMediation>& localVideo() const {
         return localVideo_;
     }
+    const TextureScaleSwitch& scaleSwitch() const { return *scaleSwitch_; }
 
 private:
     std::shared_ptr<platform::Sound> findSound(const std::string& name);
     void setupAssets();
+    // Each scene is built after the switch of texture sets has had its say.
+    MainScene::Factories switchingScenes(MainScene::Factories factories);
     void collectAfterWarmUp();
 
     Host host_;
@@ -75,6 +79,7 @@ private:
     std::shared_ptr<AssetManagerLoader> mainLoader_;
     std::shared_ptr<platform::AtomicFileWriter> profileWriter_;
     std::shared_ptr<platform::LocalRewardedVideoMediation> localVideo_;
+    std::unique_ptr<TextureScaleSwitch> scaleSwitch_;
     std::unique_ptr<Main> main_;
     bool rendering_ = false;
     std::int64_t framesRendered_ = 0;

@@ -704,6 +704,29 @@ TEST_F(AssetManagerTest, CopyFromSharesEverything) {
     EXPECT_TRUE(assets.createTimelineAnimation("CannonRise"));
 }
 
+// Another scale's pictures replace these whole: nothing of the old set stays to be found
+// first, and the sounds and timelines stay.
+TEST_F(AssetManagerTest, RemovingThePicturesKeepsTheSoundsAndTimelines) {
+    writeGoodSet("set");
+    root.write("set/boom.wav", makeWav());
+    root.write("set/Rise.json", TIMELINE);
+    root.write("fonts/basic.fnt", makeTextFont("Darorizu Basic", "basic.png"));
+    root.write("fonts/basic.png", makePng(16, 16));
+    assets.enqueueDirectory("set");
+    assets.enqueueDirectory("fonts");
+    load(assets);
+    ASSERT_TRUE(assets.getBitmapFont("Darorizu Basic"));
+    assets.addTexture("loose", renderer->createTexture(1, 1, nullptr));
+    assets.removePictures();
+    EXPECT_TRUE(assets.getTextureAtlasNames().empty());
+    EXPECT_TRUE(assets.getTextureNames().empty());
+    EXPECT_FALSE(assets.getTexture("logo"));
+    EXPECT_TRUE(assets.getBitmapFontNames().empty());
+    EXPECT_FALSE(assets.textureOptionsOf("main"));
+    EXPECT_TRUE(assets.getSoundData("boom"));
+    EXPECT_TRUE(assets.createTimelineAnimation("CannonRise"));
+}
+
 TEST_F(AssetManagerTest, AFrameClockCanDriveTheLoad) {
     writeGoodSet("set");
     auto store = std::make_shared<AssetManager>(renderer, root.path());

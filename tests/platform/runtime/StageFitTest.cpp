@@ -110,6 +110,37 @@ TEST(StageFit, AKeptAreaShowsWholeAndCentredInAnyWindow) {
     }
 }
 
+// A resized window takes the set that keeps every picture within 1.25 times its art: scale
+// 2 once the stage is drawn more than 1200 pixels wide, whatever the window's shape.
+TEST(StageFit, AResizedWindowTakesTheSetThatKeepsPicturesSharp) {
+    struct Case {
+        double width, height;
+        StageFit::Area shown;
+        int scaleResolution;
+    };
+    const StageFit::Area whole{0, 0, 800, 500};
+    const StageFit::Area tall{400 - 1024 / 3.072, 0, 1024 / 1.536, 500}; // laid out for 4:3
+    const Case cases[] = {
+        {800, 500, whole, 1},  {1920, 1200, whole, 2}, {1200, 750, whole, 1},
+        {1201, 751, whole, 2}, {1200, 1200, whole, 1}, {2000, 760, whole, 2},
+        {1000, 1000, tall, 1}, {1024, 768, tall, 2},   {1000, 750, tall, 1},
+        {1280, 400, whole, 1},
+    };
+    for (const Case& c : cases) {
+        const StageFit fit = StageFit::keeping(c.width, c.height, c.shown);
+        EXPECT_EQ(fit.sharpScaleResolution(), c.scaleResolution) << c.width << "x" << c.height;
+        // Scale-1 art is never drawn more than 1.25 times its size.
+        if (fit.sharpScaleResolution() == 1) {
+            EXPECT_LE(fit.scale() / 1.2, 1.25 + 1e-12) << c.width << "x" << c.height;
+        }
+    }
+    // For a window of the stage's shape or wider, the same choice as at start-up.
+    for (const double width : {800.0, 1200.0, 1201.0, 1920.0, 2560.0}) {
+        const StageFit fit(width, width / 1.6);
+        EXPECT_EQ(fit.sharpScaleResolution(), fit.scaleResolution()) << width;
+    }
+}
+
 TEST(StageFit, DegenerateWindowSizeStaysFinite) {
     const StageFit fit(0, 0);
     EXPECT_GT(fit.scale(), 0);

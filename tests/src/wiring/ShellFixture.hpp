@@ -51,7 +51,7 @@ protected:
         host.audio = audio;
         host.urlOpener = std::make_shared<platform::RecordingUrlOpener>();
         host.directories = &directories;
-        host.stageFit = platform::StageFit(960, 540);
+        host.stageFit = windowFit;
         host.quit = [this] { ++quits; };
         shell = std::make_unique<game::AppShell>(std::move(host));
     }
@@ -116,6 +116,8 @@ protected:
     std::shared_ptr<platform::RecordingAudioOutput> audio =
         std::make_shared<platform::RecordingAudioOutput>();
     std::unique_ptr<game::AppShell> shell;
+    // The window a launch opens; set before SetUp to launch another.
+    platform::StageFit windowFit{960, 540};
     // Times the app asked to quit.
     int quits = 0;
 };
