@@ -335,5 +335,18 @@ TEST_F(DesktopBackTest, OnTheMainMenuEscapeClosesTheSettingsThenQuits) {
     EXPECT_EQ(quits, 1);
 }
 
+// However the main menu was reached, Home included, the back key there quits.
+TEST_F(DesktopBackTest, AfterHomeTheBackKeyOnTheMainMenuStillQuits) {
+    for (const WayCase& w : {WAYS[0], WAYS[1], WAYS[2]}) {
+        SCOPED_TRACE(w.name);
+        toPlanets();
+        key(SDLK_HOME);
+        ASSERT_TRUE(runUntil([&] { return current<MainMenuScene>() != nullptr; }, 10));
+        const int before = quits;
+        leave(w.way);
+        EXPECT_EQ(quits, before + 1);
+    }
+}
+
 } // namespace
 } // namespace game
