@@ -10,12 +10,11 @@
 #include "shell/AppShell.hpp"
 
 #include "Application.hpp"
-#include "platform/render/NullRenderer.hpp"
 #include "platform/runtime/AppHost.hpp"
-#include "platform/runtime/RecordingUrlOpener.hpp"
 #include "platform/runtime/ScriptedAlertService.hpp"
 #include "scenes/MainMenuScene.hpp"
 #include "scenes/MainScene.hpp"
+#include "support/HostedShell.hpp"
 
 #include <SDL.h>
 
@@ -38,17 +37,7 @@ int main(int argc, char** argv) {
     platform::ScriptedAlertService alerts;
     bool gaveUp = false;
     {
-        game::AppShell::Host shellHost;
-        shellHost.timers = &host->timers();
-        shellHost.alerts = &alerts;
-        shellHost.errors = &host->errors();
-        shellHost.renderer = std::make_shared<platform::NullRenderer>();
-        shellHost.urlOpener = std::make_shared<platform::RecordingUrlOpener>();
-        shellHost.directories = &directories;
-        shellHost.stageFit = host->stageFit();
-        shellHost.setFrameRate = [&host](double fps) { host->setFrameRate(fps); };
-        shellHost.quit = [&host] { host->quit(); };
-        game::AppShell shell(std::move(shellHost));
+        game::AppShell shell(testsupport::shellOnHost(*host, directories, alerts));
         std::function<void()> poll = [&] {
             if (!std::dynamic_pointer_cast<game::MainMenuScene>(game::MainScene::currentScene())) {
                 host->timers().startTimer(10, poll);

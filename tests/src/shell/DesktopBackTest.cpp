@@ -17,6 +17,7 @@
 #include "menu/widgets/ShopButton.hpp"
 #include "messages/InstructionsContinueGameMessage.hpp"
 #include "platform/runtime/SdlEventDispatcher.hpp"
+#include "support/StageSearch.hpp"
 
 #include <SDL_events.h>
 
@@ -84,24 +85,7 @@ protected:
 
     // The back control drawn last, where a player sees one; none when none shows.
     std::shared_ptr<BackControl> shownBackControl() {
-        std::shared_ptr<BackControl> found;
-        const std::function<void(const platform::DisplayObjectContainer&)> walk =
-            [&](const platform::DisplayObjectContainer& container) {
-                for (const auto& child : container.children()) {
-                    if (!child->visible()) {
-                        continue;
-                    }
-                    if (auto control = std::dynamic_pointer_cast<BackControl>(child)) {
-                        found = control;
-                    } else if (auto inner =
-                                   std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
-                                       child)) {
-                        walk(*inner);
-                    }
-                }
-            };
-        walk(*shell->stage());
-        return found;
+        return testsupport::lastUnder<BackControl>(*shell->stage(), true);
     }
 
     void leave(Way way) {
@@ -135,21 +119,7 @@ protected:
         return loading ? loading->prepareGameScreen() : nullptr;
     }
     template <class T> std::shared_ptr<T> onStage() {
-        std::shared_ptr<T> found;
-        const std::function<void(const platform::DisplayObjectContainer&)> walk =
-            [&](const platform::DisplayObjectContainer& container) {
-                for (const auto& child : container.children()) {
-                    if (auto typed = std::dynamic_pointer_cast<T>(child)) {
-                        found = typed;
-                    } else if (auto inner =
-                                   std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
-                                       child)) {
-                        walk(*inner);
-                    }
-                }
-            };
-        walk(*shell->stage());
-        return found;
+        return testsupport::lastUnder<T>(*shell->stage());
     }
 
     // The planet selection, from the main menu's Play.

@@ -4,14 +4,12 @@
 #include "shell/AppShell.hpp"
 
 #include "Application.hpp"
-#include "platform/render/NullRenderer.hpp"
 #include "platform/runtime/AppHost.hpp"
-#include "platform/runtime/RecordingUrlOpener.hpp"
 #include "platform/runtime/ScriptedAlertService.hpp"
-#include "platform/serial/Amf3Decoder.hpp"
-#include "profile/ProfileCodec.hpp"
 #include "scenes/MainMenuScene.hpp"
 #include "scenes/MainScene.hpp"
+#include "support/HostedShell.hpp"
+#include "support/StoredProfile.hpp"
 #include "support/TempDirectory.hpp"
 #include "utils/NavigationStack.hpp"
 
@@ -19,9 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 namespace game {
 namespace {
@@ -78,17 +74,7 @@ protected:
             return false;
         }
         platform::ScriptedAlertService alerts;
-        AppShell::Host shellHost;
-        shellHost.timers = &host->timers();
-        shellHost.alerts = &alerts;
-        shellHost.errors = &host->errors();
-        shellHost.renderer = std::make_shared<platform::NullRenderer>();
-        shellHost.urlOpener = std::make_shared<platform::RecordingUrlOpener>();
-        shellHost.directories = &directories;
-        shellHost.stageFit = host->stageFit();
-        shellHost.setFrameRate = [&host](double fps) { host->setFrameRate(fps); };
-        shellHost.quit = [&host] { host->quit(); };
-        AppShell shell(std::move(shellHost));
+        AppShell shell(testsupport::shellOnHost(*host, directories, alerts));
         std::function<void()> poll = [&] {
             if (std::dynamic_pointer_cast<MainMenuScene>(MainScene::currentScene())) {
                 onMenu(*host);
@@ -107,17 +93,7 @@ protected:
         return true;
     }
 
-    // The stored coins, or -1 without a readable file.
-    int readProfile() {
-        std::ifstream in(storage.path() / "playerdata.bin", std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-        platform::ClassAliasRegistry aliases;
-        ProfileCodec::registerAliases(aliases);
-        auto decoded = platform::Amf3Decoder(&aliases).decode(bytes);
-        auto object = decoded.ok() ? decoded.value.asObject() : nullptr;
-        const auto* coins = object ? object->find("total_coins") : nullptr;
-        return coins && coins->asInteger() ? static_cast<int>(*coins->asInteger()) : -1;
-    }
+    int readProfile() { return testsupport::storedCoins(storage.path()); }
 
     testsupport::TempDirectory storage;
     platform::AppDirectories directories{ASSET_ROOT, storage.path()};

@@ -1,17 +1,14 @@
 // Each signal that asks the process to end, 80 ms after a change: the change is on disk
 // when the process has gone. The game runs as a process of its own (tests/child), so the
 // signal reaches a real launch and nothing of this runner.
-#include "platform/serial/Amf3Decoder.hpp"
-#include "profile/ProfileCodec.hpp"
 #include "support/ChildProcess.hpp"
+#include "support/StoredProfile.hpp"
 #include "support/TempDirectory.hpp"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -29,18 +26,6 @@ struct Ending {
 
 void PrintTo(const Ending& ending, std::ostream* out) {
     *out << ending.name;
-}
-
-// The stored coins, or -1 without a readable file.
-int storedCoins(const std::filesystem::path& storage) {
-    std::ifstream in(storage / "playerdata.bin", std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    platform::ClassAliasRegistry aliases;
-    ProfileCodec::registerAliases(aliases);
-    auto decoded = platform::Amf3Decoder(&aliases).decode(bytes);
-    auto object = decoded.ok() ? decoded.value.asObject() : nullptr;
-    const auto* coins = object ? object->find("total_coins") : nullptr;
-    return coins && coins->asInteger() ? static_cast<int>(*coins->asInteger()) : -1;
 }
 
 class SignalSaves : public ::testing::TestWithParam<Ending> {
@@ -67,14 +52,14 @@ TEST_P(SignalSaves, AChange80MsBeforeTheSignalIsOnDisk) {
     const int coins = std::stoi(*changed);
     std::this_thread::sleep_for(std::chrono::milliseconds(80));
     // The deferred save is not due for another 400 ms: only the way out can have written it.
-    ASSERT_NE(storedCoins(storage.path()), coins);
+    ASSERT_NE(testsupport::storedCoins(storage.path()), coins);
     ASSERT_EQ(::kill(child.pid(), GetParam().signal), 0);
     const auto status = child.waitForExit(std::chrono::seconds(30));
     ASSERT_TRUE(status) << "the child did not end";
     ASSERT_FALSE(WIFSIGNALED(*status)) << "ended by signal " << WTERMSIG(*status);
     EXPECT_TRUE(WIFEXITED(*status));
     EXPECT_EQ(WEXITSTATUS(*status), 0);
-    EXPECT_EQ(storedCoins(storage.path()), coins);
+    EXPECT_EQ(testsupport::storedCoins(storage.path()), coins);
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySignal, SignalSaves,

@@ -11,6 +11,7 @@
 #include "menu/postplay/PostGameScreen.hpp"
 #include "platform/display/FontRegistry.hpp"
 #include "platform/runtime/KeyCodes.hpp"
+#include "support/StageSearch.hpp"
 
 #include <functional>
 
@@ -39,26 +40,10 @@ protected:
         ASSERT_TRUE(font);
         EXPECT_DOUBLE_EQ(font->texture()->scale(), pixels) << "font";
     }
-    // The first image of a texture drawn on the stage, or none.
-    std::shared_ptr<platform::Texture> firstTextureOnStage() {
-        std::shared_ptr<platform::Texture> found;
-        const std::function<void(const platform::DisplayObjectContainer&)> walk =
-            [&](const platform::DisplayObjectContainer& container) {
-                for (const auto& child : container.children()) {
-                    if (found) {
-                        return;
-                    }
-                    if (auto image = std::dynamic_pointer_cast<platform::Image>(child)) {
-                        found = image->texture();
-                    } else if (auto inner =
-                                   std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
-                                       child)) {
-                        walk(*inner);
-                    }
-                }
-            };
-        walk(*shell->stage());
-        return found;
+    // The texture of a picture drawn on the stage, or none.
+    std::shared_ptr<platform::Texture> textureOnStage() {
+        const auto image = testsupport::lastUnder<platform::Image>(*shell->stage(), true);
+        return image ? image->texture() : nullptr;
     }
     void resize(int width, int height) {
         shell->onResize(platform::StageFit::keeping(width, height, windowFit.shownArea()));
@@ -110,7 +95,7 @@ TEST_F(TextureScaleSwitchTest, GrownTo1920x1200TheNextSceneDrawsScale2AndShrunkB
     ASSERT_TRUE(runUntil([&] { return current<MainMenuScene>() != nullptr; }, 120));
     EXPECT_EQ(shell->scaleSwitch().pendingScale(), 0);
     expectPicturesAt(2);
-    const auto shown = firstTextureOnStage();
+    const auto shown = textureOnStage();
     ASSERT_TRUE(shown);
     EXPECT_DOUBLE_EQ(shown->scale(), 2.4);
 
@@ -122,7 +107,7 @@ TEST_F(TextureScaleSwitchTest, GrownTo1920x1200TheNextSceneDrawsScale2AndShrunkB
     expectPicturesAt(1);
     ASSERT_TRUE(runUntil([&] { return current<GameLoadingScene>() != nullptr; }, 10));
     runFrames(60);
-    const auto loadingShown = firstTextureOnStage();
+    const auto loadingShown = textureOnStage();
     ASSERT_TRUE(loadingShown);
     EXPECT_DOUBLE_EQ(loadingShown->scale(), 1.2);
 }
