@@ -352,7 +352,7 @@ void Game::onTouch(platform::Event& event) {
     const auto phase = touchEvent->touches().front()->phase();
     if (phase == platform::TouchPhase::Began)
         onTouchPhase(true);
-    else if (phase == platform::TouchPhase::Ended)
+    else if (phase == platform::TouchPhase::Ended || phase == platform::TouchPhase::Cancelled)
         onTouchPhase(false);
 }
 
