@@ -226,6 +226,7 @@ void Game::resume() {
 
 void Game::stop() {
     pause();
+    stopped_ = true;
     // A stopped play is over or being left: a respawn still waiting must not bring it back.
     if (respawnTimer_ && timers)
         timers->cancelTimer(respawnTimer_);
