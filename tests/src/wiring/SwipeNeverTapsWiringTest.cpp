@@ -14,6 +14,7 @@
 #include "menu/shop/ShopMenu.hpp"
 #include "messages/InstructionsMessageContainer.hpp"
 #include "platform/runtime/KeyCodes.hpp"
+#include "support/PlayerHoldings.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -28,30 +29,7 @@ using platform::TouchPhase;
 
 constexpr int FINGER = 1;
 
-// What a purchase, a choice or a reward would change.
-struct Holdings {
-    int coins = 0;
-    int paws = 0;
-    std::vector<bool> petsOwned;
-    std::vector<int> hatsWorn;
-    std::vector<int> hatsOwned;
-    unsigned subLevel = 0;
-
-    static Holdings now() {
-        Holdings h;
-        h.coins = Application::total_coins;
-        h.paws = Application::total_paws;
-        for (const std::string& pet : Application::petsArray) {
-            const auto members = Application::petMembers(pet);
-            h.petsOwned.push_back(*members.owned);
-            h.hatsWorn.push_back(*members.hat);
-        }
-        h.hatsOwned.assign(Application::hat_ul.begin(), Application::hat_ul.end());
-        h.subLevel = Application::currentSubLevel;
-        return h;
-    }
-    bool operator==(const Holdings&) const = default;
-};
+using Holdings = testsupport::PlayerHoldings;
 
 // Swipes and list drags through the real shell on the generated art, the finger driven as
 // the platform drives it: they turn pages and scroll, and they never buy, choose or ask
@@ -181,7 +159,7 @@ TEST_F(SwipeNeverTapsWiringTest, SwipesOverThePetsTurnThePageAndBuyNothing) {
         const std::string selected = shop->currentPet;
         EXPECT_TRUE(swipe(button, row.dx, 0)) << "the finger was lifted beside the pets";
         EXPECT_EQ(pets.getPageIndex(), row.pageAfter) << "the page turns";
-        EXPECT_TRUE(Holdings::now() == before) << "the swipe bought something";
+        EXPECT_EQ(Holdings::now().differenceFrom(before), "") << "the swipe bought something";
         EXPECT_EQ(shop->currentPet, selected) << "the swipe chose a pet";
     }
 
@@ -220,7 +198,7 @@ TEST_F(SwipeNeverTapsWiringTest, SwipesOverTheHatsTurnThePageAndBuyNothing) {
         const Holdings before = Holdings::now();
         swipe(button, row.dx, 0);
         EXPECT_EQ(hats.getPageIndex(), row.pageAfter) << "the page turns";
-        EXPECT_TRUE(Holdings::now() == before) << "the swipe bought or put on a hat";
+        EXPECT_EQ(Holdings::now().differenceFrom(before), "") << "the swipe bought or put on a hat";
         EXPECT_EQ(find<game::InstructionsMessageContainer>(), nullptr)
             << "the swipe asked how to win a hat";
     }
@@ -270,7 +248,7 @@ TEST_F(SwipeNeverTapsWiringTest, DragsThatScrollTheSubQuestsChooseAndLaunchNothi
             furthest = std::max(furthest, std::abs(watch->y()));
         }
         EXPECT_GT(furthest, 1) << "the list scrolled";
-        EXPECT_TRUE(Holdings::now() == before) << "the drag chose a sub-level";
+        EXPECT_EQ(Holdings::now().differenceFrom(before), "") << "the drag chose a sub-level";
         EXPECT_EQ(prePlay()->subLevelSelectMenu(), screen) << "the drag launched the play";
     }
 
@@ -292,7 +270,7 @@ TEST_F(SwipeNeverTapsWiringTest, DragsThatScrollTheRewardsAskForNoVideo) {
         const Holdings before = Holdings::now();
         EXPECT_TRUE(swipe(earn, 0, dy, true));
         EXPECT_EQ(find<game::EarnCoinsContainer>(), nullptr) << "the drag asked for a video";
-        EXPECT_TRUE(Holdings::now() == before);
+        EXPECT_EQ(Holdings::now().differenceFrom(before), "");
     }
     tap(*earn);
     EXPECT_NE(find<game::EarnCoinsContainer>(), nullptr) << "a tap asks for a video";
