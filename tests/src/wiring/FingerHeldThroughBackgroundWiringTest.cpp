@@ -40,10 +40,6 @@ protected:
         runFrames(60);
     }
 
-    std::shared_ptr<game::PrepareGameScreen> prePlay() {
-        auto loading = current<game::GameLoadingScene>();
-        return loading ? loading->prepareGameScreen() : nullptr;
-    }
     // Home, as each case begins: a case the fault has sent elsewhere leaves the next one
     // its own start.
     std::shared_ptr<game::MainMenu> home() {
@@ -73,22 +69,6 @@ protected:
         }
         runFrames(120);
         return true;
-    }
-    template <typename T> std::shared_ptr<T> find() { return findUnder<T>(*shell->stage()); }
-    template <typename T>
-    static std::shared_ptr<T> findUnder(const platform::DisplayObjectContainer& c) {
-        for (int i = 0; i < c.numChildren(); ++i) {
-            const auto child = c.getChildAt(i);
-            if (auto hit = std::dynamic_pointer_cast<T>(child)) {
-                return hit;
-            }
-            if (auto inner = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child)) {
-                if (auto hit = findUnder<T>(*inner)) {
-                    return hit;
-                }
-            }
-        }
-        return nullptr;
     }
     Point middleOf(const platform::DisplayObject& object) const {
         const platform::Rectangle box = object.getBounds(shell->stage().get());

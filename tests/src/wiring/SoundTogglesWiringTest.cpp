@@ -51,21 +51,6 @@ protected:
         const auto panel = game::PauseMenu::showing();
         return panel ? panel->muteButton : nullptr;
     }
-    template <typename T>
-    static std::shared_ptr<T> findUnder(const platform::DisplayObjectContainer& c) {
-        for (int i = 0; i < c.numChildren(); ++i) {
-            const auto child = c.getChildAt(i);
-            if (auto hit = std::dynamic_pointer_cast<T>(child)) {
-                return hit;
-            }
-            if (auto inner = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child)) {
-                if (auto hit = findUnder<T>(*inner)) {
-                    return hit;
-                }
-            }
-        }
-        return nullptr;
-    }
     // The toggle shows what is true: its state, its picture and the volume agree.
     void expectShows(const game::SoundToggleButton& toggle, bool muted,
                      const std::string& mutedPicture, const std::string& onPicture) {

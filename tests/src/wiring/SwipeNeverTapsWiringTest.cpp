@@ -52,26 +52,6 @@ protected:
         runFrames(120);
     }
 
-    std::shared_ptr<game::PrepareGameScreen> prePlay() {
-        auto loading = current<game::GameLoadingScene>();
-        return loading ? loading->prepareGameScreen() : nullptr;
-    }
-    template <typename T> std::shared_ptr<T> find() { return findUnder<T>(*shell->stage()); }
-    template <typename T>
-    static std::shared_ptr<T> findUnder(const platform::DisplayObjectContainer& c) {
-        for (int i = 0; i < c.numChildren(); ++i) {
-            const auto child = c.getChildAt(i);
-            if (auto hit = std::dynamic_pointer_cast<T>(child)) {
-                return hit;
-            }
-            if (auto inner = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child)) {
-                if (auto hit = findUnder<T>(*inner)) {
-                    return hit;
-                }
-            }
-        }
-        return nullptr;
-    }
     std::shared_ptr<game::ShopMenu> openShop() {
         prePlay()->openShop();
         runFrames(120);
