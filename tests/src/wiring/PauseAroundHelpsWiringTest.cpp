@@ -190,6 +190,7 @@ TEST_F(PauseAroundHelpsWiringTest, LeavingTheAppAroundAHelpBringsThePlayBackUnde
                 ASSERT_TRUE(runUntil([&] { return Application::inPlay; }, 40));
             }
 
+            const int entries = game::NavigationStack::getLength();
             leaveAndComeBack();
             const bool helpStays = row.moment == Moment::HelpShown;
             ASSERT_EQ(panels().size(), 1u) << "one pause panel";
@@ -205,6 +206,9 @@ TEST_F(PauseAroundHelpsWiringTest, LeavingTheAppAroundAHelpBringsThePlayBackUnde
 
             press(platform::KeyCodes::ESCAPE);
             ASSERT_TRUE(runUntil([&] { return panels().empty(); }, 60));
+            // The panel's own entry went with it; a resume that lets the play run puts the
+            // pause handler back.
+            EXPECT_EQ(game::NavigationStack::getLength(), entries + (helpStays ? 0 : 1));
             if (helpStays) {
                 EXPECT_FALSE(playMoves(90)) << "the help no longer holds the play";
                 press(platform::KeyCodes::BACK);
@@ -299,6 +303,7 @@ TEST_F(PauseAroundHelpsWiringTest, LeavingTheAppAroundAContinueBringsThePlayBack
             ASSERT_TRUE(InPlayFlag::isResumePending());
         }
 
+        const int entries = game::NavigationStack::getLength();
         leaveAndComeBack();
         ASSERT_EQ(panels().size(), 1u) << "one pause panel";
         EXPECT_FALSE(Application::inPlay);
@@ -315,6 +320,8 @@ TEST_F(PauseAroundHelpsWiringTest, LeavingTheAppAroundAContinueBringsThePlayBack
 
         press(platform::KeyCodes::ESCAPE);
         ASSERT_TRUE(runUntil([&] { return panels().empty(); }, 60));
+        EXPECT_EQ(game::NavigationStack::getLength(),
+                  entries + (row.moment == Moment::OfferShown ? 0 : 1));
         if (row.moment == Moment::OfferShown) {
             EXPECT_FALSE(playMoves(30)) << "the offer no longer holds the play";
             EXPECT_LT(offer->getRemainTime(), remain) << "the offer counts down again";
