@@ -161,6 +161,11 @@ void PauseMenu::animateIn() {
 
 void PauseMenu::onExitStarted() {
     GameAudio::quietLoops(false);
+    // A help or the continue offer still up beneath keeps the play's loops quiet, as it
+    // did before the panel came over it.
+    if (PlayPauseHold::holders() > (holdsPause_ ? 1 : 0)) {
+        GameAudio::quietLoopsTutorial(true);
+    }
     dropBackGuard();
 }
 

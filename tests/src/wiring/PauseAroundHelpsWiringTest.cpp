@@ -1,6 +1,7 @@
 #include "ShellFixture.hpp"
 
 #include "Application.hpp"
+#include "GameAudio.hpp"
 #include "engine/Game.hpp"
 #include "engine/Hud.hpp"
 #include "global/InPlayFlag.hpp"
@@ -176,6 +177,8 @@ TEST_F(PauseAroundHelpsWiringTest, LeavingTheAppAroundAHelpBringsThePlayBackUnde
     for (const Help& which : HELPS) {
         for (const Case& row : moments) {
             SCOPED_TRACE(std::string(which.name) + ", " + row.name);
+            // The pet flies as the help comes up: its loop is the one to keep quiet.
+            ASSERT_TRUE(game::GameAudio::playSfxJetPack());
             which.show(*scene->game());
             runFrames(60);
             ASSERT_NE(help(), nullptr);
@@ -211,13 +214,17 @@ TEST_F(PauseAroundHelpsWiringTest, LeavingTheAppAroundAHelpBringsThePlayBackUnde
             EXPECT_EQ(game::NavigationStack::getLength(), entries + (helpStays ? 0 : 1));
             if (helpStays) {
                 EXPECT_FALSE(playMoves(90)) << "the help no longer holds the play";
+                EXPECT_EQ(game::GameAudio::jetPackTransform.volume, 0)
+                    << "the loops sound under the help";
                 press(platform::KeyCodes::BACK);
             }
             ASSERT_TRUE(runUntil(
                 [&] { return help() == nullptr && panels().empty() && Application::inPlay; }, 120));
+            EXPECT_GT(game::GameAudio::jetPackTransform.volume, 0) << "the loops stay quiet";
             EXPECT_TRUE(playMoves());
             EXPECT_TRUE(panels().empty());
             pauseAndResumeWithEscape();
+            game::GameAudio::stopSfxJetPack();
         }
     }
 }
