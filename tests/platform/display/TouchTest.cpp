@@ -117,11 +117,11 @@ protected:
     void listen(EventDispatcher& object, const std::string& who) {
         object.addEventListener(TouchEvent::TOUCH, [this, who](Event& e) {
             const auto& touch = static_cast<TouchEvent&>(e).touches().front();
-            log.push_back(who + ":" + phaseName(touch->phase()));
+            touchLog.push_back(who + ":" + phaseName(touch->phase()));
         });
     }
 
-    std::vector<std::string> log;
+    std::vector<std::string> touchLog;
 };
 
 TEST_F(TouchDispatchTest, TargetIsFixedAtBeganAndEventsBubbleToTheStage) {
@@ -211,18 +211,18 @@ TEST_F(TouchDispatchTest, CancelledTouchesEndWhereTheyAreAndAreForgotten) {
     stage->processTouch(1, TouchPhase::Began, 110, 110); // front
     stage->processTouch(2, TouchPhase::Began, 180, 180); // back
     stage->cancelTouches();
-    EXPECT_EQ(log, (std::vector<std::string>{"front:began", "back:began", "front:cancelled",
-                                             "back:cancelled"}));
+    EXPECT_EQ(touchLog, (std::vector<std::string>{"front:began", "back:began", "front:cancelled",
+                                                  "back:cancelled"}));
     EXPECT_TRUE(stage->touches().empty());
-    log.clear();
+    touchLog.clear();
     stage->processTouch(1, TouchPhase::Moved, 111, 111);
     stage->processTouch(1, TouchPhase::Ended, 111, 111);
     stage->processTouch(2, TouchPhase::Cancelled, 180, 180);
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(touchLog.empty());
 
     stage->processTouch(3, TouchPhase::Began, 110, 110);
     stage->processTouch(3, TouchPhase::Began, 180, 180);
-    EXPECT_EQ(log, (std::vector<std::string>{"front:began", "front:cancelled", "back:began"}));
+    EXPECT_EQ(touchLog, (std::vector<std::string>{"front:began", "front:cancelled", "back:began"}));
     ASSERT_EQ(stage->touches().size(), 1u);
     EXPECT_DOUBLE_EQ(stage->touches().front()->globalX(), 180);
 }
@@ -279,7 +279,7 @@ TEST_F(TouchDispatchTest, AClaimedTouchIsCancelledBelowTheClaimantAndGoesOnToIt)
             });
         }
         listen(*stage, "stage");
-        log.clear();
+        touchLog.clear();
         stage->processTouch(1, TouchPhase::Began, 110, 110);
         stage->processTouch(1, TouchPhase::Moved, 130, 110);
         ASSERT_TRUE(claimed);
@@ -288,7 +288,7 @@ TEST_F(TouchDispatchTest, AClaimedTouchIsCancelledBelowTheClaimantAndGoesOnToIt)
             << "the touch lives on after its claim";
         stage->processTouch(1, TouchPhase::Moved, 140, 110);
         stage->processTouch(1, TouchPhase::Ended, 140, 110);
-        EXPECT_EQ(log, row.expected);
+        EXPECT_EQ(touchLog, row.expected);
         EXPECT_TRUE(stage->touches().empty());
     }
 }
