@@ -1,6 +1,7 @@
 #include "HorizontalScrollDisplayContainer.hpp"
 
 #include "events/EventNames.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/display/TouchEvent.hpp"
 
 #include <cmath>
@@ -23,6 +24,11 @@ void HorizontalScrollDisplayContainer::onTouch(platform::Event& event) {
         const double dx = touch->globalX() - startPoint_.x;
         if (std::abs(dx) > SWIPE_DISTANCE) {
             startPoint_ = {touch->globalX(), touch->globalY()};
+            // A swipe is never also a tap on the button it began on, which the page may
+            // bring back under the finger.
+            if (auto* root = stage()) {
+                root->claimTouch(*touch, shared_from_this());
+            }
             dispatchEventWith(dx < 0 ? EventNames::SWIPE_LEFT : EventNames::SWIPE_RIGHT);
         }
     }

@@ -10,7 +10,8 @@ class Event;
 namespace game {
 
 // Turns horizontal drags over it into swipes: every stretch of more than 80 units that
-// a finger covers dispatches "swipte_left" or "swipte_right" on the container.
+// a finger covers dispatches "swipte_left" or "swipte_right" on the container. The first
+// swipe of a touch takes the touch over, so the buttons under it see it cancelled.
 class HorizontalScrollDisplayContainer : public platform::DisplayObjectContainer {
 public:
     static constexpr double SWIPE_DISTANCE = 80;

@@ -34,6 +34,8 @@ public:
         stopsPropagation_ = true;
         stopsImmediately_ = true;
     }
+    // Bubbling stops below `ancestor`: neither it nor anything above it hears the event.
+    void setBubblingEndsBelow(const EventDispatcher* ancestor) { endsBelow_ = ancestor; }
     void preventDefault() { defaultPrevented_ = true; }
     bool isDefaultPrevented() const { return defaultPrevented_; }
 
@@ -45,6 +47,7 @@ private:
     std::any data_;
     EventDispatcher* target_ = nullptr;
     EventDispatcher* currentTarget_ = nullptr;
+    const EventDispatcher* endsBelow_ = nullptr;
     bool stopsPropagation_ = false;
     bool stopsImmediately_ = false;
     bool defaultPrevented_ = false;

@@ -137,7 +137,8 @@ bool EventDispatcher::dispatchEvent(Event& event) {
     std::vector<EventDispatcher*> chain{this};
     std::vector<std::shared_ptr<const void>> holds{keepAlive()};
     if (event.bubbles()) {
-        for (EventDispatcher* p = bubbleParent(); p != nullptr; p = p->bubbleParent()) {
+        for (EventDispatcher* p = bubbleParent(); p != nullptr && p != event.endsBelow_;
+             p = p->bubbleParent()) {
             chain.push_back(p);
             holds.push_back(p->keepAlive());
         }

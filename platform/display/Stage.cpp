@@ -35,7 +35,7 @@ void Stage::processTouch(int id, TouchPhase phase, double x, double y) {
     std::shared_ptr<Touch> touch = it == touches_.end() ? nullptr : *it;
     if (phase == TouchPhase::Began) {
         if (touch) {
-            processTouch(id, TouchPhase::Ended, touch->globalX(), touch->globalY());
+            processTouch(id, TouchPhase::Cancelled, touch->globalX(), touch->globalY());
         }
         touch = std::make_shared<Touch>(id);
         touch->setPosition(x, y);
@@ -55,7 +55,7 @@ void Stage::processTouch(int id, TouchPhase phase, double x, double y) {
     }
     touch->setPosition(x, y);
     touch->setPhase(phase);
-    if (phase == TouchPhase::Ended) {
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
         touches_.erase(std::find(touches_.begin(), touches_.end(), touch));
     }
     dispatchTouch(touch);
@@ -64,11 +64,30 @@ void Stage::processTouch(int id, TouchPhase phase, double x, double y) {
 void Stage::cancelTouches() {
     const auto live = touches_;
     for (const auto& touch : live) {
-        processTouch(touch->id(), TouchPhase::Ended, touch->globalX(), touch->globalY());
+        processTouch(touch->id(), TouchPhase::Cancelled, touch->globalX(), touch->globalY());
     }
 }
 
-void Stage::dispatchTouch(const std::shared_ptr<Touch>& changed) {
+void Stage::claimTouch(const Touch& touch, const std::shared_ptr<DisplayObject>& claimant) {
+    const auto it = std::find_if(touches_.begin(), touches_.end(),
+                                 [&touch](const auto& t) { return t.get() == &touch; });
+    if (it == touches_.end() || !claimant) {
+        return;
+    }
+    // Held: listeners of the cancel may end the touch or let the claimant go.
+    const std::shared_ptr<Touch> live = *it;
+    const std::shared_ptr<DisplayObject> keep = claimant;
+    const std::shared_ptr<DisplayObject> target = live->target();
+    if (target && target != claimant) {
+        const TouchPhase phase = live->phase();
+        live->setPhase(TouchPhase::Cancelled);
+        dispatchTouch(live, claimant.get());
+        live->setPhase(phase);
+    }
+    live->setTarget(claimant);
+}
+
+void Stage::dispatchTouch(const std::shared_ptr<Touch>& changed, const DisplayObject* endsBelow) {
     std::vector<std::shared_ptr<Touch>> list{changed};
     for (const auto& other : touches_) {
         if (other != changed) {
@@ -82,6 +101,7 @@ void Stage::dispatchTouch(const std::shared_ptr<Touch>& changed) {
         return;
     }
     TouchEvent event(std::move(list));
+    event.setBubblingEndsBelow(endsBelow);
     target->dispatchEvent(event);
 }
 

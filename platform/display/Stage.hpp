@@ -31,11 +31,16 @@ public:
 
     // A finger at (x, y) in stage units. Began finds the target by hit test (the stage
     // when nothing else is hit); later phases keep it. Each call sends one TouchEvent to
-    // the target, bubbling to the stage. Moved or Ended for an unknown id is ignored;
-    // Began for a live id ends the old touch first.
+    // the target, bubbling to the stage. Moved, Ended or Cancelled for an unknown id is
+    // ignored; Began for a live id cancels the old touch first, since its end never came.
     void processTouch(int id, TouchPhase phase, double x, double y);
-    // Ends every live touch where it is (the app lost focus, say).
+    // Cancels every live touch where it is (the app lost focus, say): none becomes a tap.
     void cancelTouches();
+    // A swipe or a drag takes a live touch over from what it began on: the objects from
+    // its target up to, not including, `claimant` hear it Cancelled, and its later phases
+    // go to `claimant` and bubble up from there. `claimant` need not hold the target (a
+    // list that scrolls at any drag on the stage); then the whole chain hears the cancel.
+    void claimTouch(const Touch& touch, const std::shared_ptr<DisplayObject>& claimant);
     const std::vector<std::shared_ptr<Touch>>& touches() const { return touches_; }
 
     // Sends KeyboardEvent::KEY_DOWN; returns true when a listener prevented the default.
@@ -50,7 +55,8 @@ public:
     void setHeight(double) override {}
 
 private:
-    void dispatchTouch(const std::shared_ptr<Touch>& changed);
+    void dispatchTouch(const std::shared_ptr<Touch>& changed,
+                       const DisplayObject* endsBelow = nullptr);
 
     double stageWidth_;
     double stageHeight_;

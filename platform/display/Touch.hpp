@@ -13,6 +13,9 @@ enum class TouchPhase {
     Moved,
     Stationary, // another finger changed; this one did not
     Ended,
+    // Ended without being lifted: the app lost it, or a swipe or drag took it over from
+    // what it began on. Never a tap.
+    Cancelled,
 };
 
 // The record of one finger, from its start to its end. The same record is updated as

@@ -66,9 +66,12 @@ void TouchButton::onTouch(platform::Event& event) {
         }
         break;
     case platform::TouchPhase::Ended:
+    case platform::TouchPhase::Cancelled:
         // A touch already ended by a removal from the stage does not end twice.
         if (isTouching) {
-            onTouchEnded(recordOf(*touch));
+            TouchRecord ended = recordOf(*touch);
+            ended.cancelled = touch->phase() == platform::TouchPhase::Cancelled;
+            onTouchEnded(ended);
         }
         break;
     case platform::TouchPhase::Stationary:
@@ -91,7 +94,7 @@ void TouchButton::onTouchStarted(const TouchRecord& touch) {
 void TouchButton::onTouchEnded(const TouchRecord& touch) {
     isTouching = false;
     lastTouch = touch;
-    if (getTouchWithinBounds(touch)) {
+    if (!touch.cancelled && getTouchWithinBounds(touch)) {
         onTouchReleaseInside();
     }
     call(onTouchEnd_);

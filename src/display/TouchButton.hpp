@@ -15,7 +15,8 @@ namespace game {
 
 // A container that takes touches as one unit. A tap is a touch that began on the button
 // and ends inside its hit rectangle (its content's bounds grown by the padding). Only the
-// start and the end of a touch count. Build it with std::make_shared.
+// start and the end of a touch count; a cancelled touch ends it without a tap. Build it
+// with std::make_shared.
 class TouchButton : public platform::DisplayObjectContainer {
 public:
     TouchButton();

@@ -8,6 +8,8 @@ struct TouchRecord {
     int id = -1;
     double globalX = 0;
     double globalY = 0;
+    // Ended without being lifted (the app lost it, or a swipe took it over): never a tap.
+    bool cancelled = false;
 };
 
 } // namespace game

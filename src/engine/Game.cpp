@@ -226,6 +226,7 @@ void Game::resume() {
 
 void Game::stop() {
     pause();
+    stopped_ = true;
     // A stopped play is over or being left: a respawn still waiting must not bring it back.
     if (respawnTimer_ && timers)
         timers->cancelTimer(respawnTimer_);
@@ -352,7 +353,7 @@ void Game::onTouch(platform::Event& event) {
     const auto phase = touchEvent->touches().front()->phase();
     if (phase == platform::TouchPhase::Began)
         onTouchPhase(true);
-    else if (phase == platform::TouchPhase::Ended)
+    else if (phase == platform::TouchPhase::Ended || phase == platform::TouchPhase::Cancelled)
         onTouchPhase(false);
 }
 

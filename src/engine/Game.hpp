@@ -55,6 +55,8 @@ public:
     void pause();
     void resume();
     void stop();
+    // Tallied or left: nothing of this play comes back.
+    bool isStopped() const { return stopped_; }
     void advanceTime(double seconds) override;
     std::shared_ptr<platform::DisplayObject> hitTest(platform::Point local) override;
     void dispose() override;
@@ -207,6 +209,7 @@ private:
 
     bool hasPlayer_ = false;
     bool onFrameClock_ = false;
+    bool stopped_ = false;
     bool disposed_ = false;
     platform::ListenerToken touchListener_;
     platform::ListenerToken keyDownListener_;

@@ -6,6 +6,7 @@
 #include "global/Broadcaster.hpp"
 #include "global/FrameClock.hpp"
 #include "global/TextureLookup.hpp"
+#include "menu/panels/PauseMenu.hpp"
 #include "menu/widgets/ScreenFlash.hpp"
 #include "messages/InPlayLayers.hpp"
 #include "messages/InstructionsMessagePanel.hpp"
@@ -76,7 +77,8 @@ void InstructionsContinueGameMessage::makeButton() {
 }
 
 void InstructionsContinueGameMessage::advanceTime(double seconds) {
-    if (isPaused_ || ended_ || isDisposed()) {
+    // The countdown is part of the play: it holds under the pause panel too.
+    if (isPaused_ || ended_ || isDisposed() || PauseMenu::showing()) {
         return;
     }
     auto keepAlive = shared_from_this();

@@ -21,16 +21,16 @@ void PlayPauseHold::hold() {
     }
 }
 
-void PlayPauseHold::release(bool resume, int delayTime) {
+bool PlayPauseHold::release(bool resume, int delayTime) {
     if (holders_ == 0 || --holders_ > 0) {
-        return;
+        return false;
     }
     const bool restart = stoppedPlay_ && resume;
     stoppedPlay_ = false;
-    if (!restart) {
-        return;
+    if (restart) {
+        Application::togglePause(delayTime);
     }
-    Application::togglePause(delayTime);
+    return restart;
 }
 
 void PlayPauseHold::reset() {

@@ -5,7 +5,6 @@
 #include "global/Broadcaster.hpp"
 #include "global/ExitApplication.hpp"
 #include "global/FrameClock.hpp"
-#include "global/InPlayFlag.hpp"
 #include "menu/panels/PauseButton.hpp"
 #include "menu/panels/PauseMenu.hpp"
 #include "scenes/MainScene.hpp"
@@ -39,16 +38,11 @@ void GameScene::build() {
     Tracker::sendEvent(TrackingNames::EVENT_CATEGORY_GAME, TrackingNames::EVENT_LABEL_START);
     deactivateListener_ =
         broadcaster().subscribe(ApplicationEvent::DEACTIVATE, [this](const ApplicationEvent&) {
-            if (!Application::isGameActive) {
-                return;
-            }
-            // A play about to resume would run on unseen in the background: it comes back
-            // paused like a running one.
-            if (!Application::inPlay && InPlayFlag::isResumePending()) {
-                InPlayFlag::set(true);
-            }
-            if (Application::inPlay) {
-                onPause();
+            // Whatever holds a play that is not over at that moment (a help or its wait, the
+            // wait after a resume, the continue offer, a respawn), it comes back still,
+            // under one pause panel, rather than run on unseen or by itself on return.
+            if (game_ && !game_->isStopped()) {
+                PauseMenu::openOnDeactivate();
             }
         });
 }
@@ -105,7 +99,6 @@ bool GameScene::onPause() {
 
 void GameScene::onResume() {
     pushPauseHandler();
-    Application::togglePause(500);
 }
 
 void GameScene::restart() {

@@ -22,6 +22,7 @@ public:
 
     // Opens the pause panel while the play runs; false (and nothing done) otherwise.
     bool onPause();
+    // A resume that lets the play run again: back pauses once more.
     void onResume();
     void restart();
     void destroy() override;

@@ -1,6 +1,7 @@
 #include "HorizontalScrollDisplayContainer.hpp"
 #include "PanelBackgroundImage.hpp"
 #include "ScrollingImage.hpp"
+#include "display/TouchButton.hpp"
 #include "events/EventNames.hpp"
 #include "global/GlobalServices.hpp"
 #include "platform/assets/AssetManager.hpp"
@@ -134,6 +135,57 @@ TEST_F(SwipeTest, EightyUnitsExactlyIsNoSwipe) {
     EXPECT_TRUE(log.empty());
     drag(500, 419, 81);
     EXPECT_EQ(log, (std::vector<std::string>{"swipte_left"}));
+}
+
+// A finger that began on a button in the container and swiped is never a tap on it,
+// wherever it is lifted; the drag goes on swiping. Up to 80 units it is still a tap.
+TEST_F(SwipeTest, ASwipeThatBeganOnAButtonIsNeverItsTap) {
+    struct Case {
+        const char* name;
+        std::vector<double> path; // x of Began, the moves and the end, at y 250
+        std::vector<std::string> swipes;
+        int taps;
+    };
+    const Case cases[] = {
+        {"80 and back", {400, 320, 400}, {}, 1},
+        {"81 and back", {400, 319, 400}, {"swipte_left", "swipte_right"}, 0},
+        {"120 right and back", {400, 520, 400}, {"swipte_right", "swipte_left"}, 0},
+        {"200 left and back",
+         {400, 300, 200, 400},
+         {"swipte_left", "swipte_left", "swipte_right"},
+         0},
+    };
+    auto button = std::make_shared<game::TouchButton>();
+    button->addChild(std::make_shared<platform::Quad>(60, 60));
+    button->setPosition(370, 220);
+    button->init();
+    swipes->addChild(button);
+    int taps = 0;
+    button->setOnTapped([&] { ++taps; });
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        log.clear();
+        taps = 0;
+        stage->processTouch(1, TouchPhase::Began, row.path.front(), 250);
+        for (std::size_t i = 1; i + 1 < row.path.size(); ++i) {
+            stage->processTouch(1, TouchPhase::Moved, row.path[i], 250);
+        }
+        stage->processTouch(1, TouchPhase::Moved, row.path.back(), 250);
+        stage->processTouch(1, TouchPhase::Ended, row.path.back(), 250);
+        EXPECT_EQ(log, row.swipes);
+        EXPECT_EQ(taps, row.taps);
+        EXPECT_FALSE(button->getIsTouching());
+    }
+}
+
+// A drag the app loses part-way is neither a swipe nor a tap.
+TEST_F(SwipeTest, ACancelledDragSwipesNoMore) {
+    stage->processTouch(1, TouchPhase::Began, 400, 250);
+    stage->processTouch(1, TouchPhase::Moved, 350, 250);
+    stage->cancelTouches();
+    stage->processTouch(1, TouchPhase::Moved, 200, 250);
+    stage->processTouch(1, TouchPhase::Ended, 200, 250);
+    EXPECT_TRUE(log.empty());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "menu/panels/PauseMenu.hpp"
 #include "menu/panels/SettingsMenu.hpp"
 #include "menu/postplay/PostGameScreen.hpp"
+#include "menu/rewards/EarnCoinsContainer.hpp"
 #include "menu/shop/ShopMenu.hpp"
 #include "messages/DistanceGoalReachedMessage.hpp"
 #include "messages/InstructionsMessageContainer.hpp"
@@ -215,7 +216,9 @@ void StressWalk::act() {
         if (frame_ >= activeAgainAt_) {
             active_ = true;
             note("activate");
+            noteWhatTheHeldFingerMayChange();
             shell_->onActivate();
+            liftTheHeldFinger();
         }
         return;
     }
@@ -284,8 +287,10 @@ void StressWalk::act() {
             shell_->onKeyUp(KeyCodes::SPACE);
         }
         touchEndsAt_ = -1; // the shell cancels touches on deactivation
+        maybeHoldAFingerIntoTheBackground();
         note("deactivate");
         shell_->onDeactivate();
+        checkTheHeldFingerTappedNothing("going to the background");
     }
 }
 
@@ -315,6 +320,84 @@ void StressWalk::tapSomewhere(bool mostlyOnButtons) {
     shell_->onTouch({nextTouchId_, platform::TouchPhase::Began, x, y});
     touchEndsAt_ =
         frame_ + (unit(random_) < 0.6 ? 1 : std::uniform_int_distribution<int>(2, 120)(random_));
+}
+
+void StressWalk::maybeHoldAFingerIntoTheBackground() {
+    heldFinger_.reset();
+    if (std::uniform_real_distribution<double>(0, 1)(random_) >= 0.5) {
+        return;
+    }
+    std::vector<std::shared_ptr<DisplayObject>> buttons;
+    collectButtons(shell_->stage(), buttons);
+    if (buttons.empty()) {
+        return;
+    }
+    const auto& button =
+        buttons[std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(random_)];
+    const platform::Rectangle box = button->getBounds(shell_->stage().get());
+    HeldFinger finger;
+    finger.id = nextTouchId_++;
+    finger.x = box.x + box.width / 2;
+    finger.y = box.y + box.height / 2;
+    finger.on = typeid(*button).name();
+    note("finger held on " + finger.on);
+    shell_->onTouch({finger.id, platform::TouchPhase::Began, finger.x, finger.y});
+    heldFinger_ = finger;
+    // What the finger's start did is its own; only what comes after counts.
+    noteWhatTheHeldFingerMayChange();
+}
+
+void StressWalk::noteWhatTheHeldFingerMayChange() {
+    // Taken just before each step: time in the background may bring what was asked for
+    // earlier (a video that ends, a reward).
+    if (heldFinger_) {
+        heldFinger_->holdings = PlayerHoldings::now();
+        heldFinger_->rewards = rewardsAskedFor();
+    }
+}
+
+void StressWalk::checkTheHeldFingerTappedNothing(const std::string& moment) {
+    if (!heldFinger_) {
+        return;
+    }
+    const std::string changed = PlayerHoldings::now().differenceFrom(heldFinger_->holdings);
+    if (!changed.empty()) {
+        fail("a finger held on " + heldFinger_->on + " through the background changed " + changed +
+             " on " + moment);
+    } else if (rewardsAskedFor() > heldFinger_->rewards) {
+        fail("a finger held on " + heldFinger_->on +
+             " through the background asked for a video on " + moment);
+    }
+}
+
+void StressWalk::liftTheHeldFinger() {
+    if (!heldFinger_) {
+        return;
+    }
+    checkTheHeldFingerTappedNothing("coming back");
+    noteWhatTheHeldFingerMayChange();
+    note("held finger lifted");
+    shell_->onTouch({heldFinger_->id, platform::TouchPhase::Ended, heldFinger_->x, heldFinger_->y});
+    checkTheHeldFingerTappedNothing("the lift after coming back");
+    heldFinger_.reset();
+}
+
+int StressWalk::rewardsAskedFor() const {
+    int asked = 0;
+    const std::function<void(const DisplayObjectContainer&)> count =
+        [&](const DisplayObjectContainer& container) {
+            for (int i = 0; i < container.numChildren(); ++i) {
+                const auto child = container.getChildAt(i);
+                if (std::dynamic_pointer_cast<game::EarnCoinsContainer>(child)) {
+                    ++asked;
+                } else if (auto inner = std::dynamic_pointer_cast<DisplayObjectContainer>(child)) {
+                    count(*inner);
+                }
+            }
+        };
+    count(*shell_->stage());
+    const auto& video = shell_->localVideo();
+    return asked + (video && video->isShowingVideo() ? 1 : 0);
 }
 
 bool StressWalk::playRunsFreely() const {

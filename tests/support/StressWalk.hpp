@@ -6,6 +6,7 @@
 #include "platform/runtime/ScriptedAlertService.hpp"
 #include "platform/runtime/UncaughtErrorHook.hpp"
 #include "shell/AppShell.hpp"
+#include "support/PlayerHoldings.hpp"
 
 #include <cstdint>
 #include <deque>
@@ -51,6 +52,14 @@ private:
     void act();
     void check();
     void tapSomewhere(bool mostlyOnButtons);
+    // Now and then a finger rests on a random button as the app goes to the background;
+    // it is lifted there once the app is back. What the walk holds and whether a video was
+    // asked for are noted around each step: a change fails the walk, since no tap asked.
+    void maybeHoldAFingerIntoTheBackground();
+    void noteWhatTheHeldFingerMayChange();
+    void checkTheHeldFingerTappedNothing(const std::string& moment);
+    void liftTheHeldFinger();
+    int rewardsAskedFor() const;
     void fail(const std::string& why);
     std::string sceneName() const;
     bool playIsWaitingOnSomething() const;
@@ -85,6 +94,14 @@ private:
     const void* lastGame_ = nullptr;
     std::string lastScene_;
     std::deque<std::string> recent_; // the last actions, told with a failure
+    struct HeldFinger {
+        int id = 0;
+        double x = 0, y = 0;
+        std::string on;
+        PlayerHoldings holdings;
+        int rewards = 0;
+    };
+    std::optional<HeldFinger> heldFinger_;
 };
 
 } // namespace testsupport

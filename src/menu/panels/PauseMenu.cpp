@@ -6,7 +6,9 @@
 #include "engine/Game.hpp"
 #include "engine/constants/SoundNames.hpp"
 #include "global/ExitApplication.hpp"
+#include "global/InPlayFlag.hpp"
 #include "global/TextureLookup.hpp"
+#include "messages/PlayPauseHold.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/MainScene.hpp"
 #include "utils/NavigationStack.hpp"
@@ -46,11 +48,94 @@ std::shared_ptr<PauseMenu> PauseMenu::open() {
     if (!Application::inPlay || !holder) {
         return nullptr;
     }
-    Application::togglePause();
+    return show(*holder, false);
+}
+
+std::shared_ptr<PauseMenu> PauseMenu::openOnDeactivate() {
+    auto* holder = MainScene::instance();
+    if (!holder || showing()) {
+        return nullptr;
+    }
+    // One panel on return: one still leaving after a resume goes at once.
+    const auto children = holder->children();
+    for (const auto& child : children) {
+        if (auto leaving = std::dynamic_pointer_cast<PauseMenu>(child); leaving) {
+            holder->removeChild(leaving, true);
+        }
+    }
+    return show(*holder, !Application::inPlay);
+}
+
+std::shared_ptr<PauseMenu> PauseMenu::showing() {
+    auto menu = showing_.lock();
+    return menu && !menu->isClosing() && !menu->isDisposed() ? menu : nullptr;
+}
+
+std::shared_ptr<PauseMenu> PauseMenu::show(platform::DisplayObjectContainer& holder,
+                                           bool overStoppedPlay) {
     auto menu = create();
+    menu->holdsPause_ = true;
+    PlayPauseHold::hold();
+    if (overStoppedPlay) {
+        menu->guardBack();
+    }
     menu->animateIn();
-    holder->addChild(menu);
+    holder.addChild(menu);
+    showing_ = menu;
     return menu;
+}
+
+// Back does nothing while the panel is up, even over a help or the continue offer whose
+// own entry lies beneath; once the panel has gone, a press goes on to that entry.
+struct PauseMenu::BackGuard {
+    std::weak_ptr<PauseMenu> panel;
+    const PauseMenu* owner;
+
+    void operator()() const {
+        const auto shown = panel.lock();
+        if (shown && !shown->isClosing() && !shown->isDisposed()) {
+            NavigationStack::addEvent(*this);
+            return;
+        }
+        NavigationStack::triggerLast();
+    }
+};
+
+void PauseMenu::guardBack() {
+    guardsBack_ = true;
+    NavigationStack::addEvent(
+        BackGuard{std::static_pointer_cast<PauseMenu>(shared_from_this()), this});
+}
+
+void PauseMenu::dropBackGuard() {
+    if (!guardsBack_) {
+        return;
+    }
+    guardsBack_ = false;
+    const NavigationStack::Handler top = NavigationStack::getLast();
+    if (const auto* guard = top.target<BackGuard>(); guard && guard->owner == this) {
+        NavigationStack::popLast();
+    }
+}
+
+bool PauseMenu::letPlayGo() {
+    if (holdsPause_) {
+        holdsPause_ = false;
+        return PlayPauseHold::release(true, RESUME_DELAY_MS);
+    }
+    // P or Escape again while the panel leaves: the wait starts over.
+    if (InPlayFlag::isResumePending()) {
+        Application::togglePause(RESUME_DELAY_MS);
+        return true;
+    }
+    return false;
+}
+
+void PauseMenu::dropHold() {
+    if (holdsPause_) {
+        holdsPause_ = false;
+        PlayPauseHold::release(false);
+    }
 }
 
 void PauseMenu::wireButtons() {
@@ -76,6 +161,12 @@ void PauseMenu::animateIn() {
 
 void PauseMenu::onExitStarted() {
     GameAudio::quietLoops(false);
+    // A help or the continue offer still up beneath keeps the play's loops quiet, as it
+    // did before the panel came over it.
+    if (PlayPauseHold::holders() > (holdsPause_ ? 1 : 0)) {
+        GameAudio::quietLoopsTutorial(true);
+    }
+    dropBackGuard();
 }
 
 void PauseMenu::onStageKeyDown(int keyCode) {
@@ -88,8 +179,12 @@ void PauseMenu::onStageKeyDown(int keyCode) {
 
 void PauseMenu::onResume() {
     animateOut();
-    if (auto scene = currentGameScene()) {
-        scene->onResume();
+    // A help or the continue offer that the panel came up over keeps the play, and the
+    // back key, until it goes itself.
+    if (letPlayGo()) {
+        if (auto scene = currentGameScene()) {
+            scene->onResume();
+        }
     }
 }
 
@@ -97,6 +192,7 @@ void PauseMenu::onRestart() {
     // Left over a scene that is no play any more (the home key): just close.
     auto scene = currentGameScene();
     animateOut();
+    dropHold();
     if (!scene) {
         return;
     }
@@ -115,6 +211,7 @@ void PauseMenu::onRestart() {
 void PauseMenu::onQuit() {
     auto scene = currentGameScene();
     animateOut();
+    dropHold();
     if (!scene) {
         return;
     }
@@ -130,6 +227,20 @@ void PauseMenu::onQuit() {
     if (auto* holder = MainScene::instance()) {
         holder->showMainMenuScene();
     }
+}
+
+PauseMenu::~PauseMenu() {
+    PauseMenu::dispose();
+}
+
+void PauseMenu::dispose() {
+    if (isDisposed()) {
+        return;
+    }
+    // Taken off without its own way out (Home, a scene change): the play it held is gone.
+    dropHold();
+    dropBackGuard();
+    PanelMenu::dispose();
 }
 
 } // namespace game

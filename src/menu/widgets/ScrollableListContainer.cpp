@@ -104,6 +104,10 @@ void ScrollableListContainer::onStageTouch(platform::Event& event) {
             if (std::abs(startY_ - y) > PAN_THRESHOLD) {
                 isPanning_ = true;
                 lastY_ = y;
+                // A drag is never also a tap, least of all on a row that moves with it.
+                if (platform::Stage* root = stage()) {
+                    root->claimTouch(*touch, shared_from_this());
+                }
             }
         } else {
             velocity_ += 0.3 * (y - lastY_);
@@ -111,6 +115,7 @@ void ScrollableListContainer::onStageTouch(platform::Event& event) {
         }
         break;
     case platform::TouchPhase::Ended:
+    case platform::TouchPhase::Cancelled:
     case platform::TouchPhase::Stationary:
         break;
     }

@@ -17,7 +17,8 @@ namespace game {
 
 // A masked, vertically scrolling list: any drag on the stage pans it with momentum once
 // it has moved more than 30 units, and it springs back when it rests beyond either end.
-// It moves one fixed step per frame while on the stage. Build it with std::make_shared.
+// A drag that pans it is taken over by it, so no button sees that touch as a tap. It
+// moves one fixed step per frame while on the stage. Build it with std::make_shared.
 class ScrollableListContainer : public platform::DisplayObjectContainer,
                                 public platform::Animatable {
 public:

@@ -96,7 +96,33 @@ TEST_F(HitTestTest, OverriddenHitTestTakesItsOwnArea) {
     EXPECT_EQ(hitName(284, 300), "stage");
 }
 
-class TouchDispatchTest : public HitTestTest {};
+class TouchDispatchTest : public HitTestTest {
+protected:
+    static const char* phaseName(TouchPhase phase) {
+        switch (phase) {
+        case TouchPhase::Began:
+            return "began";
+        case TouchPhase::Moved:
+            return "moved";
+        case TouchPhase::Stationary:
+            return "stationary";
+        case TouchPhase::Ended:
+            return "ended";
+        case TouchPhase::Cancelled:
+            return "cancelled";
+        }
+        return "?";
+    }
+    // Logs "who:phase" for the changed touch of every event `object` hears.
+    void listen(EventDispatcher& object, const std::string& who) {
+        object.addEventListener(TouchEvent::TOUCH, [this, who](Event& e) {
+            const auto& touch = static_cast<TouchEvent&>(e).touches().front();
+            touchLog.push_back(who + ":" + phaseName(touch->phase()));
+        });
+    }
+
+    std::vector<std::string> touchLog;
+};
 
 TEST_F(TouchDispatchTest, TargetIsFixedAtBeganAndEventsBubbleToTheStage) {
     std::vector<std::string> log;
@@ -174,6 +200,97 @@ TEST_F(TouchDispatchTest, UnknownTouchesAreIgnoredAndTargetsMayLeave) {
     stage->processTouch(1, TouchPhase::Began, 110, 110);
     stage->processTouch(1, TouchPhase::Ended, 110, 110); // the target is gone: no crash
     EXPECT_EQ(heard, 1);
+}
+
+// The app losing its touches ends each where it is, cancelled, and forgets it: its later
+// phases from the platform are ignored. A finger that begins again under a live id, its
+// end never seen, cancels the old touch too.
+TEST_F(TouchDispatchTest, CancelledTouchesEndWhereTheyAreAndAreForgotten) {
+    listen(*front, "front");
+    listen(*back, "back");
+    stage->processTouch(1, TouchPhase::Began, 110, 110); // front
+    stage->processTouch(2, TouchPhase::Began, 180, 180); // back
+    stage->cancelTouches();
+    EXPECT_EQ(touchLog, (std::vector<std::string>{"front:began", "back:began", "front:cancelled",
+                                                  "back:cancelled"}));
+    EXPECT_TRUE(stage->touches().empty());
+    touchLog.clear();
+    stage->processTouch(1, TouchPhase::Moved, 111, 111);
+    stage->processTouch(1, TouchPhase::Ended, 111, 111);
+    stage->processTouch(2, TouchPhase::Cancelled, 180, 180);
+    EXPECT_TRUE(touchLog.empty());
+
+    stage->processTouch(3, TouchPhase::Began, 110, 110);
+    stage->processTouch(3, TouchPhase::Began, 180, 180);
+    EXPECT_EQ(touchLog, (std::vector<std::string>{"front:began", "front:cancelled", "back:began"}));
+    ASSERT_EQ(stage->touches().size(), 1u);
+    EXPECT_DOUBLE_EQ(stage->touches().front()->globalX(), 180);
+}
+
+// A claimant takes a live touch over: what lies below it on the way up hears the touch
+// cancelled, and the claimant and its ancestors hear the rest of the touch as usual.
+TEST_F(TouchDispatchTest, AClaimedTouchIsCancelledBelowTheClaimantAndGoesOnToIt) {
+    struct Case {
+        const char* name;
+        bool claimantHoldsTheTarget;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"the claimant holds the target",
+         true,
+         {"front:began", "layer:began", "stage:began", "front:moved", "layer:moved",
+          "front:cancelled", "stage:moved", "layer:moved", "stage:moved", "layer:ended",
+          "stage:ended"}},
+        // A list that scrolls at any drag on the stage claims touches beside it.
+        {"the claimant lies elsewhere",
+         false,
+         {"front:began", "layer:began", "stage:began", "front:moved", "layer:moved",
+          "front:cancelled", "layer:cancelled", "stage:cancelled", "stage:moved", "other:moved",
+          "stage:moved", "other:ended", "stage:ended"}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        auto other = std::make_shared<Quad>(10, 10);
+        other->setPosition(600, 400);
+        stage->addChild(other);
+        const std::shared_ptr<DisplayObject> claimant =
+            row.claimantHoldsTheTarget ? std::static_pointer_cast<DisplayObject>(layer) : other;
+        listen(*front, "front");
+        listen(*layer, "layer");
+        listen(*other, "other");
+        // The claim comes from a listener, part-way through the move that makes the drag,
+        // as a swipe's does; the stage hears the claimed touch after it.
+        bool claimed = false;
+        claimant->addEventListener(TouchEvent::TOUCH, [&](Event& e) {
+            const auto& touch = static_cast<TouchEvent&>(e).touches().front();
+            if (!claimed && touch->phase() == TouchPhase::Moved) {
+                claimed = true;
+                stage->claimTouch(*touch, claimant);
+            }
+        });
+        if (!row.claimantHoldsTheTarget) {
+            layer->addEventListener(TouchEvent::TOUCH, [&](Event& e) {
+                const auto& touch = static_cast<TouchEvent&>(e).touches().front();
+                if (!claimed && touch->phase() == TouchPhase::Moved) {
+                    claimed = true;
+                    stage->claimTouch(*touch, claimant);
+                }
+            });
+        }
+        listen(*stage, "stage");
+        touchLog.clear();
+        stage->processTouch(1, TouchPhase::Began, 110, 110);
+        stage->processTouch(1, TouchPhase::Moved, 130, 110);
+        ASSERT_TRUE(claimed);
+        ASSERT_EQ(stage->touches().size(), 1u);
+        EXPECT_EQ(stage->touches().front()->phase(), TouchPhase::Moved)
+            << "the touch lives on after its claim";
+        stage->processTouch(1, TouchPhase::Moved, 140, 110);
+        stage->processTouch(1, TouchPhase::Ended, 140, 110);
+        EXPECT_EQ(touchLog, row.expected);
+        EXPECT_TRUE(stage->touches().empty());
+    }
 }
 
 } // namespace

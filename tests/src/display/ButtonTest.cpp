@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -152,6 +153,41 @@ TEST_F(ButtonTest, RemovalWithTheFingerOutsideIsNoTap) {
     stage->processTouch(1, TouchPhase::Moved, 600, 250);
     button->removeFromParent();
     EXPECT_EQ(log, MISSED);
+}
+
+// However a touch is cancelled, the finger resting on the button is no tap: the press
+// ends with its release and touch-end callback, and nothing the finger does later (lifting
+// it there, the button leaving the stage) makes it one.
+TEST_F(ButtonTest, ACancelledTouchEndsThePressWithoutATap) {
+    struct Case {
+        const char* name;
+        std::function<void()> cancel;
+    };
+    const Case cases[] = {
+        {"the app loses its touches", [this] { stage->cancelTouches(); }},
+        {"the same finger begins again elsewhere",
+         [this] { stage->processTouch(1, TouchPhase::Began, 10, 10); }},
+        {"a swipe over it takes the touch",
+         [this] { stage->claimTouch(*stage->touches().front(), stage); }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        stage->cancelTouches();
+        stage->removeChildren();
+        log.clear();
+        button = makeButton();
+        stage->processTouch(1, TouchPhase::Began, 400, 250);
+        frames(30);
+        ASSERT_EQ(button->getTintValue(), game::DefaultButton::PRESSED_TINT);
+        row.cancel();
+        EXPECT_EQ(log, MISSED);
+        EXPECT_FALSE(button->getIsTouching());
+        frames(30);
+        EXPECT_EQ(button->getTintValue(), game::DefaultButton::NO_TINT) << "the press is let go";
+        stage->processTouch(1, TouchPhase::Ended, 400, 250);
+        button->removeFromParent();
+        EXPECT_EQ(log, MISSED);
+    }
 }
 
 TEST_F(ButtonTest, ButtonWithoutHitAreaOrInvisibleCannotBeTouched) {

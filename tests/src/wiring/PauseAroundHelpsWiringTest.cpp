@@ -1,12 +1,14 @@
 #include "ShellFixture.hpp"
 
 #include "Application.hpp"
+#include "GameAudio.hpp"
 #include "engine/Game.hpp"
 #include "engine/Hud.hpp"
 #include "global/InPlayFlag.hpp"
 #include "menu/panels/PauseMenu.hpp"
 #include "messages/InstructionsContinueGameMessage.hpp"
 #include "messages/InstructionsMessageContainer.hpp"
+#include "messages/PlayPauseHold.hpp"
 #include "platform/runtime/KeyCodes.hpp"
 
 #include <functional>
@@ -159,8 +161,10 @@ TEST_F(PauseAroundHelpsWiringTest, NoPauseOpensWhileAHelpHoldsThePlayNorInTheCou
 }
 
 // Leaving the app at any moment around a help: the play never runs on its own while away
-// and comes back under one thing that holds it, which then lets it run.
-TEST_F(PauseAroundHelpsWiringTest, LeavingTheAppAroundAHelpBringsThePlayBackHeldOnce) {
+// and comes back still under one pause panel, whatever held it; back reaches nothing
+// beneath the panel. Once the panel is resumed, the help still up holds the play until it
+// is closed, and the play then runs.
+TEST_F(PauseAroundHelpsWiringTest, LeavingTheAppAroundAHelpBringsThePlayBackUnderOnePause) {
     enum class Moment { HelpShown, HelpLeaving, Countdown, Running };
     struct Case {
         const char* name;
@@ -173,6 +177,8 @@ TEST_F(PauseAroundHelpsWiringTest, LeavingTheAppAroundAHelpBringsThePlayBackHeld
     for (const Help& which : HELPS) {
         for (const Case& row : moments) {
             SCOPED_TRACE(std::string(which.name) + ", " + row.name);
+            // The pet flies as the help comes up: its loop is the one to keep quiet.
+            ASSERT_TRUE(game::GameAudio::playSfxJetPack());
             which.show(*scene->game());
             runFrames(60);
             ASSERT_NE(help(), nullptr);
@@ -187,26 +193,38 @@ TEST_F(PauseAroundHelpsWiringTest, LeavingTheAppAroundAHelpBringsThePlayBackHeld
                 ASSERT_TRUE(runUntil([&] { return Application::inPlay; }, 40));
             }
 
+            const int entries = game::NavigationStack::getLength();
             leaveAndComeBack();
-            const bool helpStays =
-                row.moment == Moment::HelpShown || row.moment == Moment::HelpLeaving;
-            EXPECT_EQ(help() != nullptr, helpStays);
-            EXPECT_EQ(panels().size(), helpStays ? 0u : 1u);
+            const bool helpStays = row.moment == Moment::HelpShown;
+            ASSERT_EQ(panels().size(), 1u) << "one pause panel";
             EXPECT_FALSE(Application::inPlay);
             // A help coming back part-way through its exit leaves on time; the play waits.
-            EXPECT_FALSE(playMoves(row.moment == Moment::HelpLeaving ? 10 : 60))
-                << "the play runs under what is shown";
+            EXPECT_FALSE(playMoves(60)) << "the play runs under the panel";
+            EXPECT_EQ(help() != nullptr, helpStays);
+            press(platform::KeyCodes::BACK);
+            runFrames(40);
+            EXPECT_EQ(panels().size(), 1u) << "back closed the panel";
+            EXPECT_EQ(help() != nullptr, helpStays) << "back reached the help beneath the panel";
+            EXPECT_FALSE(playMoves(1));
 
-            if (row.moment == Moment::HelpShown) {
+            press(platform::KeyCodes::ESCAPE);
+            ASSERT_TRUE(runUntil([&] { return panels().empty(); }, 60));
+            // The panel's own entry went with it; a resume that lets the play run puts the
+            // pause handler back.
+            EXPECT_EQ(game::NavigationStack::getLength(), entries + (helpStays ? 0 : 1));
+            if (helpStays) {
+                EXPECT_FALSE(playMoves(90)) << "the help no longer holds the play";
+                EXPECT_EQ(game::GameAudio::jetPackTransform.volume, 0)
+                    << "the loops sound under the help";
                 press(platform::KeyCodes::BACK);
-            } else if (!helpStays) {
-                press(platform::KeyCodes::ESCAPE);
             }
             ASSERT_TRUE(runUntil(
                 [&] { return help() == nullptr && panels().empty() && Application::inPlay; }, 120));
+            EXPECT_GT(game::GameAudio::jetPackTransform.volume, 0) << "the loops stay quiet";
             EXPECT_TRUE(playMoves());
             EXPECT_TRUE(panels().empty());
             pauseAndResumeWithEscape();
+            game::GameAudio::stopSfxJetPack();
         }
     }
 }
@@ -255,8 +273,10 @@ TEST_F(PauseAroundHelpsWiringTest, HomeAroundAHelpLeavesTheNextPlayFree) {
 }
 
 // The continue offer holds the play as the helps do: leaving the app while it shows, while
-// it leaves after a continue or in the countdown after it, brings the play back held once.
-TEST_F(PauseAroundHelpsWiringTest, LeavingTheAppAroundAContinueBringsThePlayBackHeldOnce) {
+// it leaves after a continue or in the countdown after it (the pet's respawn is due in
+// that time), brings the play back still under one pause panel. The offer's countdown
+// holds under the panel, and back declines nothing there.
+TEST_F(PauseAroundHelpsWiringTest, LeavingTheAppAroundAContinueBringsThePlayBackUnderOnePause) {
     enum class Moment { OfferShown, OfferLeaving, Countdown };
     struct Case {
         const char* name;
@@ -290,20 +310,98 @@ TEST_F(PauseAroundHelpsWiringTest, LeavingTheAppAroundAContinueBringsThePlayBack
             ASSERT_TRUE(InPlayFlag::isResumePending());
         }
 
+        const int entries = game::NavigationStack::getLength();
         leaveAndComeBack();
-        EXPECT_EQ(help() != nullptr, row.moment != Moment::Countdown);
-        EXPECT_EQ(panels().size(), row.moment == Moment::Countdown ? 1u : 0u);
+        ASSERT_EQ(panels().size(), 1u) << "one pause panel";
         EXPECT_FALSE(Application::inPlay);
-        EXPECT_FALSE(playMoves(row.moment == Moment::OfferLeaving ? 10 : 60));
-
+        const double remain = offer->getRemainTime();
+        EXPECT_FALSE(playMoves(60)) << "the play runs under the panel";
+        EXPECT_EQ(help() != nullptr, row.moment == Moment::OfferShown);
         if (row.moment == Moment::OfferShown) {
+            EXPECT_EQ(offer->getRemainTime(), remain) << "the offer counts down under the panel";
+        }
+        press(platform::KeyCodes::BACK);
+        runFrames(40);
+        EXPECT_EQ(panels().size(), 1u) << "back closed the panel";
+        EXPECT_FALSE(play->isStopped()) << "back declined the offer";
+
+        press(platform::KeyCodes::ESCAPE);
+        ASSERT_TRUE(runUntil([&] { return panels().empty(); }, 60));
+        EXPECT_EQ(game::NavigationStack::getLength(),
+                  entries + (row.moment == Moment::OfferShown ? 0 : 1));
+        if (row.moment == Moment::OfferShown) {
+            EXPECT_FALSE(playMoves(30)) << "the offer no longer holds the play";
+            EXPECT_LT(offer->getRemainTime(), remain) << "the offer counts down again";
             tap(*offer->getBuyButton());
-        } else if (row.moment == Moment::Countdown) {
-            press(platform::KeyCodes::ESCAPE);
         }
         ASSERT_TRUE(runUntil(
             [&] { return help() == nullptr && panels().empty() && Application::inPlay; }, 120));
         EXPECT_TRUE(Application::isGameActive);
+        EXPECT_TRUE(playMoves());
+        pauseAndResumeWithEscape();
+    }
+}
+
+// Leaving the app while the pause panel leaves after a resume, or in the wait after it:
+// one panel on return, with the play still under it.
+TEST_F(PauseAroundHelpsWiringTest, LeavingTheAppInTheWaitAfterAResumeBringsBackOnePause) {
+    for (const auto& [name, frames] :
+         {std::pair<const char*, int>{"the panel leaving", 5}, {"after it has left", 24}}) {
+        SCOPED_TRACE(name);
+        press(platform::KeyCodes::ESCAPE);
+        runFrames(60);
+        press(platform::KeyCodes::ESCAPE);
+        runFrames(frames);
+        ASSERT_TRUE(InPlayFlag::isResumePending());
+        leaveAndComeBack();
+        ASSERT_EQ(panels().size(), 1u) << "one pause panel";
+        EXPECT_FALSE(panels().front()->isClosing());
+        EXPECT_FALSE(playMoves(60)) << "the play runs under the panel";
+        press(platform::KeyCodes::ESCAPE);
+        ASSERT_TRUE(runUntil([&] { return panels().empty() && Application::inPlay; }, 90));
+        EXPECT_TRUE(playMoves());
+    }
+}
+
+// A pause that came up over a help when the app came back lets go of the play however it
+// is left: a restart and a new play run free, and their helps hold them as usual.
+TEST_F(PauseAroundHelpsWiringTest, LeavingAPauseOverAHelpLeavesThePlayHeldByNothing) {
+    for (const char* way : {"restart", "quit", "Home"}) {
+        SCOPED_TRACE(way);
+        HELPS[0].show(*scene->game());
+        runFrames(60);
+        leaveAndComeBack();
+        ASSERT_EQ(panels().size(), 1u);
+        runFrames(60);
+        const std::string chosen = way;
+        if (chosen == "restart") {
+            tap(*panels().front()->restartButton);
+        } else if (chosen == "quit") {
+            tap(*panels().front()->quitButton);
+        } else {
+            press(platform::KeyCodes::HOME);
+        }
+        runFrames(60);
+        EXPECT_EQ(game::PlayPauseHold::holders(), 0);
+        if (chosen != "restart") {
+            EXPECT_NE(current<game::MainMenuScene>(), nullptr);
+            EXPECT_EQ(game::NavigationStack::getLength(), 1) << "only the exit is left";
+            scene.reset();
+            Application::gamePlays = 0; // Play goes straight to a play
+            scene = startPlay();
+            ASSERT_NE(scene, nullptr);
+        }
+        scene = current<game::GameScene>();
+        ASSERT_TRUE(scene);
+        runFrames(30);
+        EXPECT_EQ(help(), nullptr);
+        EXPECT_TRUE(Application::inPlay);
+        EXPECT_TRUE(playMoves());
+        HELPS[1].show(*scene->game());
+        runFrames(60);
+        EXPECT_FALSE(playMoves()) << "the next help holds the play";
+        press(platform::KeyCodes::BACK);
+        ASSERT_TRUE(runUntil([&] { return help() == nullptr && Application::inPlay; }, 120));
         EXPECT_TRUE(playMoves());
         pauseAndResumeWithEscape();
     }

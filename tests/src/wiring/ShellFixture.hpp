@@ -6,6 +6,7 @@
 
 #include "engine/Game.hpp"
 #include "menu/MainMenu.hpp"
+#include "menu/preplay/PrepareGameScreen.hpp"
 #include "platform/audio/RecordingAudioOutput.hpp"
 #include "platform/render/NullRenderer.hpp"
 #include "platform/runtime/ManualTimerService.hpp"
@@ -94,6 +95,28 @@ protected:
         runUntil([&] { return game::Game::instance->getChildByName("cannon") != nullptr; }, 60);
         return current<game::GameScene>();
     }
+    // The pre-play screens the loading scene shows, if it is current.
+    std::shared_ptr<game::PrepareGameScreen> prePlay() {
+        auto loading = current<game::GameLoadingScene>();
+        return loading ? loading->prepareGameScreen() : nullptr;
+    }
+    // The first object of one kind anywhere under `container`, drawing order.
+    template <class T>
+    static std::shared_ptr<T> findUnder(const platform::DisplayObjectContainer& container) {
+        for (int i = 0; i < container.numChildren(); ++i) {
+            const auto child = container.getChildAt(i);
+            if (auto hit = std::dynamic_pointer_cast<T>(child)) {
+                return hit;
+            }
+            if (auto inner = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child)) {
+                if (auto hit = findUnder<T>(*inner)) {
+                    return hit;
+                }
+            }
+        }
+        return nullptr;
+    }
+    template <class T> std::shared_ptr<T> find() { return findUnder<T>(*shell->stage()); }
     // The children of `parent` of one kind, bottom first.
     template <class T>
     static std::vector<std::shared_ptr<T>>

@@ -1,4 +1,5 @@
 #include "menu/widgets/ScrollableListContainer.hpp"
+#include "display/TouchButton.hpp"
 #include "global/GlobalServices.hpp"
 #include "platform/display/Clock.hpp"
 #include "platform/display/Quad.hpp"
@@ -8,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -63,6 +65,51 @@ protected:
     std::shared_ptr<platform::Clock> clock = std::make_shared<platform::Clock>();
     std::shared_ptr<RowList> list;
 };
+
+// A drag that pans the list is never a tap: not on a button in a row, which moves with
+// the finger, nor on one beside the list. Up to 30 units it is still a tap.
+TEST_F(ScrollableListTest, ADragThatPansIsNeverATap) {
+    const auto buttonAt = [this](platform::DisplayObjectContainer& parent, double x, double y) {
+        auto button = std::make_shared<game::TouchButton>();
+        button->addChild(std::make_shared<platform::Quad>(100, 50));
+        button->setPosition(x, y);
+        button->init();
+        parent.addChild(button);
+        return button;
+    };
+    const auto inRow = buttonAt(*list->getContainer(), 100, 100); // stage 100..200, 100..150
+    const auto beside = buttonAt(*stage, 500, 100);               // stage 500..600, 100..150
+    struct Case {
+        const char* name;
+        double x;
+        std::vector<double> ys; // Began, moves, end
+        bool tapped;
+        bool pans;
+    };
+    const Case cases[] = {
+        {"in a row, 30 and back", 150, {120, 150, 120}, true, false},
+        {"in a row, 31 and back", 150, {120, 151, 120}, false, true},
+        {"in a row, 100 down", 150, {120, 220, 130}, false, true},
+        {"beside the list, 30 and back", 550, {120, 90, 120}, true, false},
+        {"beside the list, 31 and back", 550, {120, 89, 120}, false, true},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        int taps = 0;
+        const auto& button = row.x < 300 ? inRow : beside;
+        button->setOnTapped([&taps] { ++taps; });
+        stage->processTouch(1, TouchPhase::Began, row.x, row.ys.front());
+        for (std::size_t i = 1; i < row.ys.size(); ++i) {
+            stage->processTouch(1, TouchPhase::Moved, row.x, row.ys[i]);
+        }
+        const double velocity = list->getVelocity();
+        stage->processTouch(1, TouchPhase::Ended, row.x, row.ys.back());
+        EXPECT_EQ(taps, row.tapped ? 1 : 0);
+        EXPECT_EQ(velocity != 0, row.pans && row.ys.size() > 2) << "the claimed drag still pans";
+        frames(120);
+        list->setContentY(0);
+    }
+}
 
 TEST_F(ScrollableListTest, JoinsTheFrameClockOnlyWhileOnTheStage) {
     EXPECT_TRUE(clock->contains(list.get()));
