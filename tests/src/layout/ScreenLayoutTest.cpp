@@ -94,7 +94,8 @@ const std::vector<IntendedException> INTENDED_EXCEPTIONS = {
      "and names stay on the screen"},
     {"", "picture outside screen", "\"goalAwardedBackground\"",
      "the award's band is repeated across the whole design stage, past the sides of a "
-     "screen narrower than 8:5"},
+     "screen narrower than 8:5; low on the stage, its lower edge passes the bottom of the "
+     "widest screens while its words stay on them"},
     {"", "text overlap", "/Game/WorldLayer/",
      "the words of the world pass under the HUD as the world scrolls"},
     {"", "contrast", "GoalMarkerBadge",
@@ -549,8 +550,7 @@ protected:
         wearHatsOnEveryPet();
         const int coins = Application::total_coins;
         const int paws = Application::total_paws;
-        Application::total_coins = 2147483647;
-        Application::total_paws = 2147483647;
+        setWallets(MAX_COUNT, MAX_COUNT);
         prePlay()->openShop();
         // The cannon rises into its box only once the carousel has slid in.
         runFrames(2 * SETTLE_FRAMES);
@@ -572,12 +572,28 @@ protected:
         runFrames(SETTLE_FRAMES);
         Application::yourPetsArray = roster;
         Application::hat_ul = hatsOwned;
-        Application::total_coins = coins;
-        Application::total_paws = paws;
+        setWallets(coins, paws);
         for (std::size_t i = 0; i < pets.size(); ++i) {
             const auto members = Application::petMembers(Application::petsArray[i]);
             std::tie(*members.owned, *members.hat) = pets[i];
         }
+    }
+
+    // The largest count a profile holds.
+    static constexpr int MAX_COUNT = 2147483647;
+    // Both wallets at once, told to the screens as a purchase or a reward tells them.
+    static void setWallets(int coins, int paws) {
+        Application::total_coins = coins;
+        Application::total_paws = paws;
+        dispatchBroadcastEvent(ApplicationEvent(ApplicationEvent::COINS_CHANGED));
+        dispatchBroadcastEvent(ApplicationEvent(ApplicationEvent::PAW_TOKENS_CHANGED));
+    }
+    // The sub-level selection built anew from the profile.
+    void showSubLevelsAgain() {
+        pressBack();
+        runFrames(SETTLE_FRAMES);
+        prePlay()->showSubLevelMenu();
+        runFrames(SETTLE_FRAMES);
     }
 
     // Every pet bought in carousel order and wearing a hat of its own number.
@@ -665,31 +681,19 @@ TEST_P(ScreenLayoutTest, EveryScreenIsReadableAndInsideTheVisibleArea) {
         };
         for (std::size_t i = 0; i < challenges.size(); ++i) {
             challenges[i]->description = hostile[i % std::size(hostile)];
-            challenges[i]->reward = i % 2 == 0 ? 2147483647 : 1234567890;
+            challenges[i]->reward = i % 2 == 0 ? MAX_COUNT : 1234567890;
         }
         // Wallets at the largest count a profile holds.
         const int coins = Application::total_coins;
         const int paws = Application::total_paws;
-        Application::total_coins = 2147483647;
-        Application::total_paws = 2147483647;
-        dispatchBroadcastEvent(ApplicationEvent(ApplicationEvent::COINS_CHANGED));
-        dispatchBroadcastEvent(ApplicationEvent(ApplicationEvent::PAW_TOKENS_CHANGED));
-        pressBack();
-        runFrames(SETTLE_FRAMES);
-        prePlay()->showSubLevelMenu();
-        runFrames(SETTLE_FRAMES);
+        setWallets(MAX_COUNT, MAX_COUNT);
+        showSubLevelsAgain();
         inspect("sub_levels_hostile_profile");
         for (std::size_t i = 0; i < challenges.size(); ++i) {
             std::tie(challenges[i]->description, challenges[i]->reward) = saved[i];
         }
-        Application::total_coins = coins;
-        Application::total_paws = paws;
-        dispatchBroadcastEvent(ApplicationEvent(ApplicationEvent::COINS_CHANGED));
-        dispatchBroadcastEvent(ApplicationEvent(ApplicationEvent::PAW_TOKENS_CHANGED));
-        pressBack();
-        runFrames(SETTLE_FRAMES);
-        prePlay()->showSubLevelMenu();
-        runFrames(SETTLE_FRAMES);
+        setWallets(coins, paws);
+        showSubLevelsAgain();
     }
 
     prePlay()->openShop();
