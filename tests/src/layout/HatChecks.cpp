@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
@@ -65,12 +66,16 @@ void collect(platform::DisplayObject& object, platform::DisplayObject& stage, co
             }
             if (head != nullptr) {
                 const PetArt::Head& h = art.heads.at(nameOf(*head));
-                out.push_back({name, nameOf(*head),
-                               platform::transformRectangle(image->getTransformationMatrix(&stage),
-                                                            ink->second),
-                               platform::transformRectangle(
-                                   head->getTransformationMatrix(&stage),
-                                   {h.x - h.radius, h.y - h.radius, 2 * h.radius, 2 * h.radius})});
+                const platform::Matrix hatToStage = image->getTransformationMatrix(&stage);
+                const platform::Matrix headToStage = head->getTransformationMatrix(&stage);
+                const platform::Rectangle& box = ink->second;
+                const platform::Point middle = headToStage.inverted().transformPoint(
+                    hatToStage.transformPoint(box.x + box.width / 2, box.y + box.height / 2));
+                out.push_back(
+                    {name, nameOf(*head), platform::transformRectangle(hatToStage, box),
+                     platform::transformRectangle(
+                         headToStage, {h.x - h.radius, h.y - h.radius, 2 * h.radius, 2 * h.radius}),
+                     h, middle});
             }
         }
     }
@@ -99,7 +104,8 @@ PetArt PetArt::load(const std::filesystem::path& file) {
     const nlohmann::json heads = json.value("heads", nlohmann::json::object());
     const nlohmann::json hats = json.value("hats", nlohmann::json::object());
     for (const auto& [name, v] : heads.items()) {
-        art.heads[name] = {v.at(0).get<double>(), v.at(1).get<double>(), v.at(2).get<double>()};
+        art.heads[name] = {v.at(0).get<double>(), v.at(1).get<double>(), v.at(2).get<double>(),
+                           v.size() > 3 ? v.at(3).get<double>() : 0.0};
     }
     for (const auto& [name, v] : hats.items()) {
         art.hats[name] = {v.at(0).get<double>(), v.at(1).get<double>(), v.at(2).get<double>(),
@@ -119,10 +125,16 @@ std::vector<Finding> checkHats(const std::vector<WornHat>& hats) {
     std::vector<Finding> findings;
     for (const WornHat& worn : hats) {
         const platform::Rectangle cut = worn.hatBox.intersection(worn.headBox);
-        const double middle = worn.hatBox.x + worn.hatBox.width / 2;
-        const bool onHead = cut.width > SLACK && cut.height > SLACK;
-        const bool above = middle >= worn.headBox.x && middle <= worn.headBox.right();
-        if (!onHead || !above) {
+        const bool touching = cut.width > SLACK && cut.height > SLACK;
+        // The hat's middle against the head's middle, along the way the head's top points
+        // and across it, in the pet picture's units.
+        const PetArt::Head& head = worn.headCircle;
+        const double dx = worn.hatMiddle.x - head.x;
+        const double dy = worn.hatMiddle.y - head.y;
+        const double along = dx * std::sin(head.up) - dy * std::cos(head.up);
+        const double across = std::abs(dx * std::cos(head.up) + dy * std::sin(head.up));
+        const bool onTop = along > 0.5 * head.radius && across < head.radius;
+        if (!touching || !onTop) {
             findings.push_back(
                 {"hat off its head", worn.hat + " on " + worn.head,
                  "hat " + describe(worn.hatBox) + " head " + describe(worn.headBox)});

@@ -19,7 +19,8 @@ namespace layoutcheck {
 // picture's corner.
 struct PetArt {
     struct Head {
-        double x, y, radius;
+        double x = 0, y = 0, radius = 0;
+        double up = 0; // where the top points: radians clockwise from up
     };
     std::map<std::string, Head> heads;
     std::map<std::string, platform::Rectangle> hats;
@@ -33,10 +34,12 @@ struct PetArt {
 using TextureNameOf = std::function<std::string(const platform::Image&)>;
 
 struct WornHat {
-    std::string hat;  // the hat picture's name
-    std::string head; // the picture of the pet that wears it
-    platform::Rectangle hatBox;
-    platform::Rectangle headBox;
+    std::string hat;             // the hat picture's name
+    std::string head;            // the picture of the pet that wears it
+    platform::Rectangle hatBox;  // on stage
+    platform::Rectangle headBox; // on stage
+    PetArt::Head headCircle;     // in the pet picture's own units
+    platform::Point hatMiddle;   // the middle of the hat's ink, in the pet picture's units
 };
 
 // Every hat on show on `stage`, with the head of the pet picture it is worn over: the
@@ -44,8 +47,9 @@ struct WornHat {
 std::vector<WornHat> findWornHats(platform::DisplayObject& stage, const PetArt& art,
                                   const TextureNameOf& nameOf);
 
-// A hat off its pet's head: the ink of the hat misses the head's box, or its middle is
-// beside the head.
+// A hat off its pet's head: the ink of the hat misses the head's box, or the middle of the
+// hat is not above the middle of the head, the way its top points (a hat beside the head,
+// or pulled over the face).
 std::vector<Finding> checkHats(const std::vector<WornHat>& hats);
 
 } // namespace layoutcheck

@@ -56,11 +56,12 @@ TEST_F(HatChecksTest, AHatIsOnItsHeadOnlyWhereItsInkMeetsTheHeadFromAbove) {
         bool onHead;
     };
     const Case cases[] = {
-        // The hat's ink (20..40, 30..50) over the head's box (30..70, 10..50).
-        {"on the head", 20, -15, 0, true},
-        {"turned a little, still on", 20, -15, 0.2, true},
-        {"50 units up and to the left, as the award screen had it", -30, -65, 0, false},
-        {"touching the head, its middle beside it", 45, -15, 0, false},
+        // The hat's ink (40..60, -5..15) on the top of the head's box (30..70, 10..50).
+        {"on the head", 20, -35, 0, true},
+        {"turned a little, still on", 20, -35, 0.2, true},
+        {"50 units up and to the left, as the award screen had it", -30, -85, 0, false},
+        {"touching the head, its middle beside it", 45, -35, 0, false},
+        {"pulled down over the face", 20, 0, 0, false},
         {"far below", 20, 80, 0, false},
     };
     for (const Case& c : cases) {
@@ -71,7 +72,7 @@ TEST_F(HatChecksTest, AHatIsOnItsHeadOnlyWhereItsInkMeetsTheHeadFromAbove) {
 }
 
 TEST_F(HatChecksTest, FollowsThePetWhereverItIsDrawn) {
-    holder->setPosition(20, -15);
+    holder->setPosition(20, -35);
     pet->setPosition(300, 200);
     pet->setScale(1.7);
     pet->setRotation(0.3);

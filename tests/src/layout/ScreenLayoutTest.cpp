@@ -406,16 +406,17 @@ protected:
     // cannon standing inside its box.
     void checkShopPlaces(const std::string& screen, ShopMenu& shop) {
         auto& carousel = *shop.petsMenu;
-        const platform::Rectangle window = maskOf(*carousel.petContainer);
+        const platform::Rectangle carouselWindow = maskOf(*carousel.petContainer);
         for (const auto& button : carousel.buttons) {
             const platform::Rectangle head = headOf(*button->character->background);
-            if (head.isEmpty() || head.intersection(window).isEmpty()) {
+            if (head.isEmpty() || head.intersection(carouselWindow).isEmpty()) {
                 continue; // on the other page
             }
-            place(screen, contains(window, head), button->name() + "'s head inside the window");
+            place(screen, contains(carouselWindow, head),
+                  button->name() + "'s head inside the window");
             for (const auto& worn : wornHats) {
                 if (worn.headBox == head) {
-                    place(screen, contains(window, worn.hatBox),
+                    place(screen, contains(carouselWindow, worn.hatBox),
                           button->name() + "'s hat inside the window");
                 }
             }
@@ -830,6 +831,10 @@ TEST_P(ScreenLayoutTest, PlayPiecesAndAwardsSitInTheirPlaces) {
     Application::gamePlays = 0;
     current<MainMenuScene>()->mainMenu()->onPlay();
     ASSERT_TRUE(runUntil([&] { return current<GameScene>() != nullptr; }, 1200));
+    ASSERT_TRUE(runUntil([&] { return Game::instance->getChildByName("cannon") != nullptr; }, 600));
+    runFrames(SETTLE_FRAMES);
+    inspect("play_cannon_hat");
+    EXPECT_TRUE(wore("hats/0004", "cannonHeadCat")) << "the cat in the cannon wears its hat";
     // The cannon fires at the first press once it stands.
     ASSERT_TRUE(runUntil(
         [&] {

@@ -49,7 +49,7 @@ void PetArtFacts::write(const NameTable& table, const TextPainter& text,
         for (int frame = 0; frame < frames; ++frame) {
             const std::string name = entry.isFrameSet() ? entry.frameName(frame) : entry.name;
             if (const auto head = PetPlacement::headOf(entry, frame)) {
-                add(heads, name, numbers({head->x, head->y, head->radius}));
+                add(heads, name, numbers({head->x, head->y, head->radius, head->up}));
             }
             if (entry.style == "hat" || entry.style == "awardhat") {
                 add(hats, name, inkBox(entry, frame, text));

@@ -12,8 +12,9 @@ namespace assetgen {
 // puts on a pet sits on its head.
 class PetArtFacts {
 public:
-    // {"heads": {name: [x, y, radius]}, "hats": {name: [x, y, width, height]}}, in units
-    // from each picture's corner.
+    // {"heads": {name: [x, y, radius, up]}, "hats": {name: [x, y, width, height]}}, in units
+    // from each picture's corner; `up` is where the top of the head points, in radians
+    // clockwise from up.
     static void write(const NameTable& table, const TextPainter& text,
                       const std::filesystem::path& file);
 };

@@ -85,11 +85,12 @@ double PetPlacement::cannonHeadRadius(double width, double height) {
 
 std::optional<HeadCircle> PetPlacement::headOf(const TextureEntry& entry, int frame) {
     if (entry.style == "cannonhead") {
+        // drawn turned, its top towards the muzzle
         return HeadCircle{entry.width / 2, entry.height / 2,
-                          cannonHeadRadius(entry.width, entry.height)};
+                          cannonHeadRadius(entry.width, entry.height), M_PI / 2};
     }
     if (const auto pet = of(entry, frame)) {
-        return HeadCircle{pet->headX(), pet->headY(), pet->headRadius()};
+        return HeadCircle{pet->headX(), pet->headY(), pet->headRadius(), pet->pose.headAngle};
     }
     return std::nullopt;
 }

@@ -24,6 +24,7 @@ struct HeadCircle {
     double x = 0;
     double y = 0;
     double radius = 0;
+    double up = 0; // where the top of the head points: radians clockwise from up
 };
 
 // One rule for the painter and for the record of where the heads are, so that a hat laid
