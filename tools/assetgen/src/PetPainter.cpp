@@ -245,7 +245,7 @@ constexpr double HAT_ANCHOR_Y = 61;
 constexpr double HAT_SCALE = 0.82;
 
 // One hat of the 84: a shape in a colour.
-void hat(cairo_t* cr, int type, double w, double) {
+void hat(cairo_t* cr, int type, double w) {
     const int shape = (type - 1) % 12;
     const int tint = (type - 1) / 12;
     const Colour colours[] = {Colour::hex(0xe03030), Colour::hex(0x3070e0), Colour::hex(0x30b040),
@@ -469,7 +469,7 @@ bool PetPainter::draw(const DrawContext& c) {
         cairo_translate(cr, w / 2, HAT_ANCHOR_Y);
         cairo_scale(cr, HAT_SCALE, HAT_SCALE);
         cairo_translate(cr, -w / 2, -HAT_ANCHOR_Y);
-        hat(cr, type, w, h);
+        hat(cr, type, w);
     } else if (style == "awardhat") {
         // the same hat at the award pets' size, its anchor where the award screen's table
         // lays it on each pet's head
@@ -478,7 +478,7 @@ bool PetPainter::draw(const DrawContext& c) {
         cairo_scale(cr, HAT_SCALE * PetPlacement::AWARD_HAT_SCALE,
                     HAT_SCALE * PetPlacement::AWARD_HAT_SCALE);
         cairo_translate(cr, -HAT_WIDTH / 2, -HAT_ANCHOR_Y);
-        hat(cr, type, HAT_WIDTH, h);
+        hat(cr, type, HAT_WIDTH);
     } else {
         return false;
     }
