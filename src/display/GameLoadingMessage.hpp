@@ -26,6 +26,7 @@ public:
     void dispose() override;
 
     double getBarValue() const;
+    double getProgressValue() const { return bar_->targetValue; }
     const std::shared_ptr<platform::TextField>& getCaption() const { return caption_; }
 
 private:

@@ -8,6 +8,13 @@
 
 namespace game {
 
+namespace {
+// The head lies along the barrel, its top towards the muzzle, this far from the picture's
+// left edge: where the hat's brim goes.
+constexpr double HEAD_TOP_X = 31;
+constexpr double HAT_Y = -3;
+} // namespace
+
 std::string CannonCharacterContainer::headNameOf(const std::string& petType) {
     std::string word = petType;
     if (!word.empty())
@@ -22,7 +29,7 @@ CannonCharacterContainer::CannonCharacterContainer(const std::string& petType) {
     addChild(head);
     const int* worn = Application::petMembers(petType).hat;
     hat = std::make_shared<PlayerHat>(worn ? *worn - 1 : 0);
-    hat->setPosition(5, -3);
+    hat->setPosition(HEAD_TOP_X, HAT_Y);
     hat->setRotation(std::numbers::pi / 2);
     addChild(hat);
 }

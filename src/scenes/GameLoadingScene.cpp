@@ -14,7 +14,7 @@ GameLoadingScene::GameLoadingScene(Store store, platform::TimerService& timers,
     : store_(std::move(store)), timers_(timers) {
     prepareGame_ = PrepareGameScreen::create(std::move(menuHooks));
     prepareGame_->setStartCallback([this] { onStart(); });
-    loadingMessage_ = std::make_shared<LoadingOverlay>();
+    loadingMessage_ = std::make_shared<GameLoadingMessage>();
     addChild(prepareGame_);
 }
 
@@ -135,7 +135,7 @@ void GameLoadingScene::refreshLoadingTimeout() {
 
 void GameLoadingScene::onLoadProgress(double amount) {
     refreshLoadingTimeout();
-    loadingMessage_->setProgress(amount);
+    loadingMessage_->setProgressValue(amount);
     if (amount >= 1) {
         onLoadComplete();
     }
@@ -168,6 +168,7 @@ void GameLoadingScene::onStartGame() {
     startTimer_ = 0;
     isGameStarted_ = true;
     NavigationStack::clear();
+    loadingMessage_->setLoadingText("");
     if (store_.copyIntoMainStore) {
         store_.copyIntoMainStore();
     }

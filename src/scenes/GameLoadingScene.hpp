@@ -1,10 +1,10 @@
 #pragma once
 
+#include "display/GameLoadingMessage.hpp"
 #include "interfaces/IAssetLoader.hpp"
 #include "menu/preplay/PrepareGameScreen.hpp"
 #include "platform/runtime/TimerService.hpp"
 #include "scenes/DefaultScene.hpp"
-#include "scenes/LoadingOverlay.hpp"
 
 #include <functional>
 #include <memory>
@@ -47,7 +47,7 @@ public:
     bool isLoading() const { return isLoading_; }
     bool isGameStarted() const { return isGameStarted_; }
     const std::shared_ptr<PrepareGameScreen>& prepareGameScreen() const { return prepareGame_; }
-    const std::shared_ptr<LoadingOverlay>& loadingMessage() const { return loadingMessage_; }
+    const std::shared_ptr<GameLoadingMessage>& loadingMessage() const { return loadingMessage_; }
 
 private:
     void onStart();
@@ -63,7 +63,7 @@ private:
     Store store_;
     platform::TimerService& timers_;
     std::shared_ptr<PrepareGameScreen> prepareGame_;
-    std::shared_ptr<LoadingOverlay> loadingMessage_;
+    std::shared_ptr<GameLoadingMessage> loadingMessage_;
     bool isLoading_ = false;
     bool isGameStarted_ = false;
     bool destroyed_ = false;

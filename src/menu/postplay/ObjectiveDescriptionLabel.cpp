@@ -3,6 +3,7 @@
 #include "constants/FontNames.hpp"
 #include "global/TextureLookup.hpp"
 #include "platform/display/Image.hpp"
+#include "utils/TextFit.hpp"
 
 namespace game {
 
@@ -29,8 +30,9 @@ ObjectiveDescriptionLabel::ObjectiveDescriptionLabel() {
 }
 
 void ObjectiveDescriptionLabel::setChallenge(const ObjectiveChallengeData& challenge) {
-    rewardText->setText(std::to_string(challenge.reward));
-    descriptionText->setText(challenge.description);
+    TextFit::fitToBox(*rewardText, std::to_string(challenge.reward));
+    TextFit::fit(*descriptionText, challenge.description, WIDTH,
+                 DESCRIPTION_HEIGHT - descriptionText->y());
 }
 
 } // namespace game

@@ -13,6 +13,8 @@ namespace game {
 class ObjectiveDescriptionLabel : public platform::DisplayObjectContainer {
 public:
     static constexpr double WIDTH = 302;
+    // The height of the window the slot shows it through.
+    static constexpr double DESCRIPTION_HEIGHT = 61;
 
     ObjectiveDescriptionLabel();
     void setChallenge(const ObjectiveChallengeData& challenge);

@@ -14,6 +14,7 @@
 #include "platform/display/ColorMatrixFilter.hpp"
 #include "platform/display/Quad.hpp"
 #include "utils/MotionUtil.hpp"
+#include "utils/TextFit.hpp"
 
 namespace game {
 
@@ -24,7 +25,7 @@ constexpr double ICON_Y = 30;
 constexpr double INFO_X = 80;
 constexpr double INFO_Y = 0;
 constexpr double INFO_WIDTH = 302;
-constexpr double INFO_HEIGHT = 61;
+constexpr double INFO_HEIGHT = ObjectiveDescriptionLabel::DESCRIPTION_HEIGHT;
 // The frame holds the icon and the description window; the new mark hangs beside it.
 constexpr double FRAME_WIDTH = INFO_X + INFO_WIDTH + 8;
 constexpr double FRAME_HEIGHT = INFO_HEIGHT + 4;
@@ -98,7 +99,7 @@ void ObjectiveLabel::setNext(const std::shared_ptr<ObjectiveChallengeData>& foll
 }
 
 void ObjectiveLabel::setCoinsReward(int reward) {
-    coinsText->setText(std::to_string(reward));
+    TextFit::fitToBox(*coinsText, std::to_string(reward));
 }
 
 void ObjectiveLabel::takeOff(const std::shared_ptr<platform::DisplayObject>& part) {

@@ -2,6 +2,7 @@
 
 #include "constants/FontNames.hpp"
 #include "global/TextureLookup.hpp"
+#include "utils/TextFit.hpp"
 
 #include <algorithm>
 
@@ -11,6 +12,8 @@ namespace {
 
 constexpr double TEXT_GAP = 2;
 constexpr double GROUP_GAP = 10;
+// Eight digits each; a larger count from the profile is cut.
+constexpr double MAX_COUNT_WIDTH = 126;
 
 std::shared_ptr<platform::TextField> countText() {
     auto text = std::make_shared<platform::TextField>(10, 30, "0", FontNames::DARORIZU_EFFECTS, 22,
@@ -34,12 +37,12 @@ LevelSelectInventoryLabel::LevelSelectInventoryLabel()
 }
 
 void LevelSelectInventoryLabel::setCoinsText(const std::string& value) {
-    coinsText->setText(value);
+    TextFit::fit(*coinsText, value, MAX_COUNT_WIDTH, coinsText->height());
     layout();
 }
 
 void LevelSelectInventoryLabel::setPawsText(const std::string& value) {
-    pawsText->setText(value);
+    TextFit::fit(*pawsText, value, MAX_COUNT_WIDTH, pawsText->height());
     layout();
 }
 

@@ -3,6 +3,7 @@
 #include "constants/FontNames.hpp"
 #include "global/TextureLookup.hpp"
 #include "platform/display/Quad.hpp"
+#include "utils/TextFit.hpp"
 
 namespace game {
 
@@ -10,6 +11,7 @@ namespace {
 
 constexpr std::uint32_t TEXT_GREY = 0xAAAAAA;
 constexpr double DESCRIPTION_WIDTH = 302;
+constexpr double COINS_GAP = 4;
 
 } // namespace
 
@@ -34,12 +36,14 @@ PrepareGameObjectiveLabel::PrepareGameObjectiveLabel(double width, double conten
     }
     coinIcon->setPosition(titleText->x() + titleText->width() + 6,
                           (HEIGHT - coinIcon->height()) / 2);
-    coinsText->setHAlign(platform::HAlign::Left);
-    coinsText->setPosition(coinIcon->x() + coinIcon->width() + 4,
-                           (HEIGHT - coinsText->height()) / 2);
     descriptionText->setHAlign(platform::HAlign::Left);
     descriptionText->setVAlign(platform::VAlign::Center);
     descriptionText->setPosition(left + contentWidth - DESCRIPTION_WIDTH - 40, 2);
+    coinsText->setHAlign(platform::HAlign::Left);
+    coinsText->setPosition(coinIcon->x() + coinIcon->width() + 4,
+                           (HEIGHT - coinsText->height()) / 2);
+    // The reward's room ends where the description begins.
+    coinsText->setWidth(descriptionText->x() - COINS_GAP - coinsText->x());
     addChild(titleText);
     addChild(coinIcon);
     addChild(coinsText);
@@ -47,11 +51,11 @@ PrepareGameObjectiveLabel::PrepareGameObjectiveLabel(double width, double conten
 }
 
 void PrepareGameObjectiveLabel::setCoinsText(const std::string& value) {
-    coinsText->setText(value);
+    TextFit::fitToBox(*coinsText, value);
 }
 
 void PrepareGameObjectiveLabel::setDescriptionText(const std::string& value) {
-    descriptionText->setText(value);
+    TextFit::fitToBox(*descriptionText, value);
 }
 
 void PrepareGameObjectiveLabel::setComplete() {

@@ -48,8 +48,12 @@ private:
     static constexpr double BOX_RIGHT = 748;
     static constexpr double BOX_BOTTOM = 105;
     static constexpr double DRAWING_BOTTOM = 86;
+    // The doors stand this far above the box's bottom, clear of the panel's rim.
+    static constexpr double DOORS_LIFT = 5;
 
-    static double drawingY(double scale) { return BOX_BOTTOM - DRAWING_BOTTOM * scale; }
+    static double drawingY(double scale) {
+        return BOX_BOTTOM - DOORS_LIFT - DRAWING_BOTTOM * scale;
+    }
 };
 
 } // namespace game

@@ -13,7 +13,9 @@ namespace game {
 
 namespace {
 constexpr double WINDOW_X = -300;
-constexpr double PET_Y = 80;
+// Low enough that the tallest hats stay inside the window, high enough for the pictures
+// under the pets.
+constexpr double PET_Y = 77;
 constexpr double SLOT_Y = 205;
 } // namespace
 

@@ -7,7 +7,7 @@ namespace game {
 class PetUpgradeInfoBarContainer : public UpgradeCellBar {
 public:
     PetUpgradeInfoBarContainer()
-        : UpgradeCellBar("upgradeOptionBackground", "upgradeOptionFill", 0.8, 17, 18, 12) {}
+        : UpgradeCellBar("upgradeOptionBackground", "upgradeOptionFill", 0.8, 17) {}
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "constants/FontNames.hpp"
 #include "global/TextureLookup.hpp"
 #include "menu/shop/ShopText.hpp"
+#include "utils/TextFit.hpp"
 
 namespace game {
 
@@ -40,14 +41,14 @@ void PlayerInventoryInfoContainer::layoutLine(platform::TextField& number, platf
 }
 
 void PlayerInventoryInfoContainer::setCoinsText(const std::string& value) {
-    coinsTextField->setText(value);
+    TextFit::fit(*coinsTextField, value, MAX_NUMBER_WIDTH, coinsTextField->height());
     layoutLine(*coinsTextField, *coinIcon, 0);
     addCoinsButton->setPosition(NUMBER_END_X + BUTTON_GAP + addCoinsButton->width() / 2,
                                 coinsTextField->height() / 2);
 }
 
 void PlayerInventoryInfoContainer::setPawsText(const std::string& value) {
-    pawsTextField->setText(value);
+    TextFit::fit(*pawsTextField, value, MAX_NUMBER_WIDTH, pawsTextField->height());
     layoutLine(*pawsTextField, *pawTokenIcon, LINE_HEIGHT);
 }
 

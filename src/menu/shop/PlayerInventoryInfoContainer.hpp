@@ -15,6 +15,8 @@ namespace game {
 class PlayerInventoryInfoContainer : public platform::DisplayObjectContainer {
 public:
     static constexpr double NUMBER_END_X = 30;
+    // Eight digits; a larger count is cut, clear of the exchange's caption to its left.
+    static constexpr double MAX_NUMBER_WIDTH = 126;
     static constexpr double ICON_GAP = 2;
     static constexpr double BUTTON_GAP = 5;
     static constexpr double LINE_HEIGHT = 30;

@@ -9,8 +9,13 @@ constexpr std::uint32_t FOR_SALE_TINT = 0x888888;
 constexpr std::uint32_t NO_TINT = 0xFFFFFF;
 constexpr double PORTRAIT_SCALE = 1.3;
 constexpr double SELECTED_PORTRAIT_SCALE = 1.7;
-constexpr double BUTTON_IMAGE_Y = 40;
+// Below the pet's chin, under its upgrade summary.
+constexpr double BUTTON_IMAGE_Y = 51.5;
+// The summary's top, just under the mouth: the face stays clear.
+constexpr double SUMMARY_Y = 10;
 constexpr double ARROW_CENTER_Y = -55;
+// The selected pet is drawn larger and lower, so that its hat stays inside the window.
+constexpr double SELECTED_PORTRAIT_Y = 24;
 
 std::shared_ptr<platform::Image> centredImage(const char* texture, double scale) {
     auto image = std::make_shared<platform::Image>(getTexture(texture));
@@ -34,17 +39,14 @@ ShopPetButton::ShopPetButton(std::shared_ptr<ShopCharacter> portrait)
     lock->setY(-20);
     // Between the lock and the buy picture, which would otherwise cover the price.
     cost->setPosition(-45, -4);
-    // Centred above the UPGRADE picture, which would otherwise cover the rocket's line.
-    upgrades->setPosition(-ShopPetUpgradeMenuContainer::WIDTH / 2,
-                          BUTTON_IMAGE_Y - upgradeImage->height() / 2 - 2 -
-                              ShopPetUpgradeMenuContainer::HEIGHT);
+    upgrades->setPosition(-ShopPetUpgradeMenuContainer::WIDTH / 2, SUMMARY_Y);
     buyImage->setY(BUTTON_IMAGE_Y);
     upgradeImage->setY(BUTTON_IMAGE_Y);
     arrow->centerY = ARROW_CENTER_Y;
     arrow->setY(ARROW_CENTER_Y);
-    // Inside the carousel's 140-unit window.
+    // Inside the carousel's 140-unit window, behind the lowered pet.
     selectedTab->setY(6);
-    effect->setY(-20);
+    effect->setY(-17);
     setState(STATE_CAN_BUY);
     init();
 }
@@ -79,7 +81,7 @@ void ShopPetButton::setState(int value) {
     case STATE_SELECTED:
         character->setColor(NO_TINT);
         character->setScale(SELECTED_PORTRAIT_SCALE);
-        character->setY(0);
+        character->setY(SELECTED_PORTRAIT_Y);
         addChild(effect);
         addChild(selectedTab);
         addChild(character);

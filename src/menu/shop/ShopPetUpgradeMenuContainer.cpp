@@ -5,10 +5,10 @@
 namespace game {
 
 namespace {
-// Two lines of 18 units: each icon is fitted to its line, so that both lines fit between
-// the pet's face and its button's UPGRADE picture.
-constexpr double LINE_HEIGHT = 18;
-constexpr double BAR_X = 22;
+// Two lines as high as their icons, so that both fit between the pet's face and its
+// button's UPGRADE picture.
+constexpr double LINE_HEIGHT = ShopPetUpgradeMenuContainer::HEIGHT / 2;
+constexpr double BAR_X = LINE_HEIGHT + 3;
 } // namespace
 
 ShopPetUpgradeMenuContainer::ShopPetUpgradeMenuContainer()
@@ -28,9 +28,10 @@ ShopPetUpgradeMenuContainer::ShopPetUpgradeMenuContainer()
     magnet->setPosition(BAR_X, barTop);
     rocket->setPosition(BAR_X, LINE_HEIGHT + barTop);
     maxedOutMessage->setScale(0.8);
-    // Centred over the bars, so it stays on its own pet's button, clear of the next pet.
+    // On the full bars, where it stays on its own pet's button: there is no room beside
+    // them between two pets.
     maxedOutMessage->setPosition((WIDTH - maxedOutMessage->width()) / 2,
-                                 -maxedOutMessage->height() - 2);
+                                 (HEIGHT - maxedOutMessage->height()) / 2);
     maxedOutMessage->setVisible(false);
     addChild(magnetIcon);
     addChild(magnet);

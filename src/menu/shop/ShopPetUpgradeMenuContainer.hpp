@@ -12,8 +12,8 @@ namespace game {
 class ShopPetUpgradeMenuContainer : public platform::DisplayObjectContainer {
 public:
     // The two lines' box, from the icons' left to the bars' right.
-    static constexpr double WIDTH = 71;
-    static constexpr double HEIGHT = 36;
+    static constexpr double WIDTH = 66;
+    static constexpr double HEIGHT = 29;
 
     ShopPetUpgradeMenuContainer();
 

@@ -5,20 +5,13 @@
 namespace game {
 
 UpgradeCellBar::UpgradeCellBar(const char* borderTexture, const char* fillTexture, double scale,
-                               double spacing, double cellWidth, double cellHeight) {
+                               double spacing) {
     setTouchable(false);
     for (int i = 0; i < CELL_COUNT; ++i) {
         auto border = std::make_shared<platform::Image>(getTexture(borderTexture));
         auto fill = std::make_shared<platform::Image>(getTexture(fillTexture));
         border->setScale(scale);
         fill->setScale(scale);
-        if (cellWidth > 0 && cellHeight > 0) {
-            // Pictures made for larger boxes are fitted to the cell.
-            border->setWidth(cellWidth * scale);
-            border->setHeight(cellHeight * scale);
-            fill->setWidth((cellWidth - 4) * scale);
-            fill->setHeight((cellHeight - 4) * scale);
-        }
         border->setX(spacing * i);
         // The fill sits centred in its border.
         fill->setPosition(spacing * i + (border->width() - fill->width()) / 2,

@@ -13,9 +13,8 @@ class UpgradeCellBar : public platform::DisplayObjectContainer {
 public:
     static constexpr int CELL_COUNT = 3;
 
-    // A cell size of 0 keeps the pictures' own size at the scale.
-    UpgradeCellBar(const char* borderTexture, const char* fillTexture, double scale, double spacing,
-                   double cellWidth = 0, double cellHeight = 0);
+    UpgradeCellBar(const char* borderTexture, const char* fillTexture, double scale,
+                   double spacing);
 
     void setValue(int value);
     int getValue() const { return value_; }

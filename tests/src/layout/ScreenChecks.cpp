@@ -99,6 +99,10 @@ std::vector<Finding> checkScreen(const ScreenScan& scan, const platform::Rectang
         if (!inside(ink, visible)) {
             findings.push_back({"outside screen", text.name,
                                 "glyphs " + describe(ink) + " screen " + describe(visible)});
+            if (!overlaps(ink, visible)) {
+                // Nowhere on the screen: there are no pixels of it to read.
+                continue;
+            }
         }
         // Outlined glyphs reach a little past their advance: allow a tenth of the size.
         const double overshoot = text.field ? 0.1 * text.field->fontSize() : 0.0;
@@ -174,6 +178,13 @@ std::vector<Finding> checkScreen(const ScreenScan& scan, const platform::Rectang
             if (hit) {
                 findings.push_back({"text overlap", shown[i]->name, shown[j]->name});
             }
+        }
+    }
+    // Pictures, like texts, stay on the screen; one that spans it is a backdrop.
+    for (const ScannedImage& image : scan.images) {
+        if (!inside(image.bounds, visible) && !inside(visible, image.bounds)) {
+            findings.push_back({"picture outside screen", image.name,
+                                describe(image.bounds) + " screen " + describe(visible)});
         }
     }
     for (std::size_t i = 0; i < scan.buttons.size(); ++i) {

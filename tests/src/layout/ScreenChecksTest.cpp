@@ -77,12 +77,15 @@ TEST_F(ScreenChecksFixture, EachFaultIsNamed) {
     paint({10, 10, 10, 10}, 0x30);
     paint({95, 40, 5, 10}, 0xF0);
     // "hidden" changes no pixel: a picture drawn after it lies on it.
-    scan.images = {{"cover", {55, 5, 20, 20}, 5}};
+    // "cover" lies on "hidden"; "past" runs off the right edge; "backdrop" spans the screen.
+    scan.images = {{"cover", {55, 5, 20, 20}, 5},
+                   {"past", {90, 0, 20, 10}, 6},
+                   {"backdrop", {-10, -10, 120, 70}, 0}};
     scan.buttons = {{"a", {0, 30, 40, 20}}, {"b", {30, 30, 40, 20}}, {"c", {70, 30, 40, 20}}};
     EXPECT_EQ(checksFailed(),
               (std::vector<std::string>{"button outside screen c", "contrast dim", "covered hidden",
                                         "hit areas overlap a", "outside screen edge",
-                                        "text overlap dim"}));
+                                        "picture outside screen past", "text overlap dim"}));
 }
 
 } // namespace

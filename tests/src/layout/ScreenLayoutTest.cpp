@@ -2,6 +2,13 @@
 
 #include "Application.hpp"
 #include "engine/Game.hpp"
+#include "engine/Hud.hpp"
+#include "engine/NextPetButton.hpp"
+#include "engine/Player.hpp"
+#include "engine/constants/PlayerCharacterStates.hpp"
+#include "engine/data/GameSessionResultData.hpp"
+#include "events/ApplicationEvent.hpp"
+#include "global/Broadcaster.hpp"
 #include "global/GlobalServices.hpp"
 #include "global/TextureLookup.hpp"
 #include "menu/MainMenu.hpp"
@@ -13,9 +20,18 @@
 #include "menu/preplay/GetStuffOffer.hpp"
 #include "menu/preplay/PrepareGameScreen.hpp"
 #include "menu/preplay/SubLevelButton.hpp"
+#include "menu/shop/BuyCannonUpgradesContainer.hpp"
+#include "menu/shop/BuyPetsContainer.hpp"
+#include "menu/shop/ShopCannonContainer.hpp"
 #include "menu/shop/ShopMenu.hpp"
+#include "menu/shop/ShopPetButton.hpp"
+#include "menu/shop/ShopPetHatButton.hpp"
+#include "messages/DistanceGoalReachedMessage.hpp"
 #include "messages/InstructionsContinueGameMessage.hpp"
 #include "messages/InstructionsMessageContainer.hpp"
+#include "messages/InstructionsSwapPetsMessage.hpp"
+#include "messages/LastPetMessage.hpp"
+#include "messages/PetOverlayMessage.hpp"
 #include "platform/audio/RecordingAudioOutput.hpp"
 #include "platform/render/GlesRenderer.hpp"
 #include "platform/runtime/KeyCodes.hpp"
@@ -26,22 +42,27 @@
 #include "scenes/GameScene.hpp"
 #include "scenes/MainMenuScene.hpp"
 #include "scenes/MainScene.hpp"
+#include "src/layout/HatChecks.hpp"
 #include "src/layout/ScreenChecks.hpp"
 #include "src/layout/ScreenScan.hpp"
 #include "support/OffscreenGlWindow.hpp"
 #include "support/TempDirectory.hpp"
 #include "utils/NavigationStack.hpp"
+#include "wiring/PlayEndWiring.hpp"
 
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 namespace game {
 namespace {
@@ -64,6 +85,35 @@ const std::vector<IntendedException> INTENDED_EXCEPTIONS = {
      "purpose; the text of an inactive control needs no reading contrast"},
     {"continue_offer_rewards", "contrast", "StoreOptionLabel/TextField at alpha 0.30",
      "the same rewards screen, opened by the continue offer"},
+    {"", "picture outside screen", "/Game/",
+     "the world of a play scrolls under the screen: it reaches past every edge"},
+    {"", "picture outside screen", "MainMenu/BackgroundContainer",
+     "the menu's hills stand from left of the screen and scroll sideways"},
+    {"", "picture outside screen", "MainMenu/GroundContainer",
+     "the menu's ground is turned and rises in from below the screen"},
+    {"", "picture outside screen", "SmokeParticleDisplayObject",
+     "the puffs behind the menu's pets drift wherever the pets hover"},
+    {"", "picture outside screen", "\"overlayCharacterPanelBackground\"",
+     "the banner that names a pet brought in runs off the bottom right corner; its portrait "
+     "and names stay on the screen"},
+    {"", "picture outside screen", "\"goalAwardedBackground\"",
+     "the award's band is repeated across the whole design stage, past the sides of a "
+     "screen narrower than 8:5; low on the stage, its lower edge passes the bottom of the "
+     "widest screens while its words stay on them"},
+    {"", "text overlap", "/Game/WorldLayer/",
+     "the words of the world pass under the HUD as the world scrolls"},
+    {"", "contrast", "GoalMarkerBadge",
+     "a passed marker's words flash white for a moment as the pet goes by"},
+    {"", "outside screen", "/Game/",
+     "the words of the world (goal markers, pop-ups) scroll in from beyond the right edge"},
+    {"", "picture outside screen", "MainScene/GameScene/Quad",
+     "a boost's black bands are laid straight on the game scene and reach past the top and "
+     "the bottom edges"},
+    {"", "covered", "hidden by MainScene/GameScene/Quad",
+     "a boost's black bands are drawn over the HUD's top and bottom on purpose"},
+    {"", "button outside screen", "NextPetButton",
+     "the next-pet button's margins of 100 units let a thumb near the corner find it; they "
+     "reach past the screen's edges"},
 };
 
 bool intended(const std::string& screen, const layoutcheck::Finding& finding) {
@@ -117,6 +167,7 @@ protected:
         if (!std::filesystem::is_directory(ASSET_ROOT / "assets/textures/splash/1x")) {
             GTEST_SKIP() << "the generated asset tree is missing";
         }
+        ASSERT_FALSE(petArt().empty()) << "the generator wrote no pet_art.json beside the tree";
         const Variant& v = GetParam();
         window = std::make_unique<testsupport::OffscreenGlWindow>(v.shape.width * v.pixelScale,
                                                                   v.shape.height * v.pixelScale);
@@ -188,8 +239,10 @@ protected:
         glFinish();
         rendered.withText = window->readPixels();
         const platform::Rectangle& visible = GlobalServices::screenBounds;
+        const auto pictureName = textureNameLookup();
         const layoutcheck::ScreenScan scan =
-            layoutcheck::scanScreen(stage, visible, wordArtLookup());
+            layoutcheck::scanScreen(stage, visible, wordArtLookup(), pictureName);
+        wornHats = layoutcheck::findWornHats(stage, petArt(), pictureName);
         for (const auto& text : scan.texts) {
             text.object->setVisible(false);
         }
@@ -210,13 +263,36 @@ protected:
         }
         testsupport::OffscreenGlWindow::writePng(SCREENS_DIR / (name + ".png"), rendered.withText,
                                                  rendered.width, rendered.height);
-        for (const auto& finding : layoutcheck::checkScreen(scan, visible, rendered)) {
+        std::vector<layoutcheck::Finding> findings =
+            layoutcheck::checkScreen(scan, visible, rendered);
+        for (auto& finding : layoutcheck::checkHats(wornHats)) {
+            findings.push_back(std::move(finding));
+        }
+        for (const auto& finding : findings) {
             if (!intended(screen, finding)) {
                 failures.push_back(name + ": " + finding.check + ": " + finding.element +
                                    (finding.detail.empty() ? "" : " [" + finding.detail + "]"));
             }
         }
         ++inspected;
+    }
+
+    // The words the generator paints into a picture, without a leading colour.
+    static std::string tableWords(const std::string& texture) {
+        std::ifstream table(std::string(FLUXPAWS_SOURCE_DIR) + "/tools/assetgen/texture_names.txt");
+        std::string line;
+        while (std::getline(table, line)) {
+            std::istringstream fields(line);
+            std::string set, name, frames, width, height, style, words;
+            if (fields >> set >> name >> frames >> width >> height >> style && name == texture) {
+                std::getline(fields >> std::ws, words);
+                if (words.size() > 8 && words[0] == '#') {
+                    words = words.substr(8);
+                }
+                return words;
+            }
+        }
+        return "";
     }
 
     // Pictures of words: the label art of the generated sets, known by its texture region.
@@ -231,7 +307,7 @@ protected:
             int frames = 0;
             if (line.empty() || line[0] == '#' ||
                 !(fields >> set >> name >> frames >> width >> height >> style) ||
-                style != "label" || frames != 0) {
+                (style != "label" && style != "seal" && style != "pointlabel") || frames != 0) {
                 continue;
             }
             if (const auto texture = getTexture(name)) {
@@ -257,6 +333,147 @@ protected:
         std::string name;
     };
     std::vector<LabelArt> labels;
+
+    // Every texture of the main store by its pixels, to name the pictures on the stage.
+    layoutcheck::TextureNameOf textureNameLookup() {
+        auto names = std::make_shared<std::map<
+            std::pair<const platform::TextureBase*, std::array<double, 4>>, std::string>>();
+        if (const auto& assets = GlobalServices::assets) {
+            for (const std::string& name : assets->getTextureNames()) {
+                if (const auto texture = assets->getTexture(name)) {
+                    const platform::Rectangle& uv = texture->uvRect();
+                    names->emplace(
+                        std::make_pair(texture->base(),
+                                       std::array<double, 4>{uv.x, uv.y, uv.width, uv.height}),
+                        name);
+                }
+            }
+        }
+        return [names](const platform::Image& image) -> std::string {
+            const auto& texture = image.texture();
+            if (!texture) {
+                return "";
+            }
+            const platform::Rectangle& uv = texture->uvRect();
+            const auto found = names->find(std::make_pair(
+                texture->base(), std::array<double, 4>{uv.x, uv.y, uv.width, uv.height}));
+            return found == names->end() ? "" : found->second;
+        };
+    }
+
+    // Where the generator drew the heads and the hats.
+    static const layoutcheck::PetArt& petArt() {
+        static const layoutcheck::PetArt art =
+            layoutcheck::PetArt::load(ASSET_ROOT / "pet_art.json");
+        return art;
+    }
+    // The hats worn on the screen inspected last.
+    std::vector<layoutcheck::WornHat> wornHats;
+    // A finding of the screen inspected last, beside those of the general checks.
+    void place(const std::string& screen, bool holds, const std::string& what) {
+        if (!holds) {
+            failures.push_back(variantName(GetParam()) + "_" + screen + ": out of place: " + what);
+        }
+    }
+    static platform::Rectangle onStage(platform::DisplayObject& object) {
+        return object.getBounds(object.stage());
+    }
+    static bool contains(const platform::Rectangle& outer, const platform::Rectangle& inner) {
+        constexpr double slack = 0.75;
+        return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
+               inner.right() <= outer.right() + slack && inner.bottom() <= outer.bottom() + slack;
+    }
+    // The rectangle a mask leaves of an object, in stage units.
+    static platform::Rectangle maskOf(platform::DisplayObject& object) {
+        const auto& mask = object.mask();
+        if (!mask) {
+            return {};
+        }
+        return platform::transformRectangle(mask->transformationMatrix().concatenated(
+                                                object.getTransformationMatrix(object.stage())),
+                                            mask->getBounds(mask.get()));
+    }
+    // The head on a portrait, in stage units; empty when the picture has none.
+    platform::Rectangle headOf(platform::Image& portrait) {
+        const auto head = petArt().heads.find(textureNameLookup()(portrait));
+        if (head == petArt().heads.end()) {
+            return {};
+        }
+        const auto& h = head->second;
+        return platform::transformRectangle(
+            portrait.getTransformationMatrix(portrait.stage()),
+            {h.x - h.radius, h.y - h.radius, 2 * h.radius, 2 * h.radius});
+    }
+
+    // The shop's own places: each pet whole in the carousel's window with its hat, its
+    // face clear of its upgrade summary, each head of the hats list on its button, and the
+    // cannon standing inside its box.
+    void checkShopPlaces(const std::string& screen, ShopMenu& shop) {
+        auto& carousel = *shop.petsMenu;
+        const platform::Rectangle carouselWindow = maskOf(*carousel.petContainer);
+        for (const auto& button : carousel.buttons) {
+            const platform::Rectangle head = headOf(*button->character->background);
+            if (head.isEmpty() || head.intersection(carouselWindow).isEmpty()) {
+                continue; // on the other page
+            }
+            place(screen, contains(carouselWindow, head),
+                  button->name() + "'s head inside the window");
+            for (const auto& worn : wornHats) {
+                if (worn.headBox == head) {
+                    place(screen, contains(carouselWindow, worn.hatBox),
+                          button->name() + "'s hat inside the window");
+                }
+            }
+            if (button->getState() == ShopPetButton::STATE_OWNED && button->upgrades->parent()) {
+                // Over the chin at most, never the eyes and the snout.
+                place(screen, onStage(*button->upgrades).y >= head.y + head.height * 0.75,
+                      button->name() + "'s upgrade summary clear of its face");
+            }
+        }
+        for (const auto& hatButton : [&] {
+                 std::vector<std::shared_ptr<ShopPetHatButton>> all;
+                 collectUnder(*shop.petsMenu, all);
+                 return all;
+             }()) {
+            const platform::Rectangle head = headOf(*hatButton->portrait->background);
+            const platform::Point middle = hatButton->localToGlobal({0, 0});
+            if (!head.isEmpty() && hatButton->visible()) {
+                place(screen, std::abs(head.x + head.width / 2 - middle.x) < 4,
+                      "the head on hat button " + std::to_string(hatButton->type) +
+                          " centred over it");
+            }
+        }
+        auto& cannonArea = *shop.cannonMenu;
+        if (cannonArea.cannon->visible() && cannonArea.cannonBox->mask()) {
+            const platform::Rectangle box = maskOf(*cannonArea.cannonBox);
+            for (const auto& door : {cannonArea.cannon->doorBack, cannonArea.cannon->doorFront}) {
+                place(screen, contains(box, onStage(*door)), "the cannon's doors inside its box");
+            }
+        }
+    }
+    template <typename T>
+    static void collectUnder(platform::DisplayObjectContainer& c,
+                             std::vector<std::shared_ptr<T>>& out) {
+        for (int i = 0; i < c.numChildren(); ++i) {
+            const auto child = c.getChildAt(i);
+            if (auto hit = std::dynamic_pointer_cast<T>(child)) {
+                out.push_back(hit);
+            } else if (auto inner =
+                           std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child)) {
+                collectUnder<T>(*inner, out);
+            }
+        }
+    }
+
+    // Whether the screen inspected last showed this hat on this pet's picture.
+    bool wore(const std::string& hat, const std::string& head) const {
+        for (const auto& worn : wornHats) {
+            if (worn.hat == hat && worn.head.rfind(head, 0) == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     // The first object of type T on the stage, drawing order.
     template <typename T> std::shared_ptr<T> find() { return findUnder<T>(*shell->stage()); }
@@ -302,9 +519,11 @@ protected:
             runFrames(SETTLE_FRAMES);
             inspect("shop_" + profile + "_upgrades");
             expectBackControl("shop_" + profile + "_upgrades");
+            checkShopPlaces("shop_" + profile + "_upgrades", *shop);
             shop->onBuyHatsTap();
             runFrames(SETTLE_FRAMES);
             inspect("shop_" + profile + "_hats");
+            checkShopPlaces("shop_" + profile + "_hats", *shop);
         };
         look("new");
         Application::total_coins = 100000000;
@@ -320,8 +539,84 @@ protected:
         look("mid");
         buy(12);
         look("maxed");
+
         pressBack();
         runFrames(SETTLE_FRAMES);
+
+        // Every pet owned, each with a hat on: the carousel's portraits, their summaries,
+        // and the hats on the portraits of the hats list. The rest of the walk plays with
+        // the profile as it was.
+        const auto roster = Application::yourPetsArray;
+        const auto hatsOwned = Application::hat_ul;
+        std::vector<std::pair<bool, int>> pets;
+        for (const std::string& pet : Application::petsArray) {
+            pets.emplace_back(*Application::petMembers(pet).owned,
+                              *Application::petMembers(pet).hat);
+        }
+        wearHatsOnEveryPet();
+        const int coins = Application::total_coins;
+        const int paws = Application::total_paws;
+        setWallets(MAX_COUNT, MAX_COUNT);
+        prePlay()->openShop();
+        // The cannon rises into its box only once the carousel has slid in.
+        runFrames(2 * SETTLE_FRAMES);
+        const auto owned = find<ShopMenu>();
+        ASSERT_NE(owned, nullptr);
+        inspect("shop_owned_upgrades");
+        checkShopPlaces("shop_owned_upgrades", *owned);
+        EXPECT_TRUE(wore("hats/0004", "petShopCharacters")) << "the cat's portrait wears its hat";
+        owned->onBuyHatsTap();
+        runFrames(SETTLE_FRAMES);
+        inspect("shop_owned_hats");
+        checkShopPlaces("shop_owned_hats", *owned);
+        EXPECT_GE(wornHats.size(), 4u) << "the hats list shows its hats on the pet";
+        owned->petsMenu->showNextPage();
+        runFrames(SETTLE_FRAMES);
+        inspect("shop_owned_second_page");
+        checkShopPlaces("shop_owned_second_page", *owned);
+        pressBack();
+        runFrames(SETTLE_FRAMES);
+        Application::yourPetsArray = roster;
+        Application::hat_ul = hatsOwned;
+        setWallets(coins, paws);
+        for (std::size_t i = 0; i < pets.size(); ++i) {
+            const auto members = Application::petMembers(Application::petsArray[i]);
+            std::tie(*members.owned, *members.hat) = pets[i];
+        }
+    }
+
+    // The largest count a profile holds.
+    static constexpr int MAX_COUNT = 2147483647;
+    // Both wallets at once, told to the screens as a purchase or a reward tells them.
+    static void setWallets(int coins, int paws) {
+        Application::total_coins = coins;
+        Application::total_paws = paws;
+        dispatchBroadcastEvent(ApplicationEvent(ApplicationEvent::COINS_CHANGED));
+        dispatchBroadcastEvent(ApplicationEvent(ApplicationEvent::PAW_TOKENS_CHANGED));
+    }
+    // The sub-level selection built anew from the profile.
+    void showSubLevelsAgain() {
+        pressBack();
+        runFrames(SETTLE_FRAMES);
+        prePlay()->showSubLevelMenu();
+        runFrames(SETTLE_FRAMES);
+    }
+
+    // Every pet bought in carousel order and wearing a hat of its own number.
+    static void wearHatsOnEveryPet() {
+        Application::yourPetsArray = {"cat"};
+        for (const std::string& pet : Application::petsArray) {
+            *Application::petMembers(pet).owned = true;
+            if (pet != "cat") {
+                Application::yourPetsArray.push_back(pet);
+            }
+        }
+        int hat = 5;
+        for (const std::string& pet : Application::petsArray) {
+            Application::setHatUnlocked(hat);
+            Application::setPetHatType(pet, hat);
+            hat += 11;
+        }
     }
 
     // A screen whose only way out is the back key shows the desktop's back control: a tap
@@ -425,6 +720,38 @@ TEST_P(ScreenLayoutTest, EveryScreenIsReadableAndInsideTheVisibleArea) {
     EXPECT_EQ(countUnder<SubLevelButton>(*shell->stage()), 3);
     inspect("sub_levels_three_open");
 
+    // Sub-quests as a hostile profile may hold them: each text kept to its row.
+    {
+        auto& challenges =
+            Application::lvl_1_objectives->getLevelChallenges(Application::currentSubLevel);
+        std::vector<std::pair<std::string, int>> saved;
+        for (const auto& challenge : challenges) {
+            saved.emplace_back(challenge->description, challenge->reward);
+        }
+        const std::string hostile[] = {
+            std::string(5000, 'W'),
+            "Collect " + std::string(40, '9') + " fuel tokens in a single play " +
+                std::string(300, '!'),
+            "Line one\n\n\n\n\nline six\n\n\n\nline ten",
+            std::string(200, ' ') + "far " + std::string(60, 'x') + " " + std::string(60, 'y'),
+        };
+        for (std::size_t i = 0; i < challenges.size(); ++i) {
+            challenges[i]->description = hostile[i % std::size(hostile)];
+            challenges[i]->reward = i % 2 == 0 ? MAX_COUNT : 1234567890;
+        }
+        // Wallets at the largest count a profile holds.
+        const int coins = Application::total_coins;
+        const int paws = Application::total_paws;
+        setWallets(MAX_COUNT, MAX_COUNT);
+        showSubLevelsAgain();
+        inspect("sub_levels_hostile_profile");
+        for (std::size_t i = 0; i < challenges.size(); ++i) {
+            std::tie(challenges[i]->description, challenges[i]->reward) = saved[i];
+        }
+        setWallets(coins, paws);
+        showSubLevelsAgain();
+    }
+
     prePlay()->openShop();
     runFrames(SETTLE_FRAMES);
     inspect("shop_instructions");
@@ -440,6 +767,12 @@ TEST_P(ScreenLayoutTest, EveryScreenIsReadableAndInsideTheVisibleArea) {
     runFrames(SETTLE_FRAMES);
 
     prePlay()->onLaunch();
+    // The cover between the pre-play screens and the play, its bar on its way.
+    runFrames(6);
+    ASSERT_NE(current<GameLoadingScene>(), nullptr);
+    EXPECT_EQ(current<GameLoadingScene>()->loadingMessage()->parent(),
+              current<GameLoadingScene>().get());
+    inspect("loading");
     ASSERT_TRUE(runUntil([&] { return current<GameScene>() != nullptr; }, 1200));
     ASSERT_TRUE(runUntil([&] { return Game::instance->getChildByName("cannon") != nullptr; }, 600));
     runFrames(SETTLE_FRAMES);
@@ -480,6 +813,9 @@ TEST_P(ScreenLayoutTest, EveryScreenIsReadableAndInsideTheVisibleArea) {
     Game::instance->hooks.showContinueOffer();
     runFrames(SETTLE_FRAMES);
     inspect("continue_offer");
+    // One "CONTINUE?" on the offer: the countdown's picture; the panel has a title of its own.
+    const std::string panelWords = tableWords("instructionContinueGamePanel");
+    EXPECT_NE(panelWords.substr(0, panelWords.find('~')), tableWords("continueGameMessage"));
     inspectContinueOfferRewards();
 
     // Declining the offer ends the play: the awards, then the results.
@@ -531,6 +867,137 @@ TEST_P(ScreenLayoutTest, EveryScreenIsReadableAndInsideTheVisibleArea) {
         }
     } else {
         ADD_FAILURE() << "the results show no planet panel";
+    }
+
+    std::cout << inspected << " screens written to " << SCREENS_DIR.string() << "\n";
+    for (const auto& failure : failures) {
+        ADD_FAILURE() << failure;
+    }
+}
+
+// The pieces of a play that come and go, and the awards after it, with every pet owned and
+// wearing a hat: the swap-pets help over the next-pet button, the button on the HUD, the
+// banner of each pet brought in, the last-pet badge and the award of every pet's hat.
+TEST_P(ScreenLayoutTest, PlayPiecesAndAwardsSitInTheirPlaces) {
+    ASSERT_TRUE(runUntil([&] { return current<MainMenuScene>() != nullptr; }));
+    wearHatsOnEveryPet();
+    Application::tut1 = false;
+    Application::tut2 = true;
+    Application::tut3 = true;
+    Application::tut8 = false;
+    Application::tut9 = true;
+    Application::gamePlays = 0;
+    current<MainMenuScene>()->mainMenu()->onPlay();
+    ASSERT_TRUE(runUntil([&] { return current<GameScene>() != nullptr; }, 1200));
+    ASSERT_TRUE(runUntil([&] { return Game::instance->getChildByName("cannon") != nullptr; }, 600));
+    runFrames(SETTLE_FRAMES);
+    inspect("play_cannon_hat");
+    EXPECT_TRUE(wore("hats/0004", "cannonHeadCat")) << "the cat in the cannon wears its hat";
+    // The cannon fires at the first press once it stands.
+    ASSERT_TRUE(runUntil(
+        [&] {
+            shell->onKeyDown(platform::KeyCodes::SPACE);
+            shell->onKeyUp(platform::KeyCodes::SPACE);
+            return Game::instance->currentPlayer != nullptr;
+        },
+        600));
+    const auto pet = [] { return Game::instance->currentPlayer; };
+    const auto alive = [&] { return pet() && !pet()->dead; };
+    ASSERT_TRUE(runUntil(
+        [&] { return pet()->state != PlayerCharacterStates::BOOST && !pet()->overlay(); }, 900));
+    ASSERT_TRUE(alive());
+    runFrames(20);
+    inspect("play_hat_cat");
+    EXPECT_TRUE(wore("hats/0004", "cat/")) << "the cat in play wears its hat";
+
+    // The first low fuel with pets to follow: the swap-pets help over the next-pet button.
+    pet()->fuel = pet()->totalFuel * 0.2 + 0.5;
+    shell->onKeyDown(platform::KeyCodes::SPACE);
+    ASSERT_TRUE(runUntil([&] { return find<InstructionsSwapPetsMessage>() != nullptr; }, 120));
+    shell->onKeyUp(platform::KeyCodes::SPACE);
+    runFrames(SETTLE_FRAMES);
+    ASSERT_NE(find<NextPetButton>(), nullptr) << "the help lifts the next-pet button";
+    inspect("help_swap_pets_next_pet");
+    pressBack();
+    ASSERT_TRUE(runUntil([] { return Application::inPlay; }, 120));
+    runFrames(10);
+    ASSERT_TRUE(alive());
+    ASSERT_NE(Hud::instance, nullptr);
+    ASSERT_NE(Hud::instance->nextPetButton, nullptr);
+    ASSERT_NE(Hud::instance->nextPetButton->parent(), nullptr) << "the button waits on the HUD";
+    inspect("play_next_pet");
+
+    // Each pet in turn, brought in as the button brings it, its banner half way in.
+    const auto overlayShown = [&] { return find<PetOverlayMessage>() != nullptr; };
+    for (std::size_t i = 1; i < Application::yourPetsArray.size(); ++i) {
+        const std::string word = Application::yourPetsArray[i];
+        Game::instance->onPlayNextPet();
+        ASSERT_TRUE(overlayShown()) << word;
+        runFrames(36);
+        ASSERT_TRUE(alive()) << word;
+        ASSERT_TRUE(overlayShown()) << word;
+        // The swap's boost shakes the scene a few units each frame: the picture is taken
+        // as it stands between two shakes.
+        current<GameScene>()->setPosition(0, 0);
+        inspect("pet_overlay_" + word);
+        if (const auto banner = find<PetOverlayMessage>()) {
+            // The portrait and the names on their banner, not beside it over the world.
+            for (const auto& part :
+                 {banner->characterIcon, banner->nameLabel, banner->altNameLabel}) {
+                const platform::Rectangle panel = onStage(*banner->panelBackground);
+                const platform::Rectangle shown = onStage(*part);
+                const platform::Rectangle cut = shown.intersection(panel);
+                const double middle = shown.x + shown.width / 2;
+                place("pet_overlay_" + word,
+                      cut.width > 3 && cut.height > 3 && middle > panel.x && middle < panel.right(),
+                      word + "'s banner holds its portrait and names");
+            }
+        }
+        EXPECT_TRUE(wore("hats/" + std::string(4 - std::to_string(4 + 11 * i).size(), '0') +
+                             std::to_string(4 + 11 * i),
+                         word + "/"))
+            << word << " in play wears its hat";
+        EXPECT_TRUE(runUntil([&] { return !overlayShown(); }, 120)) << word;
+    }
+
+    // The last pet: its badge pops up 1.5 s after the swap. The play's own clock runs on
+    // while the pet holds still, so that nothing in the world can end the play first.
+    ASSERT_TRUE(Game::instance->isLastPet());
+    Application::inPlay = false;
+    const auto badgeShown = [&] {
+        const auto badge = find<LastPetMessage>();
+        return badge && badge->visible();
+    };
+    // Shown, and its pop-up (0.4 s) over.
+    for (int frame = 0, shownFor = 0; frame < 240 && shownFor < 30; ++frame) {
+        runFrames(1);
+        Game::instance->juggler->advanceTime(1.0 / 60);
+        Game::instance->motionList->advanceTime(1.0 / 60);
+        shownFor += badgeShown() ? 1 : 0;
+    }
+    ASSERT_TRUE(badgeShown());
+    inspect("play_last_pet");
+
+    // The award of each pet's hat, as the tally shows it.
+    for (std::size_t i = 0; i < Application::yourPetsArray.size(); ++i) {
+        const std::string word = Application::yourPetsArray[i];
+        const int hat = 5 + 11 * static_cast<int>(i);
+        auto results = std::make_shared<GameSessionResultData>();
+        results->distanceGoals.push_back(std::make_shared<GameResultDistanceGoalData>(
+            GameResultDistanceGoalData{100, word, hat}));
+        Application::sessionResults = results;
+        bool done = false;
+        PlayEndWiring::showAwardMessage([&done] { done = true; });
+        const auto award = find<DistanceGoalReachedMessage>();
+        ASSERT_NE(award, nullptr);
+        // The entrance, the distance, the pet, the hat's drop and most of the highlight.
+        runFrames(186);
+        inspect("award_" + word);
+        EXPECT_TRUE(wore("character_hats_" + std::to_string(hat), "character_" + word))
+            << "the award puts the hat on the " << word;
+        EXPECT_TRUE(runUntil([&] { return done; }, 300)) << word;
+        award->removeFromParent(true);
+        award->dispose();
     }
 
     std::cout << inspected << " screens written to " << SCREENS_DIR.string() << "\n";

@@ -44,8 +44,8 @@ std::string trail(const std::vector<const platform::DisplayObject*>& chain) {
 class Walker {
 public:
     Walker(platform::DisplayObject& stage, const platform::Rectangle& visible,
-           const WordArtLookup& wordArt)
-        : stage_(stage), visible_(visible), wordArt_(wordArt) {}
+           const WordArtLookup& wordArt, const PictureNameLookup& pictureName)
+        : stage_(stage), visible_(visible), wordArt_(wordArt), pictureName_(pictureName) {}
 
     void walk(platform::DisplayObject& object, double alpha, bool touchable,
               std::optional<platform::Rectangle> clip) {
@@ -92,12 +92,17 @@ public:
                 scan_.texts.push_back(std::move(text));
             }
         } else if (dynamic_cast<platform::Quad*>(&object)) {
-            platform::Rectangle bounds = object.getBounds(&stage_);
+            platform::Rectangle bounds = drawnBounds(object, image);
             if (clip) {
                 bounds = bounds.intersection(*clip);
             }
             if (!bounds.isEmpty()) {
-                scan_.images.push_back({trail(chain_), bounds, order_++});
+                std::string name = trail(chain_);
+                const std::string texture = image && pictureName_ ? pictureName_(*image) : "";
+                if (!texture.empty()) {
+                    name += " \"" + texture + "\"";
+                }
+                scan_.images.push_back({name, bounds, order_++, image});
             }
         }
         if (auto* container = dynamic_cast<platform::DisplayObjectContainer*>(&object)) {
@@ -111,6 +116,21 @@ public:
     ScreenScan scan_;
 
 private:
+    // What a picture covers: of a trimmed texture only its stored pixels are drawn.
+    platform::Rectangle drawnBounds(platform::DisplayObject& object, platform::Image* image) {
+        const auto texture = image ? image->texture() : nullptr;
+        if (!texture || !texture->frame() || texture->frame()->width <= 0 ||
+            texture->frame()->height <= 0 || image->scale9Grid() || image->tileWidth() > 0) {
+            return object.getBounds(&stage_);
+        }
+        const platform::Rectangle& frame = *texture->frame();
+        const double sx = image->localWidth() / frame.width;
+        const double sy = image->localHeight() / frame.height;
+        const platform::Rectangle drawn{-frame.x * sx, -frame.y * sy, texture->region().width * sx,
+                                        texture->region().height * sy};
+        return platform::transformRectangle(object.getTransformationMatrix(&stage_), drawn);
+    }
+
     // Whether the stage's hit test answers this button somewhere in its area.
     bool reachable(game::TouchButton& button, const platform::Rectangle& whole) {
         const platform::Rectangle area = whole.intersection(visible_);
@@ -170,6 +190,7 @@ private:
     platform::DisplayObject& stage_;
     platform::Rectangle visible_;
     const WordArtLookup& wordArt_;
+    const PictureNameLookup& pictureName_;
     std::vector<const platform::DisplayObject*> chain_;
     int order_ = 0;
 };
@@ -177,8 +198,8 @@ private:
 } // namespace
 
 ScreenScan scanScreen(platform::DisplayObject& stage, const platform::Rectangle& visible,
-                      const WordArtLookup& wordArt) {
-    Walker walker(stage, visible, wordArt);
+                      const WordArtLookup& wordArt, const PictureNameLookup& pictureName) {
+    Walker walker(stage, visible, wordArt, pictureName);
     walker.walk(stage, 1.0, true, std::nullopt);
     return std::move(walker.scan_);
 }

@@ -27,9 +27,10 @@ struct ScannedText {
 
 // A visible picture, in drawing order.
 struct ScannedImage {
-    std::string name;
+    std::string name;           // the classes it sits in, and its texture's name where it is known
     platform::Rectangle bounds; // on stage, cut by masks
     int order = 0;
+    platform::Image* image = nullptr; // null for a plain quad
 };
 
 // A button a finger can reach: its hit area answers the stage's hit test somewhere.
@@ -46,9 +47,11 @@ struct ScreenScan {
 
 // The words a picture shows, or empty when it is no label art.
 using WordArtLookup = std::function<std::string(const platform::Image&)>;
+// The name of a picture's texture, or empty.
+using PictureNameLookup = std::function<std::string(const platform::Image&)>;
 
 // Walks `stage` in drawing order; a finger reaches only points inside `visible`.
 ScreenScan scanScreen(platform::DisplayObject& stage, const platform::Rectangle& visible,
-                      const WordArtLookup& wordArt = {});
+                      const WordArtLookup& wordArt = {}, const PictureNameLookup& pictureName = {});
 
 } // namespace layoutcheck

@@ -92,7 +92,7 @@ TEST(GameLoadingSceneDirectoriesTest, QueuesOnlyWhatIsMissing) {
 TEST_F(GameLoadingSceneTest, AlreadyLoadedPlanetStartsTheGame250MsLater) {
     NavigationStack::addEvent([] {});
     scene()->startLoad();
-    EXPECT_EQ(scene()->loadingMessage()->progress(), 1);
+    EXPECT_EQ(scene()->loadingMessage()->getProgressValue(), 1);
     EXPECT_TRUE(scene()->isGameStarted());
     timers.advance(249);
     EXPECT_EQ(gamesMade, 0);

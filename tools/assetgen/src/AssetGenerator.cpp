@@ -2,6 +2,7 @@
 
 #include "FontBaker.hpp"
 #include "NameTable.hpp"
+#include "PetArtFacts.hpp"
 #include "SoundBank.hpp"
 #include "TextureSetWriter.hpp"
 #include "TimelineWriter.hpp"
@@ -65,6 +66,9 @@ void AssetGenerator::run() const {
     FontBaker::write(assets / "fonts", fonts, *glyphAtlases.begin());
     SoundBank(pool).write(assets / "audio");
     TimelineWriter().write(assets / "timelines");
+    // Beside the tree, not in it: the game never reads it; the layout test checks hats by it.
+    PetArtFacts::write(table, TextPainter(options_.fontDir),
+                       fs::path(options_.outputRoot) / "pet_art.json");
 }
 
 } // namespace assetgen

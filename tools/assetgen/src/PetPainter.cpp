@@ -1,5 +1,6 @@
 #include "PetPainter.hpp"
 
+#include "PetPlacement.hpp"
 #include "PetRig.hpp"
 #include "SymbolPainter.hpp"
 
@@ -238,8 +239,13 @@ constexpr double PORTRAIT_MARGIN = 3;
 constexpr double PORTRAIT_FADE = 16;
 const char* const PORTRAIT_ORDER[] = {"cat", "monkey", "dog", "bunny", "bear", "croc", "chicken"};
 
+// The hats of the play: 72 units wide with the anchor that sits on the head at (36, 61).
+constexpr double HAT_WIDTH = 72;
+constexpr double HAT_ANCHOR_Y = 61;
+constexpr double HAT_SCALE = 0.82;
+
 // One hat of the 84: a shape in a colour.
-void hat(cairo_t* cr, int type, double w, double h) {
+void hat(cairo_t* cr, int type, double w) {
     const int shape = (type - 1) % 12;
     const int tint = (type - 1) / 12;
     const Colour colours[] = {Colour::hex(0xe03030), Colour::hex(0x3070e0), Colour::hex(0x30b040),
@@ -247,7 +253,7 @@ void hat(cairo_t* cr, int type, double w, double h) {
                               Colour::hex(0xff80c0)};
     const Colour c = colours[tint % 7];
     const Colour band = tint % 7 == 3 ? Colour::hex(0x303030) : Colour::hex(0xffe060);
-    const double cx = w / 2, brim = 61; // the anchor row
+    const double cx = w / 2, brim = HAT_ANCHOR_Y;
     switch (shape) {
     case 0: // top hat
         draw::roundedRect(cr, cx - 16, brim - 44, 32, 42, 3);
@@ -391,19 +397,15 @@ bool PetPainter::draw(const DrawContext& c) {
     const std::string& style = c.entry.style;
     cairo_t* cr = c.cr;
     const double w = c.width(), h = c.height();
-    if (style == "pet") {
-        cairo_translate(cr, PetRig::PIVOT_X, PetRig::PIVOT_Y);
-        cairo_scale(cr, PetRig::BODY_SCALE, PetRig::BODY_SCALE);
-        pet(cr, c.entry.text, PetRig::pose(c.frame), 0, 0);
-    } else if (style == "petpicture") {
-        // a standing pet filling the picture
-        const double k = std::min(w / PetRig::FRAME_WIDTH, h / PetRig::FRAME_HEIGHT);
+    if (style == "pet" || style == "petpicture" || style == "awardpet") {
+        const std::optional<PlacedPet> placed = PetPlacement::of(c.entry, c.frame);
+        if (!placed) {
+            return false;
+        }
         cairo_save(cr);
-        cairo_translate(cr, (w - PetRig::FRAME_WIDTH * k) / 2, (h - PetRig::FRAME_HEIGHT * k) / 2);
-        cairo_scale(cr, k, k);
-        PetPose stand = PetRig::pose(66 + 13); // end of landing: upright and still
-        stand.armLift = 0.5;
-        pet(cr, c.entry.text, stand, PetRig::PIVOT_X + 4, PetRig::PIVOT_Y);
+        cairo_translate(cr, placed->feetX, placed->feetY);
+        cairo_scale(cr, placed->scale, placed->scale);
+        pet(cr, c.entry.text, placed->pose, 0, 0);
         cairo_restore(cr);
     } else if (style == "pethead") {
         const double r = std::min(w, h) / 2 / 1.35;
@@ -414,7 +416,7 @@ bool PetPainter::draw(const DrawContext& c) {
         cairo_restore(cr);
     } else if (style == "cannonhead") {
         // the head in the barrel, its top towards the muzzle (+x), where the hat points
-        const double r = std::min(w, h) / 2 / 1.3;
+        const double r = PetPlacement::cannonHeadRadius(w, h);
         cairo_save(cr);
         cairo_translate(cr, w / 2, h / 2);
         cairo_rotate(cr, M_PI / 2);
@@ -433,22 +435,18 @@ bool PetPainter::draw(const DrawContext& c) {
         head(cr, c.entry.text, PetRig::HEAD_RADIUS);
         cairo_restore(cr);
     } else if (style == "portrait") {
-        // bust with the top of the head at (37, 61.5), where the shop puts the hat; sized so
-        // the head centres on the portrait's pivot and the bust fits the shop's pet window
+        // bust with the top of the head where the shop puts the hat; sized so the head
+        // centres on the portrait's pivot and the bust fits the shop's pet window
         const std::string word = PORTRAIT_ORDER[c.frame % 7];
-        const double k = 1.2;
-        PetPose stand = PetRig::pose(66 + 13);
-        stand.armLift = 0.4;
-        double hatX, hatY;
-        PetRig::headTop(stand, hatX, hatY);
+        const PlacedPet placed = *PetPlacement::of(c.entry, c.frame);
         // the bust fades out before the frame's edges, so no pet is cut straight down
         // its side where the jetpack or the body would leave the frame
         cairo_push_group(cr);
         cairo_push_group(cr);
         cairo_save(cr);
-        cairo_translate(cr, 37 - hatX * k, 61.5 - hatY * k);
-        cairo_scale(cr, k, k);
-        pet(cr, word, stand, 0, 0);
+        cairo_translate(cr, placed.feetX, placed.feetY);
+        cairo_scale(cr, placed.scale, placed.scale);
+        pet(cr, word, placed.pose, 0, 0);
         cairo_restore(cr);
         cairo_pop_group_to_source(cr);
         cairo_pattern_t* across = cairo_pattern_create_linear(0, 0, w, 0);
@@ -468,10 +466,19 @@ bool PetPainter::draw(const DrawContext& c) {
         int type =
             c.entry.isFrameSet() ? c.frame + 1 : std::max(1, std::atoi(c.entry.text.c_str()));
         // a little smaller than the picture, around the anchor that sits on the head
-        cairo_translate(cr, w / 2, 61);
-        cairo_scale(cr, 0.82, 0.82);
-        cairo_translate(cr, -w / 2, -61);
-        hat(cr, type, w, h);
+        cairo_translate(cr, w / 2, HAT_ANCHOR_Y);
+        cairo_scale(cr, HAT_SCALE, HAT_SCALE);
+        cairo_translate(cr, -w / 2, -HAT_ANCHOR_Y);
+        hat(cr, type, w);
+    } else if (style == "awardhat") {
+        // the same hat at the award pets' size, its anchor where the award screen's table
+        // lays it on each pet's head
+        const int type = std::max(1, std::atoi(c.entry.text.c_str()));
+        cairo_translate(cr, PetPlacement::AWARD_HAT_ANCHOR_X, PetPlacement::AWARD_HAT_ANCHOR_Y);
+        cairo_scale(cr, HAT_SCALE * PetPlacement::AWARD_HAT_SCALE,
+                    HAT_SCALE * PetPlacement::AWARD_HAT_SCALE);
+        cairo_translate(cr, -HAT_WIDTH / 2, -HAT_ANCHOR_Y);
+        hat(cr, type, HAT_WIDTH);
     } else {
         return false;
     }

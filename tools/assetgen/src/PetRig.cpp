@@ -94,8 +94,8 @@ void PetRig::hatAnchor(int frame, double& x, double& y, double& angle) {
     const PetPose p = pose(frame);
     angle = p.headAngle;
     headTop(p, x, y);
-    x *= BODY_SCALE;
-    y *= BODY_SCALE;
+    x = PIVOT_X + x * BODY_SCALE;
+    y = PIVOT_Y + y * BODY_SCALE;
 }
 
 } // namespace assetgen

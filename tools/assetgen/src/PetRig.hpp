@@ -24,6 +24,8 @@ struct PetPose {
 class PetRig {
 public:
     static constexpr int FRAME_COUNT = 80;
+    // The last frame of the landing: the pet stands upright and still.
+    static constexpr int LANDING_END = 15 + 8 + 10 + 8 + 24 + 13;
     static constexpr double FRAME_WIDTH = 80; // units
     static constexpr double FRAME_HEIGHT = 92;
     static constexpr double PIVOT_X = 36;
@@ -34,7 +36,8 @@ public:
     static constexpr double BODY_SCALE = 0.9;
 
     static PetPose pose(int frame);
-    // Where the hat's anchor sits in a frame (relative to the feet, BODY_SCALE applied).
+    // Where the hat's anchor sits in a frame, in the frame's own units: the pet's
+    // coordinates, whose pivot is the feet.
     static void hatAnchor(int frame, double& x, double& y, double& angle);
     // The top of the head of a pose at full size.
     static void headTop(const PetPose& pose, double& x, double& y);

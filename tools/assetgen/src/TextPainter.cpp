@@ -98,6 +98,42 @@ void TextPainter::drawCentred(cairo_t* cr, const std::string& text, double cx, d
     cairo_restore(cr);
 }
 
+void TextPainter::drawLines(cairo_t* cr, const std::string& text, double x, double y, double width,
+                            double height, TextStyle style) const {
+    std::vector<std::string> lines;
+    std::stringstream parts(text);
+    for (std::string line; std::getline(parts, line, '|');) {
+        lines.push_back(line);
+    }
+    cairo_save(cr);
+    setHinting(cr);
+    cairo_set_font_face(cr, face(style.weight));
+    constexpr double SPACING = 1.12; // line pitch over the font size
+    const double outlineShare = style.size > 0 ? style.outlineWidth / style.size : 0;
+    style.size = std::min(style.size, height / (SPACING * static_cast<double>(lines.size())));
+    cairo_set_font_size(cr, style.size);
+    for (const std::string& line : lines) {
+        const double w = textWidth(cr, line) * (1 + 2 * outlineShare);
+        if (w > width && w > 0) {
+            style.size *= width / w;
+            cairo_set_font_size(cr, style.size);
+        }
+    }
+    style.outlineWidth = outlineShare * style.size;
+    cairo_font_extents_t font;
+    cairo_font_extents(cr, &font);
+    const double pitch = style.size * SPACING;
+    const double top = y + (height - pitch * static_cast<double>(lines.size())) / 2;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const double advance = textWidth(cr, lines[i]);
+        const double middle = top + pitch * (static_cast<double>(i) + 0.5);
+        cairo_move_to(cr, x + (width - advance) / 2, middle + (font.ascent - font.descent) / 2);
+        cairo_text_path(cr, lines[i].c_str());
+        paintPath(cr, style);
+    }
+    cairo_restore(cr);
+}
+
 std::vector<std::string> TextPainter::wrap(cairo_t* cr, const std::string& text,
                                            double width) const {
     std::vector<std::string> lines;

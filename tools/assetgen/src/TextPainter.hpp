@@ -40,6 +40,10 @@ public:
     // Draws one line centred on (cx, cy), shrunk to fit maxWidth when it is wider.
     void drawCentred(cairo_t* cr, const std::string& text, double cx, double cy, double maxWidth,
                      TextStyle style) const;
+    // Draws the lines split at '|' at one size, the largest at which all of them fit the
+    // box (never above `style.size`), each centred, the block centred in the box.
+    void drawLines(cairo_t* cr, const std::string& text, double x, double y, double width,
+                   double height, TextStyle style) const;
     // Draws a paragraph wrapped inside the box, lines centred; '|' forces a break.
     void drawParagraph(cairo_t* cr, const std::string& text, double x, double y, double width,
                        double height, TextStyle style) const;

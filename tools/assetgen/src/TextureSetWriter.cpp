@@ -94,8 +94,9 @@ std::map<std::string, std::string> TextureSetWriter::write(const std::string& se
         int frame = jobs[i].frame;
         sprites[i].name = frame < 0 ? entry.name : entry.frameName(frame);
         sprites[i].picture = ArtBook::render(entry, std::max(frame, 0), scale, text);
-        // A planet's scenery is drawn together; its mostly empty skies are left out.
-        sprites[i].trim = frame >= 0 || isBackdrop(set);
+        // A planet's scenery is drawn together; its mostly empty skies are left out. The
+        // award screen's hats are mostly room that places them on each pet's head.
+        sprites[i].trim = frame >= 0 || isBackdrop(set) || entry.style == "awardhat";
         sprites[i].trimKeepsBorder = isBackdrop(set);
         sprites[i].group = entry.packGroup;
     });

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace assetgen {
 
@@ -74,6 +76,12 @@ void roundButton(const DrawContext& c) {
     }
 }
 
+// Lines split at '|' at one size that fits them all into the box.
+void stackedLines(const DrawContext& c, const std::string& words, double x, double y, double w,
+                  double h, const Colour& fill, const Colour& outline) {
+    c.text.drawLines(c.cr, words, x, y, w, h, {h, FontWeight::Bold, fill, outline, h * 0.045});
+}
+
 void label(const DrawContext& c, bool inPlay) {
     std::string words;
     Colour fill = leadingColour(c.entry.text, WHITE, words);
@@ -92,10 +100,8 @@ void label(const DrawContext& c, bool inPlay) {
         cairo_restore(cr);
         return;
     }
-    std::size_t split = words.find('|');
-    if (split != std::string::npos) {
-        c.text.drawParagraph(cr, words, 4, 4, w - 8, h - 8,
-                             {h * 0.32, FontWeight::Bold, fill, INK, h * 0.04});
+    if (words.find('|') != std::string::npos) {
+        stackedLines(c, words, 3, 2, w - 6, h - 4, fill, INK);
         return;
     }
     c.text.drawCentred(cr, words, w / 2, h / 2, w - 6,
@@ -152,6 +158,81 @@ void panel(const DrawContext& c, double band = 1.0) {
     }
     c.text.drawParagraph(cr, body, 20, top, w - 40, bottom - top - 10,
                          {h * 0.095, FontWeight::Bold, WHITE, INK, 1.5});
+}
+
+// A round badge with its words on it: "#rrggbb LINE|LINE".
+void seal(const DrawContext& c) {
+    std::string words;
+    const Colour base = leadingColour(c.entry.text, Colour::hex(0xe03c30), words);
+    cairo_t* cr = c.cr;
+    const double w = c.width(), h = c.height(), r = std::min(w, h) / 2 - 2;
+    for (int i = 0; i < 16; ++i) {
+        const double a = 2 * M_PI * i / 16;
+        draw::circle(cr, w / 2 + std::cos(a) * r * 0.86, h / 2 + std::sin(a) * r * 0.86, r * 0.16);
+    }
+    draw::setColour(cr, base.shaded(0.55));
+    cairo_fill(cr);
+    draw::circle(cr, w / 2, h / 2, r * 0.9);
+    draw::fillVertical(cr, h / 2 - r, h / 2 + r, base.shaded(1.3), base.shaded(0.8), true);
+    draw::stroke(cr, WHITE, std::max(2.0, r * 0.06));
+    stackedLines(c, words, w / 2 - r * 0.72, h / 2 - r * 0.55, r * 1.44, r * 1.1, WHITE, INK);
+}
+
+// Words with an arrow whose tip is at a point of the picture: "X,Y WORDS|WORDS". The words
+// keep to the side away from the tip, so what the tip points at stays clear.
+void pointLabel(const DrawContext& c) {
+    cairo_t* cr = c.cr;
+    const double w = c.width(), h = c.height();
+    const std::string& text = c.entry.text;
+    const std::size_t comma = text.find(',');
+    const std::size_t space = text.find(' ');
+    const double tipX = std::atof(text.substr(0, comma).c_str());
+    const double tipY = std::atof(text.substr(comma + 1, space - comma - 1).c_str());
+    std::string words;
+    const Colour fill = leadingColour(text.substr(space + 1), WHITE, words);
+    constexpr double ARROW = 24;
+    const bool tipLeft = tipX < w / 2;
+    const double wordsX = tipLeft ? tipX + ARROW : 0;
+    const double wordsW = tipLeft ? w - wordsX : tipX - ARROW;
+    const double dir = tipLeft ? -1 : 1;
+    const double baseX = tipX - dir * ARROW;
+    cairo_move_to(cr, tipX, tipY);
+    cairo_line_to(cr, baseX + dir * 8, tipY - 9);
+    cairo_line_to(cr, baseX + dir * 8, tipY - 4);
+    cairo_line_to(cr, baseX, tipY - 4);
+    cairo_line_to(cr, baseX, tipY + 4);
+    cairo_line_to(cr, baseX + dir * 8, tipY + 4);
+    cairo_line_to(cr, baseX + dir * 8, tipY + 9);
+    cairo_close_path(cr);
+    draw::stroke(cr, INK, 4, true);
+    draw::setColour(cr, Colour::hex(0xffd040));
+    cairo_fill(cr);
+    stackedLines(c, words, wordsX + 2, 2, wordsW - 4, h - 4, fill, INK);
+}
+
+// The banner that names a pet brought into play: wide, so that it runs off the screen's
+// bottom right corner, with room at its left end for the pet's portrait.
+void petBanner(const DrawContext& c) {
+    std::string words;
+    const Colour base = leadingColour(c.entry.text, Colour::hex(0x1d3357), words);
+    cairo_t* cr = c.cr;
+    const double w = c.width(), h = c.height();
+    draw::roundedRect(cr, 3, 8, w - 6, h - 11, h * 0.3);
+    draw::setColour(cr, Colour{0, 0, 0, 0.35});
+    cairo_fill(cr);
+    draw::roundedRect(cr, 3, 3, w - 6, h - 11, h * 0.3);
+    draw::fillVertical(cr, 3, h * 0.6, base.shaded(1.35), base.shaded(0.75), true);
+    draw::stroke(cr, WHITE, 4);
+    // a glossy stripe along the top edge, where the names stand
+    draw::roundedRect(cr, 14, 9, w - 28, h * 0.16, h * 0.08);
+    draw::setColour(cr, Colour{1, 1, 1, 0.22});
+    cairo_fill(cr);
+    // paw prints trailing off towards the right end
+    for (int i = 0; i < 5; ++i) {
+        const double x = w * (0.66 + 0.065 * i);
+        const double y = h * (i % 2 == 0 ? 0.38 : 0.62);
+        SymbolPainter::paw(cr, x, y, h * 0.2, Colour{1, 1, 1, 0.22 - 0.03 * i});
+    }
 }
 
 void starburst(cairo_t* cr, double w, double h, const Colour& colour, int rays) {
@@ -342,6 +423,12 @@ bool UiPainter::draw(const DrawContext& c) {
         draw::stroke(cr, WHITE, 2.5);
     } else if (style == "logo") {
         logo(c);
+    } else if (style == "seal") {
+        seal(c);
+    } else if (style == "pointlabel") {
+        pointLabel(c);
+    } else if (style == "petbanner") {
+        petBanner(c);
     } else if (style == "empty") {
         // deliberately transparent
     } else {

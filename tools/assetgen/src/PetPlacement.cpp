@@ -1,0 +1,98 @@
+#include "PetPlacement.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace assetgen {
+
+namespace {
+
+// Where the award screen lays a hat picture's corner on each pet's picture, and the turn
+// it gives it: the pictures are drawn so that the hat's anchor lands on the head.
+struct AwardHatPlace {
+    const char* pet;
+    double x, y, degrees;
+};
+constexpr AwardHatPlace AWARD_HATS[] = {
+    {"bear", -50.85, -54.7, -10},  {"bunny", -68.1, -40.8, -13}, {"cat", -40.6, -66.45, -4},
+    {"chicken", 9.65, -99.85, 10}, {"croc", -16.1, -86.9, 5},    {"dog", -63.65, -40.95, -15},
+    {"monkey", -66.6, -41, -15},
+};
+
+// The shop's portraits carry the hat's anchor at this point; their pets are drawn at the
+// play's size, for which the hats are made.
+constexpr double PORTRAIT_HAT_X = 37;
+constexpr double PORTRAIT_HAT_Y = 61.5;
+constexpr double PORTRAIT_SCALE = PetRig::BODY_SCALE;
+
+PlacedPet withHeadTopAt(PetPose pose, double scale, double x, double y) {
+    double topX = 0, topY = 0;
+    PetRig::headTop(pose, topX, topY);
+    return {pose, x - topX * scale, y - topY * scale, scale};
+}
+
+std::optional<PlacedPet> awardPet(const std::string& pet) {
+    for (const AwardHatPlace& place : AWARD_HATS) {
+        if (pet != place.pet) {
+            continue;
+        }
+        const double turn = place.degrees * M_PI / 180;
+        const double ax = PetPlacement::AWARD_HAT_ANCHOR_X, ay = PetPlacement::AWARD_HAT_ANCHOR_Y;
+        PetPose pose = PetPlacement::standing();
+        pose.headAngle = turn;
+        return withHeadTopAt(pose, PetPlacement::AWARD_PET_SCALE,
+                             place.x + ax * std::cos(turn) - ay * std::sin(turn),
+                             place.y + ax * std::sin(turn) + ay * std::cos(turn));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+PetPose PetPlacement::standing() {
+    PetPose pose = PetRig::pose(PetRig::LANDING_END);
+    pose.armLift = 0.5;
+    return pose;
+}
+
+std::optional<PlacedPet> PetPlacement::of(const TextureEntry& entry, int frame) {
+    const std::string& style = entry.style;
+    if (style == "pet") {
+        return PlacedPet{PetRig::pose(frame), PetRig::PIVOT_X, PetRig::PIVOT_Y, PetRig::BODY_SCALE};
+    }
+    if (style == "petpicture") {
+        // a standing pet filling the picture
+        const double k =
+            std::min(entry.width / PetRig::FRAME_WIDTH, entry.height / PetRig::FRAME_HEIGHT);
+        return PlacedPet{standing(),
+                         (entry.width - PetRig::FRAME_WIDTH * k) / 2 + (PetRig::PIVOT_X + 4) * k,
+                         (entry.height - PetRig::FRAME_HEIGHT * k) / 2 + PetRig::PIVOT_Y * k, k};
+    }
+    if (style == "portrait") {
+        PetPose pose = standing();
+        pose.armLift = 0.4;
+        return withHeadTopAt(pose, PORTRAIT_SCALE, PORTRAIT_HAT_X, PORTRAIT_HAT_Y);
+    }
+    if (style == "awardpet") {
+        return awardPet(entry.text);
+    }
+    return std::nullopt;
+}
+
+double PetPlacement::cannonHeadRadius(double width, double height) {
+    return std::min(width, height) / 2 / 1.3;
+}
+
+std::optional<HeadCircle> PetPlacement::headOf(const TextureEntry& entry, int frame) {
+    if (entry.style == "cannonhead") {
+        // drawn turned, its top towards the muzzle
+        return HeadCircle{entry.width / 2, entry.height / 2,
+                          cannonHeadRadius(entry.width, entry.height), M_PI / 2};
+    }
+    if (const auto pet = of(entry, frame)) {
+        return HeadCircle{pet->headX(), pet->headY(), pet->headRadius(), pet->pose.headAngle};
+    }
+    return std::nullopt;
+}
+
+} // namespace assetgen
