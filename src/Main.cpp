@@ -9,6 +9,7 @@
 #include "global/ExitApplication.hpp"
 #include "global/GlobalServices.hpp"
 #include "global/SoundSwitch.hpp"
+#include "menu/panels/PauseMenu.hpp"
 #include "platform/runtime/KeyCodes.hpp"
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/StageFit.hpp"
@@ -215,8 +216,11 @@ bool Main::onKeyDown(int keyCode) {
 }
 
 bool Main::playRuns() {
-    return Application::isGameActive &&
-           std::dynamic_pointer_cast<GameScene>(MainScene::currentScene()) != nullptr;
+    if (std::dynamic_pointer_cast<GameScene>(MainScene::currentScene()) == nullptr) {
+        return false;
+    }
+    // A pause panel over the continue offer still belongs to the play: Escape resumes it.
+    return Application::isGameActive || PauseMenu::showing() != nullptr;
 }
 
 int Main::deviceKeyFor(int keyCode) {
