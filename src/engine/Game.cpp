@@ -107,7 +107,8 @@ void Game::init() {
 
     registerTextures();
     createGrid();
-    gameBounds = {screenBounds.x, 0, screenBounds.width + tileSize, screenBounds.height + tileSize};
+    gameBounds = {screenBounds.x - tileSize, screenBounds.y - tileSize,
+                  screenBounds.width + 2 * tileSize, screenBounds.height + 2 * tileSize};
     tileBounds = {0, 0, tileSize, tileSize};
 
     if (bg)
