@@ -204,6 +204,9 @@ private:
     // The highest the camera may put the world while a boost's band covers the screen's
     // top: the pet stays in sight below it.
     double minimumWorldYForBoost();
+    // The highest the camera may put the world for the pet to stay in sight on a screen that
+    // cuts the stage's top off.
+    double minimumWorldYForPet() const;
     void moveParallax();
     void rollRocket();
     void checkPawToken();
