@@ -70,31 +70,27 @@ class WorldViewWiringTest : public ShellFixture, public ::testing::WithParamInte
 protected:
     WorldViewWiringTest() { stageFit = platform::StageFit(GetParam().width, GetParam().height); }
 
-    void SetUp() override {
-        ShellFixture::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
+    void TearDown() override {
+        play.reset();
+        scene.reset();
+        ShellFixture::TearDown();
+    }
+
+    // A play of the layered grids after the plain one, with no first-run help in its way.
+    void startLayeredPlay() {
         scene = startPlay();
         ASSERT_NE(scene, nullptr);
         play = scene->game();
         ASSERT_NE(play, nullptr);
-        // No first-run help stops the play on the way.
         for (bool* seen : {&Application::tut1, &Application::tut2, &Application::tut3,
                            &Application::tut4, &Application::tut5, &Application::tut6,
                            &Application::tut7, &Application::tut8, &Application::tut9}) {
             *seen = true;
         }
-        // The segments after the plain one.
         play->gridLookup = [plain = play->gridLookup,
                             layered = layeredGrid()](std::string_view name) -> const Grid* {
             return name == game::GameStageData::PLAIN_GRID ? plain(name) : &layered;
         };
-    }
-    void TearDown() override {
-        play.reset();
-        scene.reset();
-        ShellFixture::TearDown();
     }
 
     void pressSpace() {
@@ -104,6 +100,10 @@ protected:
 
     // The launch, a run on the floor, a flight along the top, and a boost from there.
     void walk(const std::function<void(const std::string&)>& at) {
+        startLayeredPlay();
+        if (HasFatalFailure()) {
+            return;
+        }
         ASSERT_TRUE(runUntil(
             [&] {
                 pressSpace();
