@@ -72,8 +72,6 @@ public:
     // Tile ring.
     void createGrid();
     void streamTiles();
-    // The world segment whose grid the tiles now leaving on the left are given.
-    int streamingSegment() const;
     void changeGrid();
     int getStageTileType(const Grid& grid, int row, int column) const;
     const Grid* gridAt(int index) const;
@@ -198,6 +196,8 @@ private:
     // Moves a tile that has left on the left one ring on and types it from `next`; false,
     // leaving it, when it lands in a segment after the one being streamed in.
     bool recycleTile(const std::shared_ptr<Tile>& tile, const Grid*& next);
+    // The world segment whose grid the tiles now leaving on the left are given.
+    int streamingSegment() const;
     void registerTextures();
     void buildBackdrop();
     void moveCamera();
