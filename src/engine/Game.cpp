@@ -333,12 +333,12 @@ double Game::minimumWorldYForPet() const {
     // The lift is made for the stage's full height, which holds a pet at the top with its
     // feet this far below the screen's top edge; where a wide screen cuts the top off, the
     // world comes down far enough to keep them as far below the visible top.
-    const double restY = std::min(0.0, screenHeight - boundsHeight);
-    const double feetBelowTop = restY + liftFor(-tileSize) - tileSize;
     const auto& pet = currentPlayer;
     if (!pet || screenHeight - screenBounds.height < 0.5) {
         return -std::numeric_limits<double>::infinity();
     }
+    const double restY = std::min(0.0, screenHeight - boundsHeight);
+    const double feetBelowTop = restY + liftFor(-tileSize) - tileSize;
     return screenBounds.y + feetBelowTop - pet->y();
 }
 

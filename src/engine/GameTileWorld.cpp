@@ -116,6 +116,7 @@ void Game::streamTiles() {
             if (tile->x() + x() <= -tileSize && !recycleTile(tile, next))
                 ++left;
         }
+        // The ring's last tile can always move, so each pass frees some; this is a guard.
         if (left == waiting)
             break;
         waiting = left;
