@@ -38,6 +38,11 @@ std::vector<std::shared_ptr<platform::Texture>> storeTextures(const std::string&
     return GlobalServices::assets->getTextures(prefix);
 }
 
+// How far the camera lowers the world under a pet flying higher than y 250.
+double liftFor(double petY) {
+    return (1 - (petY - 100) / 150) * 115;
+}
+
 } // namespace
 
 Game::Game()
@@ -107,7 +112,8 @@ void Game::init() {
 
     registerTextures();
     createGrid();
-    gameBounds = {screenBounds.x, 0, screenBounds.width + tileSize, screenBounds.height + tileSize};
+    gameBounds = {screenBounds.x - tileSize, screenBounds.y - tileSize,
+                  screenBounds.width + 2 * tileSize, screenBounds.height + 2 * tileSize};
     tileBounds = {0, 0, tileSize, tileSize};
 
     if (bg)
@@ -296,7 +302,7 @@ void Game::moveCamera() {
     double worldY = y();
     const double dy = target.y - lastCameraPoint.y;
     if (target.y < 250 && pet) {
-        const double lift = (1 - (target.y - 100) / 150) * 115;
+        const double lift = liftFor(target.y);
         cameraSpeed += ((dy < 0 ? 20 : 10) - cameraSpeed) / 10;
         worldY += (playerOffset.y + lift - worldY) / cameraSpeed;
     } else {
@@ -305,6 +311,9 @@ void Game::moveCamera() {
     }
     // The boost's top band pushes the world down as it slides in rather than cover the pet.
     worldY = std::max(worldY, minimumWorldYForBoost());
+    // A tile a frame at most: a pet brought in at the top then pans into sight, and the
+    // tiles streamed one tile beyond the visible area keep up with the camera.
+    worldY = std::max(worldY, std::min(minimumWorldYForPet(), y() + tileSize));
     setPosition(std::min(worldX, 0.0), worldY);
     lastCameraPoint.y = target.y;
 }
@@ -319,6 +328,19 @@ double Game::minimumWorldYForBoost() {
         return -std::numeric_limits<double>::infinity();
     }
     return pet->overlay()->coveredTop() + CLEARANCE - body->getBounds(this).y;
+}
+
+double Game::minimumWorldYForPet() const {
+    // The lift is made for the stage's full height, which holds a pet at the top with its
+    // feet this far below the screen's top edge; where a wide screen cuts the top off, the
+    // world comes down far enough to keep them as far below the visible top.
+    const auto& pet = currentPlayer;
+    if (!pet || screenHeight - screenBounds.height < 0.5) {
+        return -std::numeric_limits<double>::infinity();
+    }
+    const double restY = std::min(0.0, screenHeight - boundsHeight);
+    const double feetBelowTop = restY + liftFor(-tileSize) - tileSize;
+    return screenBounds.y + feetBelowTop - pet->y();
 }
 
 void Game::moveParallax() {

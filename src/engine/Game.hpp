@@ -195,12 +195,20 @@ public:
     std::shared_ptr<TextureDictionary> tileTextures;
 
 private:
+    // Moves a tile that has left on the left one ring on and types it from `next`; false,
+    // leaving it, when it lands in a segment after the one being streamed in.
+    bool recycleTile(const std::shared_ptr<Tile>& tile, const Grid*& next);
+    // The world segment whose grid the tiles now leaving on the left are given.
+    int streamingSegment() const;
     void registerTextures();
     void buildBackdrop();
     void moveCamera();
     // The highest the camera may put the world while a boost's band covers the screen's
     // top: the pet stays in sight below it.
     double minimumWorldYForBoost();
+    // The highest the camera may put the world for the pet to stay in sight on a screen that
+    // cuts the stage's top off.
+    double minimumWorldYForPet() const;
     void moveParallax();
     void rollRocket();
     void checkPawToken();

@@ -79,14 +79,17 @@ void Game::changeGrid() {
 }
 
 void Game::streamTiles() {
-    gameBounds.x = -x() + screenBounds.x;
-    gameBounds.y = -y();
+    // The visible area in world units, one tile wider on every side.
+    gameBounds.x = -x() + screenBounds.x - tileSize;
+    gameBounds.y = -y() + screenBounds.y - tileSize;
     const Grid* next = gridAt(nextGrid);
-    const double ringWidth = tileSize * tileXCount;
+    int waiting = 0;
     for (const auto& tile : tileList) {
         const double tileX = tile->x();
+        const double onScreen = tileX + x();
+        const bool leaving = onScreen <= -tileSize;
         const bool inView = overlaps(tileX, tile->y(), tileSize, gameBounds);
-        if (!tile->isAddedToDisplay && tile->canAddToDisplay && inView) {
+        if (!tile->isAddedToDisplay && tile->canAddToDisplay && inView && !leaving) {
             tile->isAddedToDisplay = true;
             tiles->setChildToParent(tile);
         } else if (tile->isAddedToDisplay && !inView) {
@@ -94,7 +97,6 @@ void Game::streamTiles() {
             tiles->setRemoveChildFromParent(tile);
         }
 
-        const double onScreen = tileX + x();
         if (!tile->inBounds && onScreen <= screenWidth + tileSize) {
             tile->inBounds = true;
             if (tile->type == TileTypes::COIN)
@@ -103,22 +105,48 @@ void Game::streamTiles() {
                 addBonus(tileX, tile->y());
         }
 
-        if (onScreen <= -tileSize) {
-            tile->setX(tileX + ringWidth);
-            tile->inBounds = false;
-            tile->isAddedToDisplay = false;
-            tiles->setRemoveChildFromParent(tile);
-            int code = next ? getStageTileType(*next, std::max(tile->yPos, 0), tile->xPos)
-                            : TileTypes::EMPTY;
-            if (tile->yPos < 0)
-                code = GameStageData::codeAboveGrid(code);
-            tile->setType(code);
-            if (tile->xPos == tileXCount - 1 && tile->yPos == tileYCount - 1) {
-                changeGrid();
-                next = gridAt(nextGrid);
-            }
-        }
+        if (leaving && !recycleTile(tile, next))
+            ++waiting;
     }
+    // A frame that reaches into the segment after the one being streamed in leaves those
+    // columns until the list has moved on to their grid.
+    while (waiting > 0) {
+        int left = 0;
+        for (const auto& tile : tileList) {
+            if (tile->x() + x() <= -tileSize && !recycleTile(tile, next))
+                ++left;
+        }
+        // The ring's last tile can always move, so each pass frees some; this is a guard.
+        if (left == waiting)
+            break;
+        waiting = left;
+    }
+}
+
+int Game::streamingSegment() const {
+    // The ring's last tile closes each segment, so the one after it is being streamed in.
+    const Tile& last = tileAt(tileYCount - 1, tileXCount - 1);
+    return static_cast<int>(std::lround(last.x() / tileSize)) / tileXCount + 1;
+}
+
+bool Game::recycleTile(const std::shared_ptr<Tile>& tile, const Grid*& next) {
+    const double landing = tile->x() + tileSize * tileXCount;
+    if (static_cast<int>(std::lround(landing / tileSize)) / tileXCount > streamingSegment())
+        return false;
+    tile->setX(landing);
+    tile->inBounds = false;
+    tile->isAddedToDisplay = false;
+    tiles->setRemoveChildFromParent(tile);
+    int code =
+        next ? getStageTileType(*next, std::max(tile->yPos, 0), tile->xPos) : TileTypes::EMPTY;
+    if (tile->yPos < 0)
+        code = GameStageData::codeAboveGrid(code);
+    tile->setType(code);
+    if (tile->xPos == tileXCount - 1 && tile->yPos == tileYCount - 1) {
+        changeGrid();
+        next = gridAt(nextGrid);
+    }
+    return true;
 }
 
 void Game::clearAhead() {

@@ -218,6 +218,9 @@ GridKnobs CatalogueGenerator::drawKnobs(const Layout& layout) {
     k.spikeDowns = p[6] > 0 ? count(p[6] * u(0, 2)) : 0;
     k.coinCells = std::min(75, count(p[3] * (u(0, 1) < 0.04 ? u(2, 3) : u(0.3, 1.7))));
     k.bonus = layout.bonus;
+    // Rare touches of the bottom row: coins down in a gap, spikes under a thin floor.
+    k.gapCoinCells = k.gapColumns > 0 && u(0, 1) < 0.06 ? i(1, 5) : 0;
+    k.bridgeSpikes = u(0, 1) < 0.03 ? i(1, 3) : 0;
 
     const auto& name = layout.names.front();
     if (name == "lvl_0_13" || name == "lvl_4_10") {
@@ -395,8 +398,10 @@ double CatalogueGenerator::objective() const {
     for (std::size_t r = 0; r < check::ROWS; ++r) {
         for (std::size_t k = 0; k < 9; ++k) {
             const double target = check::ROW_TARGETS[r][k];
-            const double miss = (rowSums_[r][k] - target) / std::max(40.0, 0.3 * target);
-            sum += 0.6 * miss * miss;
+            const double miss = (rowSums_[r][k] - target) / check::rowTolerance(target);
+            // Steep near the edge of the tolerance, so that no row cell ends outside it.
+            const double over = std::max(0.0, std::fabs(miss) - 0.75);
+            sum += 0.6 * miss * miss + 40 * over * over;
         }
     }
     // Targets and tolerances of the catalogue-wide counts, in the order of Candidate::globals.

@@ -67,6 +67,14 @@ int GridBuilder::drawHeight(double bias) {
     return 9;
 }
 
+int GridBuilder::countOf(int code) const {
+    int n = 0;
+    for (const auto& row : cells_) {
+        n += static_cast<int>(std::count(row.begin(), row.end(), code));
+    }
+    return n;
+}
+
 int GridBuilder::topOfBottom(int column) const {
     const int h = surface_[static_cast<std::size_t>(column)];
     return h == NO_GROUND ? ROWS - 1 : h;
@@ -171,7 +179,10 @@ void GridBuilder::layTerrain(const GridKnobs& knobs) {
         int next = drawHeight(knobs.heightBias);
         const int base = afterGap ? ROWS - 1 : current;
         next = std::max(next, base - knobs.maxRise);
-        const double rampChance = current >= 8 ? 0.4 * knobs.rampChance : knobs.rampChance;
+        // Ramps come down from high ground more often than from low ground.
+        static constexpr std::array<double, ROWS> RAMP_BY_ROW = {1.0, 1.8, 1.8, 1.8,  1.2,
+                                                                 1.2, 1.0, 0.7, 0.35, 0.35};
+        const double rampChance = RAMP_BY_ROW[static_cast<std::size_t>(current)] * knobs.rampChance;
         if (!afterGap && next > current && unit() < rampChance) {
             // A ramp falling one row per column from the current surface.
             const int length = std::min({next - current, 7, end - c});
@@ -292,8 +303,9 @@ void GridBuilder::layPlatforms(const GridKnobs& knobs) {
         for (int attempt = 0; attempt < 20; ++attempt) {
             const int width = uniform(2, 6);
             const int thickness = uniform(0, 2);
-            static constexpr std::array<double, 6> PLATFORM_ROWS = {0.6, 1.0, 0.6, 1.2, 1.2, 1.0};
-            const int row = 2 + static_cast<int>(std::discrete_distribution<int>(
+            static constexpr std::array<double, 7> PLATFORM_ROWS = {0.15, 0.6, 1.0, 0.6,
+                                                                    1.2,  1.2, 1.0};
+            const int row = 1 + static_cast<int>(std::discrete_distribution<int>(
                                     PLATFORM_ROWS.begin(), PLATFORM_ROWS.end())(random_));
             const int start = uniform(1, COLUMNS - width - 1);
             if (row + thickness + 2 > ROWS - 1) {
@@ -332,7 +344,7 @@ void GridBuilder::laySpikeUps(int count) {
     }
     // Standing spikes favour some heights of ground over others: a weighted shuffle.
     static constexpr std::array<double, ROWS> WEIGHT_BY_FLOOR_ROW = {
-        0, 0, 0.003, 0.09, 0.077, 0.016, 0.08, 0.068, 0.055, 0.05};
+        0, 0, 0.003, 0.068, 0.054, 0.021, 0.06, 0.055, 0.055, 0.06};
     std::vector<std::pair<double, std::pair<int, int>>> order;
     for (const auto& spot : spots) {
         const double weight = WEIGHT_BY_FLOOR_ROW[static_cast<std::size_t>(spot.first)];
@@ -397,6 +409,19 @@ void GridBuilder::laySpikeDowns(int count) {
     }
 }
 
+void GridBuilder::layBridgeSpikes(int count) {
+    // Under a one-row floor over the bottom row, out of the pet's way.
+    for (int c = 0; c < COLUMNS && count > 0; ++c) {
+        // A spiked face on the left must keep the solid cell it faces.
+        const bool leftHolds = c == 0 || check::isSolid(cellAt(ROWS - 1, c - 1));
+        if (cellAt(ROWS - 2, c) == TileTypes::FLOOR && cellAt(ROWS - 1, c) == TileTypes::GROUND &&
+            leftHolds && unit() < 0.3) {
+            cell(ROWS - 1, c) = TileTypes::SPIKE_DOWN;
+            --count;
+        }
+    }
+}
+
 void GridBuilder::layRowZeroFacts(const GridKnobs& knobs) {
     if (knobs.rowZeroSpikeDowns > 0) {
         std::vector<int> open;
@@ -443,6 +468,31 @@ void GridBuilder::faceRises() {
                 cell(r, c - 1) = TileTypes::SPIKE_LEFT;
             }
         }
+    }
+}
+
+void GridBuilder::layGapCoins(int count) {
+    // A short run along the bottom of one gap, lining the way down.
+    std::vector<std::pair<int, int>> gaps; // first column and width
+    for (int c = 0; c < COLUMNS;) {
+        int end = c;
+        while (end < COLUMNS && cellAt(ROWS - 1, end) == TileTypes::EMPTY &&
+               cellAt(ROWS - 2, end) == TileTypes::EMPTY) {
+            ++end;
+        }
+        if (end > c) {
+            gaps.emplace_back(c, end - c);
+        }
+        c = end + 1;
+    }
+    if (gaps.empty() || count <= 0) {
+        return;
+    }
+    const auto [first, width] = gaps[static_cast<std::size_t>(uniform(0, int(gaps.size()) - 1))];
+    const int length = std::min(count, width);
+    const int start = first + uniform(0, width - length);
+    for (int c = start; c < start + length; ++c) {
+        cell(ROWS - 1, c) = TileTypes::COIN;
     }
 }
 
@@ -597,7 +647,10 @@ std::optional<Grid> GridBuilder::build(const GridKnobs& knobs) {
     if (!layBonus(knobs)) {
         return std::nullopt;
     }
-    layCoins(knobs.coinCells, knobs.longCoinRun);
+    layBridgeSpikes(knobs.bridgeSpikes);
+    const int coinsBefore = countOf(TileTypes::COIN);
+    layGapCoins(std::min(knobs.gapCoinCells, knobs.coinCells));
+    layCoins(knobs.coinCells - (countOf(TileTypes::COIN) - coinsBefore), knobs.longCoinRun);
 
     Grid grid{};
     for (int r = 0; r < ROWS; ++r) {

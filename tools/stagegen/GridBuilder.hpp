@@ -40,11 +40,14 @@ private:
     void layPlatforms(const GridKnobs& knobs);
     void laySpikeUps(int count);
     void laySpikeDowns(int count);
+    void layBridgeSpikes(int count);
     void layRowZeroFacts(const GridKnobs& knobs);
     void faceRises();
+    void layGapCoins(int count);
     void layCoins(int count, int longRun);
     bool layBonus(const GridKnobs& knobs);
     int topOfBottom(int column) const;
+    int countOf(int code) const;
 
     std::mt19937_64& random_;
     std::array<std::array<int, COLUMNS>, ROWS> cells_{};

@@ -34,7 +34,9 @@ struct GridKnobs {
     double pitChance = 0.0; // a narrow gap gets a spiked floor
     int spikeDowns = 0;
     int coinCells = 0;
-    int longCoinRun = 0; // lay one straight run of this many coins first
+    int longCoinRun = 0;  // lay one straight run of this many coins first
+    int gapCoinCells = 0; // of coinCells, laid along the bottom of a gap in row 9
+    int bridgeSpikes = 0; // hanging spikes under a FLOOR in row 8, in row 9
     bool bonus = false;
     bool bonusInRowZero = false;
     int rowZeroSpikeDowns = 0;

@@ -1,6 +1,9 @@
 #include "PlayFixture.hpp"
 
 #include "platform/display/Animatable.hpp"
+#include "platform/runtime/StageFit.hpp"
+
+#include <algorithm>
 
 using game::Application;
 
@@ -47,6 +50,87 @@ TEST_F(GameLoopTest, CameraFollowsThePetOfThePreviousFrame) {
     // The camera ran before the pet moved: its target went half-way to x 380.
     EXPECT_DOUBLE_EQ(game->cameraTarget.x, 190);
     EXPECT_DOUBLE_EQ(game->x(), (140 - 190) / 3.0);
+}
+
+// Where the camera settles with the pet held at one height. Where the whole height of the
+// stage shows (16:10, 4:3) the lift alone places the world; where a wide screen cuts the
+// stage's top off, the world comes down far enough to keep the pet's feet as far below the
+// visible top as the whole stage holds them at the top, 139.07 units.
+TEST_F(GameLoopTest, TheCameraSettlesWithThePetInSightAtEveryScreenShape) {
+    struct Case {
+        const char* shape;
+        int width;
+        int height;
+        double petY;
+        double worldY;
+    };
+    constexpr double TOP_LIFT = (1 + 154.0 / 150) * 115; // the lift with the pet at -54
+    constexpr double FEET_BELOW_TOP = -40 + TOP_LIFT - 54;
+    constexpr double TOP_21x9 = 78.75;
+    constexpr double TOP_12x5 = 500.0 / 6;
+    const Case cases[] = {
+        {"16:10", 1280, 800, 486, -40},
+        {"16:10", 1280, 800, 270, -40},
+        {"16:10", 1280, 800, 100, -40 + 115},
+        {"16:10", 1280, 800, -54, -40 + TOP_LIFT},
+        {"4:3", 1024, 768, 270, -40},
+        {"4:3", 1024, 768, -54, -40 + TOP_LIFT},
+        // Visible from 70, 360 high: at rest the world is at -110.
+        {"20:9", 1280, 576, 486, -110},
+        {"20:9", 1280, 576, 350, -110},
+        {"20:9", 1280, 576, 270, 70 + FEET_BELOW_TOP - 270},
+        {"20:9", 1280, 576, -54, 70 + FEET_BELOW_TOP + 54},
+        // Visible from 78.75, 342.5 high.
+        {"21:9", 1280, 548, 486, -118.75},
+        {"21:9", 1280, 548, -54, TOP_21x9 + FEET_BELOW_TOP + 54},
+        // Visible from 83.33, 333.33 high.
+        {"2.4:1", 1920, 800, 486, TOP_12x5 + 1000.0 / 3 - 540},
+        {"2.4:1", 1920, 800, 270, TOP_12x5 + FEET_BELOW_TOP - 270},
+        {"2.4:1", 1920, 800, -54, TOP_12x5 + FEET_BELOW_TOP + 54},
+    };
+    for (const auto& c : cases) {
+        const auto visible = platform::StageFit(c.width, c.height).screenBounds();
+        game::GlobalServices::screenBounds = {visible.x, visible.y, visible.width, visible.height};
+        makeGame();
+        // Where the game scene puts the world: its bottom at the visible bottom.
+        const double rest = std::min(0.0, visible.y + visible.height - 540);
+        game->setY(rest);
+        game->playerOffset.y = rest;
+        auto pet = launch(300, c.petY);
+        for (int i = 0; i < 600; ++i) {
+            pet->setY(c.petY);
+            frames(1);
+        }
+        EXPECT_NEAR(game->y(), c.worldY, 1e-6) << c.shape << " with the pet at " << c.petY;
+        game->dispose();
+    }
+}
+
+// A pet brought in at the top of a wide screen (a swap, a respawn) is panned to, a tile a
+// frame, rather than jumped to.
+TEST_F(GameLoopTest, OnAWideScreenTheCameraPansToAPetBroughtInAtTheTop) {
+    game::GlobalServices::screenBounds = {0, 70, 800, 360};
+    makeGame();
+    game->setY(-110);
+    game->playerOffset.y = -110;
+    auto pet = launch(300, 486);
+    frames(60);
+    ASSERT_DOUBLE_EQ(game->y(), -110);
+    std::vector<double> moves;
+    double before = game->y();
+    for (int i = 0; i < 10; ++i) {
+        pet->setY(0);
+        frames(1);
+        moves.push_back(game->y() - before);
+        before = game->y();
+    }
+    // From -110 to where the pet's feet stand 139.07 below the visible top: five tiles,
+    // then the rest.
+    const double settled = 70 + 139.0667;
+    const std::vector<double> expected = {54, 54, 54, 54, 54, settled + 110 - 5 * 54, 0};
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(moves[i], expected[i], 1e-3) << i;
+    EXPECT_NEAR(game->y(), settled, 1e-3);
 }
 
 TEST_F(GameLoopTest, BeforeTheLaunchTheWorldStaysAtTheOrigin) {

@@ -71,17 +71,42 @@ TEST_F(GameTileWorldTest, RowsAboveTheGridRepeatRowZeroWithoutCoinsOrStandingSpi
 }
 
 TEST_F(GameTileWorldTest, OnlyDrawnTilesInViewAreOnTheDisplay) {
-    grids["a"] = filledGrid(TileTypes::GROUND);
-    makeGame({"plainLevel", "a"});
-    scrollTo(-54.0 * 20);
-    for (const auto& tile : game->tileList) {
-        const double onScreen = tile->x() + game->x();
-        const bool inView =
-            onScreen < 854 && onScreen + 54 > 0 && tile->y() < 554 && tile->y() + 54 > 0;
-        if (tile->parent() == game->tiles.get()) {
-            EXPECT_TRUE(tile->canAddToDisplay);
-            EXPECT_TRUE(inView || !tile->isAddedToDisplay);
+    struct Case {
+        platform::Rectangle visible; // the screen bounds
+        double worldY;
+    };
+    // 16:10, 4:3, and 20:9 and 2.4:1 with the world at rest, lifted and lowered.
+    const Case cases[] = {{{0, 0, 800, 500}, -40},         {{66.5, 0, 667, 500}, 75},
+                          {{0, 70, 800, 360}, -110},       {{0, 70, 800, 360}, -65},
+                          {{0, 83.3, 800, 333.3}, -123.3}, {{0, 83.3, 800, 333.3}, 227}};
+    for (const auto& c : cases) {
+        game::GlobalServices::screenBounds = c.visible;
+        grids["a"] = filledGrid(TileTypes::GROUND);
+        grids["a"][4].fill(TileTypes::EMPTY);
+        makeGame({"plainLevel", "a"});
+        game->setY(c.worldY);
+        scrollTo(-54.0 * 20);
+        game->setX(game->x() - 17);
+        game->streamTiles();
+        const platform::Rectangle& v = c.visible;
+        for (const auto& tile : game->tileList) {
+            const double left = tile->x() + game->x();
+            const double top = tile->y() + game->y();
+            const auto meets = [&](double margin) {
+                return left < v.right() + margin && left + 54 > v.x - margin &&
+                       top < v.bottom() + margin && top + 54 > v.y - margin;
+            };
+            const bool attached = tile->parent() == game->tiles.get();
+            if (attached) {
+                EXPECT_TRUE(tile->canAddToDisplay);
+                EXPECT_TRUE(meets(54) || !tile->isAddedToDisplay);
+            }
+            if (tile->canAddToDisplay && meets(0)) {
+                EXPECT_TRUE(attached) << "row " << tile->yPos << " at " << left << "," << top
+                                      << " of " << v.y << "+" << v.height;
+            }
         }
+        game->dispose();
     }
 }
 
@@ -215,4 +240,115 @@ TEST_F(GameTileWorldTest, BonusTileGivesNothingDuringTheCoolDown) {
     EXPECT_EQ(game->bonusCoolDown, 1200);
     scrollTo(-54.0 * 18);
     EXPECT_EQ(count("fuel") + count("boostToken") + count("coin"), 0);
+}
+
+// Every ring tile shows the code of the grid of the world segment it stands in, whatever
+// the view's speed: a column typed from a neighbouring grid shows as a mismatch.
+class GameTileWorldSpeedTest : public GameTileWorldTest {
+protected:
+    void SetUp() override {
+        GameTileWorldTest::SetUp();
+        // Off the first planet no spike is thinned, so every code reads as laid.
+        game::Application::currentLevel = 2;
+        for (int g = 1; g <= 3; ++g) {
+            Grid grid{};
+            for (int r = 0; r < 10; ++r)
+                for (int c = 0; c < 32; ++c)
+                    grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
+                        static_cast<std::uint8_t>(1 + (g * 5 + c * 3 + r) % 9);
+            grids["g" + std::to_string(g)] = grid;
+        }
+        makeGame({"plainLevel", "g1", "g2", "g3"});
+    }
+    void TearDown() override {
+        game::Application::cannon = 1;
+        GameTileWorldTest::TearDown();
+    }
+
+    // The tiles that do not show their segment's grid, as "segment/column/row" entries.
+    std::vector<std::string> strayTiles() {
+        std::vector<const Grid*> entries;
+        for (const auto& name : game->tileData)
+            entries.push_back(&grids[name]);
+        std::vector<std::string> stray;
+        for (const auto& tile : game->tileList) {
+            const long column = std::lround(tile->x() / 54);
+            const long segment = column / 32;
+            const Grid& grid =
+                *entries[segment == 0 ? 0 : static_cast<std::size_t>(1 + (segment - 1) % 3)];
+            int expected = grid[static_cast<std::size_t>(std::max(tile->yPos, 0))]
+                               [static_cast<std::size_t>(column % 32)];
+            if (tile->yPos < 0)
+                expected = game::GameStageData::codeAboveGrid(expected);
+            if (tile->type != expected)
+                stray.push_back(std::to_string(segment) + "/" + std::to_string(column % 32) + "/" +
+                                std::to_string(tile->yPos));
+        }
+        return stray;
+    }
+    // Whether a frame that moved the world from `before` took a segment's last column and the
+    // next segment's first column at once.
+    bool tookTwoSegments(double before) const {
+        const double seam = std::floor(-before / 1728 + 1) * 1728;
+        return -game->x() >= seam + 54;
+    }
+};
+
+TEST_F(GameTileWorldSpeedTest, EveryColumnComesFromItsOwnSegmentsGridAtAnySpeed) {
+    for (const double speed : {53.0, 54.0, 55.0, 108.0, 200.0}) {
+        int doubleFrames = 0;
+        // Starting at eight points of a step, the frames meet the seams at many phases.
+        for (int phase = 0; phase < 8; ++phase) {
+            const double start = speed * phase / 8;
+            makeGame({"plainLevel", "g1", "g2", "g3"});
+            game->setX(-start);
+            game->streamTiles();
+            int frames = 0;
+            while (game->x() > -1728.0 * 5) {
+                const double before = game->x();
+                game->setX(before - speed);
+                game->streamTiles();
+                ++frames;
+                doubleFrames += tookTwoSegments(before) ? 1 : 0;
+                const auto stray = strayTiles();
+                ASSERT_TRUE(stray.empty())
+                    << speed << " units a frame from " << start << ", frame " << frames << ": "
+                    << stray.size() << " tiles, first " << stray.front();
+                for (const auto& tile : game->tileList)
+                    ASSERT_GT(tile->x() + game->x(), -54) << speed << " frame " << frames;
+            }
+            // Segments 1 to 5 streamed in: entries 1, 2, 3, 1, 2.
+            EXPECT_EQ(game->currentGrid, 2) << speed;
+            EXPECT_EQ(game->nextGrid, 3) << speed;
+        }
+        if (speed > 54)
+            EXPECT_GT(doubleFrames, 0) << speed;
+        else
+            EXPECT_EQ(doubleFrames, 0) << speed;
+    }
+}
+
+TEST_F(GameTileWorldSpeedTest, ALaunchAtCannonLevelFourStreamsEachSegmentFromItsOwnGrid) {
+    game::Application::cannon = 4;
+    int doubleFrames = 0;
+    // Launches a unit apart over one tile, so some of them meet a seam in one frame.
+    for (int offset = 0; offset < 54; ++offset) {
+        game::Application::coins = 0;
+        makeGame({"plainLevel", "g1", "g2", "g3"});
+        auto pet = launch(380 + offset, 250);
+        pet->giveBoost("megaBoost", 100, true);
+        for (int frame = 1;; ++frame) {
+            const double before = game->x();
+            game->advanceTime(FRAME);
+            // The boost's end clears the way ahead from the plain grid, on purpose.
+            if (pet->boost <= 1)
+                break;
+            doubleFrames += tookTwoSegments(before) ? 1 : 0;
+            const auto stray = strayTiles();
+            ASSERT_TRUE(stray.empty()) << "launch at " << 380 + offset << ", frame " << frame
+                                       << ": " << stray.size() << " tiles, first " << stray.front();
+        }
+        EXPECT_LT(game->x(), -1728.0 * 2) << "the launch crosses segments";
+    }
+    EXPECT_GT(doubleFrames, 0);
 }

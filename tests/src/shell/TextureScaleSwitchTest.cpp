@@ -21,7 +21,7 @@ namespace {
 class TextureScaleSwitchTest : public ShellFixture {
 protected:
     void SetUp() override {
-        windowFit = platform::StageFit(800, 500);
+        stageFit = platform::StageFit(800, 500);
         ShellFixture::SetUp();
     }
 
@@ -46,7 +46,7 @@ protected:
         return image ? image->texture() : nullptr;
     }
     void resize(int width, int height) {
-        shell->onResize(platform::StageFit::keeping(width, height, windowFit.shownArea()));
+        shell->onResize(platform::StageFit::keeping(width, height, stageFit.shownArea()));
     }
     void back() {
         shell->onKeyDown(platform::KeyCodes::BACK);

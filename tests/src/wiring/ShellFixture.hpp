@@ -48,11 +48,11 @@ protected:
         host.timers = &timers;
         host.alerts = &alerts;
         host.errors = &errors;
-        host.renderer = std::make_shared<platform::NullRenderer>();
+        host.renderer = renderer ? renderer : std::make_shared<platform::NullRenderer>();
         host.audio = audio;
         host.urlOpener = std::make_shared<platform::RecordingUrlOpener>();
         host.directories = &directories;
-        host.stageFit = windowFit;
+        host.stageFit = stageFit;
         host.quit = [this] { ++quits; };
         shell = std::make_unique<game::AppShell>(std::move(host));
     }
@@ -138,9 +138,11 @@ protected:
     platform::UncaughtErrorHook errors;
     std::shared_ptr<platform::RecordingAudioOutput> audio =
         std::make_shared<platform::RecordingAudioOutput>();
+    // The window's shape (set before SetUp to launch another), and a renderer in place of the
+    // null one, as a fixture picks them.
+    platform::StageFit stageFit{960, 540};
+    std::shared_ptr<platform::Renderer> renderer;
     std::unique_ptr<game::AppShell> shell;
-    // The window a launch opens; set before SetUp to launch another.
-    platform::StageFit windowFit{960, 540};
     // Times the app asked to quit.
     int quits = 0;
 };

@@ -268,8 +268,11 @@ inline constexpr std::array<ListProfile, 20> LIST_TARGETS = {{
     {"masterArray_4_5", 39, 31, 58, 20, 2.2, 28, 13, 3.8, 5.8, 13, 11, 26, 6.4},
 }};
 
-// Cells of each code by row over the whole catalogue; columns are the codes 1 to 9.
-inline constexpr std::array<std::array<int, 9>, ROWS> ROW_TARGETS = {{
+// Cells of each code by row; columns are the codes 1 to 9.
+using RowTable = std::array<std::array<int, 9>, ROWS>;
+
+// Cells of each code by row over the whole catalogue.
+inline constexpr RowTable ROW_TARGETS = {{
     {6029, 924, 0, 1, 78, 151, 1, 15, 1},
     {5651, 719, 23, 1, 525, 148, 1, 101, 31},
     {5400, 560, 320, 23, 548, 205, 39, 78, 27},
@@ -312,8 +315,8 @@ inline ListProfile measureList(const Catalogue& catalogue, const std::vector<std
     return p;
 }
 
-inline std::array<std::array<int, 9>, ROWS> measureRows(const Catalogue& catalogue) {
-    std::array<std::array<int, 9>, ROWS> rows{};
+inline RowTable measureRows(const Catalogue& catalogue) {
+    RowTable rows{};
     for (const auto& [name, grid] : catalogue.grids) {
         for (int r = 0; r < ROWS; ++r) {
             for (int c = 0; c < COLUMNS; ++c) {
@@ -398,14 +401,21 @@ inline const char* codeName(int code) {
     return NAMES[static_cast<std::size_t>(code)];
 }
 
-inline std::vector<Figure> rowFigures(const Catalogue& catalogue) {
+// A row cell may miss its target by a quarter, or by 5 cells where the target is under 20,
+// so that no code can go missing from a row.
+inline double rowTolerance(double target) {
+    return target < 20 ? 5 : 0.25 * target;
+}
+
+inline std::vector<Figure> rowFigures(const Catalogue& catalogue,
+                                      const RowTable& targets = ROW_TARGETS) {
     std::vector<Figure> figures;
     const auto rows = measureRows(catalogue);
     for (std::size_t r = 0; r < ROWS; ++r) {
         for (std::size_t k = 0; k < 9; ++k) {
-            const double target = ROW_TARGETS[r][k];
+            const double target = targets[r][k];
             figures.push_back({"row " + std::to_string(r) + " " + codeName(int(k) + 1),
-                               double(rows[r][k]), target, std::max(40.0, 0.3 * target)});
+                               double(rows[r][k]), target, rowTolerance(target)});
         }
     }
     return figures;

@@ -139,6 +139,51 @@ TEST_F(StageCatalogueValidatorTest, CodesByRowAreWithinTolerance) {
     expectWithin("Codes by row", rowFigures(catalogue()));
 }
 
+// A code that goes missing from one row fails that row's figure, and only that one.
+TEST_F(StageCatalogueValidatorTest, CodesByRowFailWhenACodeGoesMissingFromARow) {
+    struct Case {
+        int row;
+        int code;
+    };
+    const Case cases[] = {{1, TileTypes::FLOOR},      {9, TileTypes::COIN},
+                          {2, TileTypes::SLOPE},      {3, TileTypes::SPIKE_UP},
+                          {9, TileTypes::SPIKE_DOWN}, {0, TileTypes::GROUND}};
+    for (const auto& c : cases) {
+        Catalogue broken = catalogue();
+        for (auto& [name, grid] : broken.grids) {
+            for (auto& cell : grid[static_cast<std::size_t>(c.row)]) {
+                cell = cell == c.code ? TileTypes::EMPTY : cell;
+            }
+        }
+        std::vector<std::string> out;
+        for (const auto& f : rowFigures(broken)) {
+            if (!f.ok()) {
+                out.push_back(f.what);
+            }
+        }
+        EXPECT_EQ(
+            out, std::vector<std::string>{"row " + std::to_string(c.row) + " " + codeName(c.code)});
+    }
+}
+
+TEST(StageCatalogueMeasureTest, RowToleranceIsAQuarterOrFiveCellsUnderTwenty) {
+    struct Case {
+        double target;
+        double measured;
+        bool ok;
+    };
+    const Case cases[] = {
+        {23, 17, false},  {23, 18, true},   {23, 28, true},    {23, 29, false}, {100, 75, true},
+        {100, 74, false}, {100, 125, true}, {100, 126, false}, {20, 15, true},  {20, 14, false},
+        {19, 14, true},   {19, 13, false},  {19, 24, true},    {19, 25, false}, {6, 0, false},
+        {5, 0, true},     {0, 5, true},     {0, 6, false},
+    };
+    for (const auto& c : cases) {
+        const Figure figure{"cell", c.measured, c.target, rowTolerance(c.target)};
+        EXPECT_EQ(figure.ok(), c.ok) << c.measured << " against " << c.target;
+    }
+}
+
 TEST_F(StageCatalogueValidatorTest, SeamsAreReportedAndCounted) {
     const auto seams = seamFigures(catalogue());
     printFigures("Seams (for comparison only)", seams);
