@@ -18,7 +18,7 @@ void FuelToken::advanceTime(double) {
         return;
     }
     Player* pet = PlayPieceSupport::pet();
-    if (pet && isWithin(*pet, 30)) {
+    if (pet && isTakenBy(*pet, 30)) {
         auto keepAlive = shared_from_this();
         pet->giveFuel(1);
         ++Application::fuels;
