@@ -5,6 +5,7 @@
 #include "engine/Player.hpp"
 #include "engine/TokenAnimateOutMotion.hpp"
 #include "engine/constants/GameTextureIds.hpp"
+#include "profile/SaturatingAdd.hpp"
 
 namespace game {
 
@@ -22,7 +23,7 @@ void FuelToken::advanceTime(double) {
         auto keepAlive = shared_from_this();
         pet->giveFuel(1);
         ++Application::fuels;
-        ++Application::fuelsTotal;
+        addSaturating(Application::fuelsTotal, 1);
         setState(State::Taken);
         PlayPieceSupport::playSound("sfx_fuelToken", 1.5);
         PlayPieceSupport::playSound("sfx_fuelPickup", 1);

@@ -381,6 +381,24 @@ void Application::validateData() {
             completeObjectives(**set, level);
         ++level;
     }
+    // A sub-quest pays at most the largest reward the definitions give, and never takes.
+    const int maxReward = largestDefinedReward();
+    for (auto* set : {&lvl_1_objectives, &lvl_2_objectives, &lvl_3_objectives, &lvl_4_objectives})
+        for (const auto& record : (*set)->challenges) {
+            if (!record)
+                continue;
+            record->reward = clamped(record->reward, 0, maxReward);
+            record->awardedCoins = clamped(record->awardedCoins, 0, maxReward);
+        }
+}
+
+int Application::largestDefinedReward() {
+    int largest = 0;
+    for (int level = 1; level < worldTotal; ++level)
+        for (const auto& subLevel : *planetMembers(level).objectivesInfo)
+            for (const auto& info : subLevel)
+                largest = std::max(largest, info.reward);
+    return largest;
 }
 
 void Application::completeObjectives(ObjectiveProgressData& set, int levelNum) {

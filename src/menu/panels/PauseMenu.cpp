@@ -7,6 +7,7 @@
 #include "engine/constants/SoundNames.hpp"
 #include "global/ExitApplication.hpp"
 #include "global/TextureLookup.hpp"
+#include "profile/SaturatingAdd.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/MainScene.hpp"
 #include "utils/NavigationStack.hpp"
@@ -118,7 +119,7 @@ void PauseMenu::onQuit() {
     if (!scene) {
         return;
     }
-    Application::gamePlays += 1;
+    addSaturating(Application::gamePlays, 1);
     Application::saveAll();
     NavigationStack::clear();
     NavigationStack::addEvent(exitApplication);

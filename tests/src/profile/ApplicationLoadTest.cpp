@@ -1,4 +1,5 @@
 #include "ProfileFixture.hpp"
+#include "support/LimitProfiles.hpp"
 
 #include <csignal>
 #include <sys/wait.h>
@@ -220,7 +221,8 @@ TEST_F(ApplicationLoadTest, ValidationBringsStoredValuesIntoRange) {
         {"cat_hat", Amf3Value::integer(200), "cat_hat", 1}, // no such hat
         {"total_coins", Amf3Value::string("lots"), "total_coins", 0},
         {"total_coins", Amf3Value::integer(-50), "total_coins", 0},
-        {"total_coins", Amf3Value::number(1e12), "total_coins", 0},
+        {"total_coins", Amf3Value::number(1e12), "total_coins", 2147483647},
+        {"total_coins", Amf3Value::number(-1e12), "total_coins", 0},
         {"total_paws", Amf3Value::number(7.9), "total_paws", 7},
         {"planet_1", Amf3Value::boolean(false), "planet_1", 1},
         {"rateWaitGameplays", Amf3Value::integer(-4), "rateWaitGameplays", 0},
@@ -393,4 +395,28 @@ TEST_F(ApplicationLoadTest, StaleStoreTemporariesAreRemovedAtStartUp) {
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "zv_player_data.kvs.tmp-4242-1"));
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "playerdata.bin.tmp-4242-2"));
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "zv_player_data.kvs.keep"));
+}
+
+// Counts at and past the ends of their ranges read as the nearest end: a wallet past the
+// int limit as the limit, a negative one as 0, a reward as at most the largest defined one.
+TEST_F(ApplicationLoadTest, CountsAndRewardsReadWithinTheirRanges) {
+    for (const auto& row : limits::all()) {
+        SCOPED_TRACE(row.name);
+        Application::startup();
+        finishWrites();
+        writeProfileValue(Amf3Value(limits::storedProfile(row)));
+        Application::startup();
+        for (const auto& name : limits::countNames())
+            EXPECT_EQ(Application::getNumber(name), row.countRead) << name;
+        for (int level = 1; level <= 4; ++level) {
+            const auto& set =
+                *Application::objectivesMember("lvl_" + std::to_string(level) + "_objectives");
+            ASSERT_EQ(set->challengeTotal(), 27);
+            for (const auto& record : set->challenges) {
+                EXPECT_EQ(record->reward, row.rewardRead) << record->id;
+                EXPECT_EQ(record->awardedCoins, row.awardedRead) << record->id;
+            }
+        }
+        EXPECT_EQ(std::count(events.begin(), events.end(), "exception"), 0);
+    }
 }

@@ -32,12 +32,19 @@
 class ShellFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        prepareStorage();
+        if (!IsSkipped()) {
+            launch();
+        }
+    }
+    // The services' settings in the storage folder; skips the test without the asset tree.
+    // A fixture that puts files of its own there before the launch calls it, then launch().
+    void prepareStorage() {
         if (!std::filesystem::is_directory(assetRoot / "assets/textures/splash/1x")) {
             GTEST_SKIP() << "the generated asset tree is missing";
         }
         std::ofstream(storage.path() / "services.cfg")
             << "analytics.tracking_id = UA-00000000-1\ncrash_reporter.api_key = a2V5\n";
-        launch();
     }
     // A new start of the app on the same storage folder, as a fresh process would begin it.
     void launch() {
