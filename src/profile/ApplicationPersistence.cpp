@@ -230,13 +230,23 @@ void Application::keepUnreadableProfile(const std::string& reason) {
 }
 
 void Application::leaveProfileUnread(const std::string& reason) {
-    platform::logLine("loadAll failed : " + reason + "; the file is kept and not written over");
+    // Start-up loads once per launch, so this is told once; the main menu keeps warning.
+    const std::string message = "Profile left unread (" + reason +
+                                "): it is kept as it is and this launch's progress is not saved";
+    platform::logLine("loadAll failed : " + message);
     isProfileLeftUnread = true;
+    if (hooks.trackException)
+        hooks.trackException(message);
 }
 
 void Application::loadAll() {
     const auto path = profilePath();
     std::error_code error;
+    // Opening a pipe or a device would block or read without end; a folder cannot be read.
+    if (!std::filesystem::is_regular_file(path, error)) {
+        leaveProfileUnread("the profile is not a regular file");
+        return;
+    }
     const auto size = std::filesystem::file_size(path, error);
     if (!error && size > maxProfileBytes) {
         keepUnreadableProfile("file too large");

@@ -2,7 +2,9 @@
 #include "support/LimitProfiles.hpp"
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using game::Application;
 using platform::Amf3Object;
@@ -418,5 +420,48 @@ TEST_F(ApplicationLoadTest, CountsAndRewardsReadWithinTheirRanges) {
             }
         }
         EXPECT_EQ(std::count(events.begin(), events.end(), "exception"), 0);
+    }
+}
+
+// A profile path that is no regular file (a folder, a pipe no one writes to) is left as it
+// is: the launch neither blocks on it nor writes over it, and says so once.
+TEST_F(ApplicationLoadTest, AProfileThatIsNoRegularFileIsLeftUnreadAndToldOnce) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::filesystem::path&);
+    };
+    const Case cases[] = {
+        {"folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+        {"pipe", [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0644); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(profilePath());
+        c.make(profilePath());
+        const auto kind = std::filesystem::status(profilePath()).type();
+        // In a child with an alarm: a launch stuck on the pipe fails instead of hanging. An
+        // earlier launch's store may hold a writer whose thread the child would not have.
+        Application::setEnvironment({});
+        Application::startup();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::alarm(10);
+            Application::setEnvironment({dir.path(), &timers, writer, space});
+            events.clear();
+            Application::startup();
+            const bool told = std::count(events.begin(), events.end(), "exception") == 1;
+            Application::total_coins = 5;
+            Application::saveAll(true);
+            Application::saveBeforeExit();
+            ::_exit(Application::isProfileLeftUnread && told ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        EXPECT_EQ(std::filesystem::status(profilePath()).type(), kind);
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            EXPECT_FALSE(entry.path().filename().string().starts_with("playerdata.bin."))
+                << entry.path();
     }
 }
