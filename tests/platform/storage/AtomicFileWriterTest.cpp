@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -101,4 +106,74 @@ TEST(AtomicFileWriter, AKilledWriterLeavesOldOrNewContent) {
         const auto content = readFile(target);
         EXPECT_TRUE(content == first || content == second) << "round " << round;
     }
+}
+
+// A write keeps its temporary locked, so a start-up's clean-up passes by a write another
+// process (or this one) has in flight and removes only what killed writers left.
+TEST(AtomicFileWriter, StartUpRemovesOnlyTheTemporariesNoLiveWriterHolds) {
+    StorageTestDirectory dir("writer");
+    const auto target = dir.path() / "data.bin";
+    const auto temporary = [&](const std::string& suffix) {
+        const auto path = dir.path() / ("data.bin.tmp-" + suffix);
+        std::ofstream(path) << "partial";
+        return path;
+    };
+    std::ofstream(target) << "whole";
+    std::ofstream(dir.path() / "other.bin.tmp-1-1") << "another file's";
+    const auto leftByAKill = temporary("4242-0");
+    const auto heldHere = temporary(std::to_string(::getpid()) + "-1");
+    const auto heldByAnother = temporary("4243-2");
+
+    const int here = ::open(heldHere.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(here, LOCK_EX), 0);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        const int fd = ::open(heldByAnother.c_str(), O_RDONLY | O_CLOEXEC);
+        const char held = ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
+        static_cast<void>(::write(ready[1], &held, 1));
+        ::pause();
+        ::_exit(0);
+    }
+    char held = 'n';
+    ASSERT_EQ(::read(ready[0], &held, 1), 1);
+    ASSERT_EQ(held, 'y');
+
+    EXPECT_EQ(AtomicFileWriter::removeStaleTemporaries(target), 1u);
+    EXPECT_FALSE(std::filesystem::exists(leftByAKill));
+    EXPECT_TRUE(std::filesystem::exists(heldHere));
+    EXPECT_TRUE(std::filesystem::exists(heldByAnother));
+
+    // A killed writer's lock goes with it, and so does its temporary at the next start.
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+    ::close(here);
+    EXPECT_EQ(AtomicFileWriter::removeStaleTemporaries(target), 2u);
+    EXPECT_EQ(readFile(target), (std::vector<std::uint8_t>{'w', 'h', 'o', 'l', 'e'}));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "other.bin.tmp-1-1"));
+    EXPECT_EQ(dir.entryCount(), 2u);
+    ::close(ready[0]);
+    ::close(ready[1]);
+}
+
+// Writes racing a clean-up that runs all the while: every write lands, as none of their
+// temporaries is taken from under them.
+TEST(AtomicFileWriter, ACleanUpMeanwhileLeavesEveryWriteInFlight) {
+    StorageTestDirectory dir("writer");
+    const auto target = dir.path() / "data.bin";
+    const auto bytes = filled(2 << 20, 3);
+    std::atomic<bool> done{false};
+    std::size_t removedMeanwhile = 0;
+    std::thread cleaner([&] {
+        while (!done)
+            removedMeanwhile += AtomicFileWriter::removeStaleTemporaries(target);
+    });
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(AtomicFileWriter::writeNow(target, bytes).ok) << "write " << i;
+    done = true;
+    cleaner.join();
+    EXPECT_EQ(removedMeanwhile, 0u);
+    EXPECT_EQ(readFile(target), bytes);
 }

@@ -50,6 +50,10 @@ protected:
     void launch() {
         game::Application::saveEnabled = true;
         game::Application::isSaving = game::Application::isSaveDirty = false;
+        shell = std::make_unique<game::AppShell>(makeHost());
+    }
+    // The fakes above and the storage folder, as the shell is handed its platform.
+    game::AppShell::Host makeHost() {
         game::AppShell::Host host;
         host.timers = &timers;
         host.alerts = &alerts;
@@ -60,7 +64,7 @@ protected:
         host.directories = &directories;
         host.stageFit = platform::StageFit(960, 540);
         host.quit = [this] { ++quits; };
-        shell = std::make_unique<game::AppShell>(std::move(host));
+        return host;
     }
     void TearDown() override {
         shell.reset();
