@@ -4,8 +4,9 @@
 
 namespace platform {
 
-LocalAnalyticsService::LocalAnalyticsService(const std::filesystem::path& storageDirectory)
-    : file_(std::make_shared<JsonLineFile>(storageDirectory / FILE_NAME)) {}
+LocalAnalyticsService::LocalAnalyticsService(const std::filesystem::path& storageDirectory,
+                                             std::uintmax_t maxFileBytes)
+    : file_(std::make_shared<JsonLineFile>(storageDirectory / FILE_NAME, maxFileBytes)) {}
 
 std::shared_ptr<AnalyticsTracker> LocalAnalyticsService::getTracker(const std::string& trackingId) {
     auto& tracker = trackers_[trackingId];

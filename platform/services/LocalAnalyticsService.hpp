@@ -9,12 +9,14 @@
 namespace platform {
 
 // Analytics kept on the device: every hit of every tracker goes to one
-// JSON-lines file (by default "analytics.jsonl" in app storage).
+// JSON-lines file (by default "analytics.jsonl" in app storage), moved aside as
+// "analytics.jsonl.1" each time it reaches its limit (1 MiB unless told).
 class LocalAnalyticsService : public AnalyticsService {
 public:
     static constexpr const char* FILE_NAME = "analytics.jsonl";
 
-    explicit LocalAnalyticsService(const std::filesystem::path& storageDirectory);
+    explicit LocalAnalyticsService(const std::filesystem::path& storageDirectory,
+                                   std::uintmax_t maxFileBytes = JsonLineFile::DEFAULT_MAX_BYTES);
 
     bool isSupported() const override { return true; }
     std::shared_ptr<AnalyticsTracker> getTracker(const std::string& trackingId) override;
