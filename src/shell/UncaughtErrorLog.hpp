@@ -46,8 +46,8 @@ public:
 private:
     struct Seen {
         std::uint64_t count = 0;
-        std::uint64_t written = 0; // the count the file holds
-        std::uintmax_t offset = 0; // where its line begins
+        std::uint64_t written = 0;    // the count the file holds
+        std::uintmax_t offset = 0;    // where its line begins
         std::uint64_t generation = 0; // of the file the line went to
         bool onFile = false;
     };
