@@ -67,7 +67,8 @@ std::string UncaughtErrorLog::typeOf(const platform::UncaughtError& error) {
 
 UncaughtErrorLog::Seen* UncaughtErrorLog::find(const std::string& type,
                                                const std::string& message) {
-    const std::string key = type + '\n' + message;
+    // Held by the start of the message: the key of an endless message stays small too.
+    const std::string key = type + '\n' + message.substr(0, MAX_LINE_BYTES);
     if (auto it = seen_.find(key); it != seen_.end()) {
         return &it->second;
     }

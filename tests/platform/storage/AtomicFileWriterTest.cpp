@@ -1,5 +1,6 @@
 #include "platform/storage/AtomicFileWriter.hpp"
 
+#include "LockingChild.hpp"
 #include "StorageTestDirectory.hpp"
 
 #include <gtest/gtest.h>
@@ -126,20 +127,11 @@ TEST(AtomicFileWriter, StartUpRemovesOnlyTheTemporariesNoLiveWriterHolds) {
 
     const int here = ::open(heldHere.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(::flock(here, LOCK_EX), 0);
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t writer = ::fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
+    LockingChild writer([&] {
         const int fd = ::open(heldByAnother.c_str(), O_RDONLY | O_CLOEXEC);
-        const char held = ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
-        static_cast<void>(::write(ready[1], &held, 1));
-        ::pause();
-        ::_exit(0);
-    }
-    char held = 'n';
-    ASSERT_EQ(::read(ready[0], &held, 1), 1);
-    ASSERT_EQ(held, 'y');
+        return ::flock(fd, LOCK_EX) == 0;
+    });
+    ASSERT_TRUE(writer.holds());
 
     EXPECT_EQ(AtomicFileWriter::removeStaleTemporaries(target), 1u);
     EXPECT_FALSE(std::filesystem::exists(leftByAKill));
@@ -147,15 +139,12 @@ TEST(AtomicFileWriter, StartUpRemovesOnlyTheTemporariesNoLiveWriterHolds) {
     EXPECT_TRUE(std::filesystem::exists(heldByAnother));
 
     // A killed writer's lock goes with it, and so does its temporary at the next start.
-    ::kill(writer, SIGKILL);
-    ::waitpid(writer, nullptr, 0);
+    writer.kill();
     ::close(here);
     EXPECT_EQ(AtomicFileWriter::removeStaleTemporaries(target), 2u);
     EXPECT_EQ(readFile(target), (std::vector<std::uint8_t>{'w', 'h', 'o', 'l', 'e'}));
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "other.bin.tmp-1-1"));
     EXPECT_EQ(dir.entryCount(), 2u);
-    ::close(ready[0]);
-    ::close(ready[1]);
 }
 
 // Writes racing a clean-up that runs all the while: every write lands, as none of their

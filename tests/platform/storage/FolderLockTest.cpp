@@ -1,12 +1,9 @@
 #include "platform/storage/FolderLock.hpp"
 
+#include "LockingChild.hpp"
 #include "StorageTestDirectory.hpp"
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using platform::FolderLock;
 
@@ -31,26 +28,15 @@ TEST(FolderLock, OneHolderAtATimeUntilItLetsGo) {
 
 TEST(FolderLock, AKilledHolderLeavesTheFolderFree) {
     StorageTestDirectory dir("lock");
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t holder = ::fork();
-    ASSERT_GE(holder, 0);
-    if (holder == 0) {
-        auto lock = FolderLock::take(dir.path(), LOCK_FILE);
-        const char held = lock.state() == FolderLock::State::Held ? 'y' : 'n';
-        static_cast<void>(::write(ready[1], &held, 1));
-        ::pause();
-        ::_exit(0);
-    }
-    char held = 'n';
-    ASSERT_EQ(::read(ready[0], &held, 1), 1);
-    ASSERT_EQ(held, 'y');
+    LockingChild holder([&] {
+        // Kept for the child's life, which ends only with its kill.
+        static FolderLock lock = FolderLock::take(dir.path(), LOCK_FILE);
+        return lock.state() == FolderLock::State::Held;
+    });
+    ASSERT_TRUE(holder.holds());
     EXPECT_EQ(FolderLock::take(dir.path(), LOCK_FILE).state(), FolderLock::State::HeldElsewhere);
-    ::kill(holder, SIGKILL);
-    ::waitpid(holder, nullptr, 0);
+    holder.kill();
     EXPECT_EQ(FolderLock::take(dir.path(), LOCK_FILE).state(), FolderLock::State::Held);
-    ::close(ready[0]);
-    ::close(ready[1]);
 }
 
 TEST(FolderLock, NoFolderGivesNoLockAndSaysWhy) {

@@ -4,7 +4,6 @@
 
 #include "Application.hpp"
 #include "platform/runtime/KeyCodes.hpp"
-#include "platform/serial/Amf3Decoder.hpp"
 #include "support/TempDirectory.hpp"
 
 #include <gtest/gtest.h>
@@ -72,13 +71,9 @@ protected:
     void expectTheWriteInFlightLands() {
         runFrames(60);
         shell->onExiting();
-        std::ifstream in(storage.path() / "playerdata.bin", std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                              std::istreambuf_iterator<char>()};
-        const auto decoded = platform::Amf3Decoder(&Application::classAliases()).decode(bytes);
-        ASSERT_TRUE(decoded.ok()) << decoded.error;
-        ASSERT_NE(decoded.value.asObject(), nullptr);
-        EXPECT_EQ(decoded.value.asObject()->find("total_coins")->asNumber(), 4321);
+        const auto stored = profileOnDisk();
+        ASSERT_NE(stored, nullptr) << "the profile decodes";
+        EXPECT_EQ(stored->find("total_coins")->asNumber(), 4321);
     }
 };
 

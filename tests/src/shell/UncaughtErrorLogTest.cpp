@@ -1,5 +1,6 @@
 #include "shell/UncaughtErrorLog.hpp"
 
+#include "support/JsonLines.hpp"
 #include "support/LogCapture.hpp"
 #include "support/TempDirectory.hpp"
 
@@ -14,15 +15,6 @@ namespace {
 
 platform::UncaughtError thrown(const std::string& message) {
     return {message, true, std::make_exception_ptr(std::runtime_error(message))};
-}
-
-std::vector<nlohmann::json> recordsIn(const std::filesystem::path& path) {
-    std::vector<nlohmann::json> records;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) {
-        records.push_back(nlohmann::json::parse(line));
-    }
-    return records;
 }
 
 class UncaughtErrorLogTest : public ::testing::Test {
@@ -40,11 +32,11 @@ TEST_F(UncaughtErrorLogTest, AnErrorRepeatedIsOneLineWithItsCount) {
             errors.record(thrown("the same every frame"));
         }
         // Before the launch ends the count stands at the last power of two reached.
-        const auto meanwhile = recordsIn(file());
+        const auto meanwhile = testsupport::readJsonLines(file());
         ASSERT_EQ(meanwhile.size(), 1u);
         EXPECT_EQ(meanwhile[0]["count"], 8192);
     }
-    const auto records = recordsIn(file());
+    const auto records = testsupport::readJsonLines(file());
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0]["count"], 10'000);
     EXPECT_EQ(records[0]["message"], "the same every frame");
@@ -63,7 +55,7 @@ TEST_F(UncaughtErrorLogTest, DistinctErrorsHaveALineEachAndTheRestShareOne) {
         }
         errors.record({"not an exception", false, std::make_exception_ptr(42)});
     }
-    const auto records = recordsIn(file());
+    const auto records = testsupport::readJsonLines(file());
     ASSERT_EQ(records.size(), distinct + 1);
     for (std::size_t i = 0; i < distinct; ++i) {
         EXPECT_EQ(records[i]["message"], "error " + std::to_string(i));
@@ -104,7 +96,7 @@ TEST_F(UncaughtErrorLogTest, TheFileStaysWithinItsLimitOverManyLaunches) {
         ASSERT_TRUE(std::filesystem::exists(path)) << path;
         EXPECT_LE(std::filesystem::file_size(path), UncaughtErrorLog::MAX_FILE_BYTES) << path;
     }
-    EXPECT_EQ(recordsIn(file()).back()["type"], "further errors");
+    EXPECT_EQ(testsupport::readJsonLines(file()).back()["type"], "further errors");
 }
 
 } // namespace

@@ -6,14 +6,10 @@
 #include "menu/postplay/PostGameScreen.hpp"
 #include "menu/shop/ShopMenu.hpp"
 #include "platform/runtime/KeyCodes.hpp"
-#include "platform/serial/Amf3Decoder.hpp"
-#include "platform/serial/Amf3Encoder.hpp"
 #include "profile/ProfileCodec.hpp"
 #include "support/LimitProfiles.hpp"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -34,12 +30,7 @@ protected:
         // The planted profile is a new one with the row's counts and rewards.
         Application::setEnvironment({});
         Application::startup();
-        const auto encoded =
-            platform::Amf3Encoder().encode(platform::Amf3Value(limits::storedProfile(GetParam())));
-        ASSERT_TRUE(encoded.ok());
-        std::ofstream(storage.path() / "playerdata.bin", std::ios::binary)
-            .write(reinterpret_cast<const char*>(encoded.bytes.data()),
-                   static_cast<std::streamsize>(encoded.bytes.size()));
+        plantProfile(limits::storedProfile(GetParam()));
         launch();
     }
 
@@ -112,14 +103,6 @@ protected:
             }
         }
         return nullptr;
-    }
-
-    std::shared_ptr<platform::Amf3Object> profileOnDisk() const {
-        std::ifstream in(storage.path() / "playerdata.bin", std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                              std::istreambuf_iterator<char>()};
-        auto decoded = platform::Amf3Decoder(&Application::classAliases()).decode(bytes);
-        return decoded.ok() ? decoded.value.asObject() : nullptr;
     }
 
     std::shared_ptr<game::PostGameScreen> flow;

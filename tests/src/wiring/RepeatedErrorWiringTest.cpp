@@ -4,6 +4,7 @@
 #include "platform/services/LocalAnalyticsService.hpp"
 #include "platform/services/LocalCrashReporter.hpp"
 #include "shell/UncaughtErrorLog.hpp"
+#include "support/JsonLines.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -19,15 +20,6 @@ public:
                                  "once more and on every frame after");
     }
 };
-
-std::vector<nlohmann::json> recordsIn(const std::filesystem::path& path) {
-    std::vector<nlohmann::json> records;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) {
-        records.push_back(nlohmann::json::parse(line));
-    }
-    return records;
-}
 
 // The same error thrown on every frame of the real shell, its frames run guarded as the
 // host runs them, for long enough that the crash reporter starts too: what it leaves in
@@ -50,7 +42,7 @@ TEST_F(RepeatedErrorWiringTest, TenThousandFramesOfOneErrorLeaveBoundedFiles) {
     shell.reset();
 
     const auto folder = storage.path();
-    const auto errorLines = recordsIn(folder / game::UncaughtErrorLog::FILE_NAME);
+    const auto errorLines = testsupport::readJsonLines(folder / game::UncaughtErrorLog::FILE_NAME);
     ASSERT_EQ(errorLines.size(), 1u);
     EXPECT_EQ(errorLines[0]["count"], FRAMES);
     EXPECT_EQ(errorLines[0]["type"], "std::runtime_error");
@@ -63,7 +55,7 @@ TEST_F(RepeatedErrorWiringTest, TenThousandFramesOfOneErrorLeaveBoundedFiles) {
     for (const auto& path : {older, analytics}) {
         ASSERT_TRUE(std::filesystem::exists(path)) << path;
         EXPECT_LE(std::filesystem::file_size(path), platform::JsonLineFile::DEFAULT_MAX_BYTES);
-        for (const auto& record : recordsIn(path)) {
+        for (const auto& record : testsupport::readJsonLines(path)) {
             exceptions += record["hit"] == "exception";
         }
     }

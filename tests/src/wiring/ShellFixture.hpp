@@ -11,6 +11,8 @@
 #include "platform/runtime/ManualTimerService.hpp"
 #include "platform/runtime/RecordingUrlOpener.hpp"
 #include "platform/runtime/ScriptedAlertService.hpp"
+#include "platform/serial/Amf3Decoder.hpp"
+#include "platform/serial/Amf3Encoder.hpp"
 #include "scenes/GameLoadingScene.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/MainMenuScene.hpp"
@@ -23,6 +25,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <thread>
 
@@ -51,6 +54,22 @@ protected:
         game::Application::saveEnabled = true;
         game::Application::isSaving = game::Application::isSaveDirty = false;
         shell = std::make_unique<game::AppShell>(makeHost());
+    }
+    // A profile file in the storage folder, as a launch before this one left it.
+    void plantProfile(const std::shared_ptr<platform::Amf3Object>& profile) {
+        const auto encoded = platform::Amf3Encoder().encode(platform::Amf3Value(profile));
+        ASSERT_TRUE(encoded.ok()) << encoded.error;
+        std::ofstream(storage.path() / "playerdata.bin", std::ios::binary)
+            .write(reinterpret_cast<const char*>(encoded.bytes.data()),
+                   static_cast<std::streamsize>(encoded.bytes.size()));
+    }
+    // The profile file of the storage folder, decoded; none when it does not decode.
+    std::shared_ptr<platform::Amf3Object> profileOnDisk() const {
+        std::ifstream in(storage.path() / "playerdata.bin", std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                              std::istreambuf_iterator<char>()};
+        auto decoded = platform::Amf3Decoder(&game::Application::classAliases()).decode(bytes);
+        return decoded.ok() ? decoded.value.asObject() : nullptr;
     }
     // The fakes above and the storage folder, as the shell is handed its platform.
     game::AppShell::Host makeHost() {

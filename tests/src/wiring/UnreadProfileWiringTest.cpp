@@ -5,7 +5,6 @@
 #include "menu/StorageNotAvailableMessage.hpp"
 #include "messages/InstructionsContinueGameMessage.hpp"
 #include "platform/runtime/KeyCodes.hpp"
-#include "platform/serial/Amf3Encoder.hpp"
 #include "profile/ProfileCodec.hpp"
 #include "support/LogCapture.hpp"
 #include "support/OtherUser.hpp"
@@ -35,12 +34,7 @@ protected:
         Application::setEnvironment({});
         Application::startup();
         Application::total_coins = 777;
-        const auto encoded = platform::Amf3Encoder().encode(
-            platform::Amf3Value(game::ProfileCodec::buildProfileObject(0)));
-        ASSERT_TRUE(encoded.ok());
-        std::ofstream(profile(), std::ios::binary)
-            .write(reinterpret_cast<const char*>(encoded.bytes.data()),
-                   static_cast<std::streamsize>(encoded.bytes.size()));
+        plantProfile(game::ProfileCodec::buildProfileObject(0));
         original = bytesOf(profile());
         namespace fs = std::filesystem;
         fs::permissions(profile(), fs::perms::none);
