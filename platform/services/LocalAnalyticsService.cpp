@@ -4,9 +4,8 @@
 
 namespace platform {
 
-LocalAnalyticsService::LocalAnalyticsService(const std::filesystem::path& storageDirectory,
-                                             std::uintmax_t maxFileBytes)
-    : file_(std::make_shared<JsonLineFile>(storageDirectory / FILE_NAME, maxFileBytes)) {}
+LocalAnalyticsService::LocalAnalyticsService(const std::filesystem::path& storageDirectory)
+    : file_(std::make_shared<JsonLineFile>(storageDirectory / FILE_NAME)) {}
 
 std::shared_ptr<AnalyticsTracker> LocalAnalyticsService::getTracker(const std::string& trackingId) {
     auto& tracker = trackers_[trackingId];

@@ -10,13 +10,12 @@ namespace platform {
 
 // Analytics kept on the device: every hit of every tracker goes to one
 // JSON-lines file (by default "analytics.jsonl" in app storage), moved aside as
-// "analytics.jsonl.1" each time it reaches its limit (1 MiB unless told).
+// "analytics.jsonl.1" each time it reaches its limit of 1 MiB.
 class LocalAnalyticsService : public AnalyticsService {
 public:
     static constexpr const char* FILE_NAME = "analytics.jsonl";
 
-    explicit LocalAnalyticsService(const std::filesystem::path& storageDirectory,
-                                   std::uintmax_t maxFileBytes = JsonLineFile::DEFAULT_MAX_BYTES);
+    explicit LocalAnalyticsService(const std::filesystem::path& storageDirectory);
 
     bool isSupported() const override { return true; }
     std::shared_ptr<AnalyticsTracker> getTracker(const std::string& trackingId) override;

@@ -244,7 +244,8 @@ void Application::loadAll() {
     std::error_code error;
     // Opening a pipe or a device would block or read without end; a folder cannot be read.
     if (!std::filesystem::is_regular_file(path, error)) {
-        leaveProfileUnread("the profile is not a regular file");
+        leaveProfileUnread(error ? "the profile file cannot be opened"
+                                 : "the profile is not a regular file");
         return;
     }
     const auto size = std::filesystem::file_size(path, error);
