@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
     platform::SdlAlertService alerts(host->timers(), host->window());
 
     int exitCode = 0;
+    bool refused = false;
     {
         game::AppShell::Host shellHost;
         shellHost.timers = &host->timers();
@@ -97,8 +98,14 @@ int main(int argc, char** argv) {
         shellHost.quit = [&host] { host->quit(); };
         game::AppShell shell(std::move(shellHost));
         exitCode = host->run(shell);
+        refused = shell.isStartRefused();
     }
-    keepWindow();
+    // A start refused because another game holds the folder leaves the folder alone.
+    if (refused) {
+        exitCode = 1;
+    } else {
+        keepWindow();
+    }
     sharedRenderer.reset();
     sharedAudio.reset();
     host.reset();

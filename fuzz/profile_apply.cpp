@@ -1,5 +1,7 @@
 // Loads arbitrary decoded values into the profile, and the same bytes as the profile file
-// of a launch (load and validation), and asks every rule about each result.
+// of a launch (load and validation), and asks every rule about each result. The launch
+// then spends and is granted as a player would, and a second launch reads what it leaves:
+// every count of both stays within its range.
 #include "Application.hpp"
 #include "profile/ProfileCodec.hpp"
 
@@ -78,6 +80,53 @@ const std::filesystem::path& storage() {
     return folder.path();
 }
 
+// Every count of a launch stands within the range the tables allow.
+void checkCountsInRange() {
+    for (const int* count :
+         {&Application::total_coins, &Application::total_paws, &Application::total_stars,
+          &Application::gamePlays, &Application::fuelsTotal, &Application::boostsTotal})
+        if (*count < 0)
+            std::abort();
+    const int maxReward = Application::largestDefinedReward();
+    for (int level = 1; level <= 4; ++level) {
+        const auto* set =
+            Application::objectivesMember("lvl_" + std::to_string(level) + "_objectives");
+        if (!set || !*set)
+            std::abort();
+        for (const auto& record : (**set).challenges)
+            if (record && (record->reward < 0 || record->reward > maxReward ||
+                           record->awardedCoins < 0 || record->awardedCoins > maxReward))
+                std::abort();
+    }
+}
+
+// What a launch does to the wallets besides a play: a grant of each reward and a purchase
+// in each currency.
+void spendAndGrant() {
+    Application::applyProductToInventory("zv_earn_coins");
+    Application::applyProductToInventory("zv_earn_paws");
+    Application::buy(Application::pawPrice, "coins");
+    Application::buy(2, "paws");
+    checkCountsInRange();
+}
+
+void writeProfileFile(const std::uint8_t* data, std::size_t size) {
+    std::error_code error;
+    std::filesystem::remove_all(storage(), error);
+    std::filesystem::create_directories(storage(), error);
+    std::ofstream out(storage() / Application::playerFileName, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+// A launch on the profile file as it stands: load, validation, the rules.
+void launch() {
+    Application::setEnvironment({storage(), nullptr, nullptr, nullptr});
+    Application::startup();
+    askEveryRule();
+    checkCountsInRange();
+    Application::setEnvironment({});
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -95,18 +144,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         askEveryRule();
     }
 
-    // The same bytes as the profile file of a launch: loaded, validated, then the rules.
-    std::error_code error;
-    std::filesystem::remove_all(storage(), error);
-    std::filesystem::create_directories(storage(), error);
-    {
-        std::ofstream out(storage() / Application::playerFileName, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
-    Application::setEnvironment({storage(), nullptr, nullptr, nullptr});
-    Application::startup();
-    askEveryRule();
-    Application::setEnvironment({});
+    // The same bytes as the profile file of a launch, then the file that launch would write
+    // after spending, read by the next launch.
+    writeProfileFile(data, size);
+    launch();
+    spendAndGrant();
+    const auto written = platform::Amf3Encoder().encode(
+        platform::Amf3Value(game::ProfileCodec::buildProfileObject(0)));
+    if (!written.ok())
+        std::abort();
+    writeProfileFile(written.bytes.data(), written.bytes.size());
+    launch();
 
     Application::resetSave(); // the next input starts from a new profile
     return 0;

@@ -271,6 +271,8 @@ public:
 
     // A new sub-quest set for the planet, filled from its definitions.
     static ProgressSet buildObjectives(int levelNum);
+    // The largest reward of any sub-quest definition; a stored reward is held to it.
+    static int largestDefinedReward();
 
 private:
     static void fillTables();

@@ -14,7 +14,6 @@
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/StageFit.hpp"
 #include "scenes/GameScene.hpp"
-#include "shell/UncaughtErrorLog.hpp"
 #include "utils/Debug.hpp"
 #include "utils/NavigationStack.hpp"
 #include "utils/Tracker.hpp"
@@ -192,6 +191,9 @@ void Main::onActivate() {
 
 void Main::onExiting() {
     Application::saveBeforeExit();
+    if (errorLog_) {
+        errorLog_->flush();
+    }
 }
 
 bool Main::onKeyDown(int keyCode) {
@@ -231,7 +233,10 @@ int Main::deviceKeyFor(int keyCode) {
 }
 
 void Main::onUnCaughtError(const platform::UncaughtError& error) {
-    UncaughtErrorLog(Application::environment().storageDirectory).record(error);
+    if (!errorLog_) {
+        errorLog_ = std::make_unique<UncaughtErrorLog>(Application::environment().storageDirectory);
+    }
+    errorLog_->record(error);
     if (!error.isError) {
         return;
     }

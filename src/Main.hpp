@@ -13,6 +13,7 @@
 #include "shell/OutsideServices.hpp"
 #include "shell/ServiceStartChain.hpp"
 #include "shell/StartupLoader.hpp"
+#include "shell/UncaughtErrorLog.hpp"
 
 #include <functional>
 #include <memory>
@@ -101,6 +102,8 @@ private:
     bool splashLoading_ = false;
     bool started_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Made at the first error, on the storage folder the profile uses; it counts repeats.
+    std::unique_ptr<UncaughtErrorLog> errorLog_;
 };
 
 } // namespace game

@@ -1,14 +1,18 @@
-// Writes the fuzzers' seed corpus: real profile files (new, mid-game, full), one value of
-// every kind, and the reference bombs (one payload, 2000 references to it). Run from the
-// repository root: make_profile_corpus fuzz/corpus
+// Writes the fuzzers' seed corpus: real profile files (new, mid-game, full), profiles with
+// their counts at and past the ends of their ranges, the file a launch on the fullest of
+// them writes for the next launch, one value of every kind, and the reference bombs (one
+// payload, 2000 references to it). Run from the repository root:
+// make_profile_corpus fuzz/corpus
 #include "Application.hpp"
 #include "profile/ProfileCodec.hpp"
 
 #include "platform/serial/Amf3Encoder.hpp"
 #include "support/HostileProfiles.hpp"
+#include "support/LimitProfiles.hpp"
 
 #include <cstdio>
 #include <fstream>
+#include <unistd.h>
 
 using game::Application;
 using platform::Amf3Value;
@@ -131,6 +135,25 @@ int main(int argc, char** argv) {
     Application::coinDoublerStartDate = 1.6e12;
     write(dir / "profile_full.amf", profile());
     write(dir / "every_kind.amf", everyKind());
+
+    Application::startup();
+    for (const auto& row : limits::all())
+        write(dir / ("limits_" + std::string(row.name) + ".amf"),
+              Amf3Value(limits::storedProfile(row)));
+    // A launch on the fullest wallets that is granted and spends: what the next one reads.
+    const auto storage = std::filesystem::temp_directory_path() /
+                         ("make_profile_corpus_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(storage);
+    write(storage / Application::playerFileName,
+          Amf3Value(limits::storedProfile(limits::all().front())));
+    Application::setEnvironment({storage, nullptr, nullptr, nullptr});
+    Application::startup();
+    Application::applyProductToInventory("zv_earn_coins");
+    Application::applyProductToInventory("zv_earn_paws");
+    Application::buy(Application::pawPrice, "coins");
+    Application::setEnvironment({});
+    std::filesystem::remove_all(storage);
+    write(dir / "limits_second_launch.amf", profile());
     using hostile::Payload;
     writeBytes(dir / "bomb_xml.amf", hostile::referenceBomb(Payload::Xml, 400'000, 2000));
     writeBytes(dir / "bomb_string.amf", hostile::referenceBomb(Payload::String, 400'000, 2000));

@@ -9,7 +9,8 @@
 namespace platform {
 
 // Analytics kept on the device: every hit of every tracker goes to one
-// JSON-lines file (by default "analytics.jsonl" in app storage).
+// JSON-lines file (by default "analytics.jsonl" in app storage), moved aside as
+// "analytics.jsonl.1" each time it reaches its limit of 1 MiB.
 class LocalAnalyticsService : public AnalyticsService {
 public:
     static constexpr const char* FILE_NAME = "analytics.jsonl";

@@ -27,9 +27,10 @@ void LocalAnalyticsTracker::sendEvent(const std::string& category, const std::st
 }
 
 void LocalAnalyticsTracker::sendException(const std::string& description, bool fatal) {
+    // An error's message can be of any length; the line must stay far inside the file's limit.
     file_->append({{"hit", "exception"},
                    {"tid", trackingId_},
-                   {"description", description},
+                   {"description", description.substr(0, MAX_DESCRIPTION_BYTES)},
                    {"fatal", fatal}});
 }
 

@@ -10,6 +10,9 @@ namespace platform {
 // Writes every hit as a JSON line: {"hit": "screenview"|"event"|"exception", "tid": ..., ...}.
 class LocalAnalyticsTracker : public AnalyticsTracker {
 public:
+    // An exception's description is cut to this many bytes.
+    static constexpr std::size_t MAX_DESCRIPTION_BYTES = 2000;
+
     LocalAnalyticsTracker(std::string trackingId, std::shared_ptr<JsonLineFile> file);
 
     const std::string& trackingId() const override { return trackingId_; }

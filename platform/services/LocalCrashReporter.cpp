@@ -4,9 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace platform {
 
@@ -35,13 +39,53 @@ void LocalCrashReporter::sendReport(const std::string& version, const std::strin
     std::filesystem::create_directories(folder_);
     const auto path =
         folder_ / ("report-" + std::to_string(now) + "-" + std::to_string(reportCount_) + ".json");
-    nlohmann::json report = {
-        {"version", version}, {"message", message}, {"context", context}, {"timeMs", now}};
-    std::ofstream out(path, std::ios::binary);
-    out << report.dump(2) << '\n';
-    out.flush();
-    if (!out) {
-        throw std::runtime_error("cannot write " + path.string());
+    nlohmann::json report = {{"version", version},
+                             {"message", message.substr(0, MAX_MESSAGE_BYTES)},
+                             {"context", context},
+                             {"timeMs", now}};
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        out.flush();
+        if (!out) {
+            throw std::runtime_error("cannot write " + path.string());
+        }
+    }
+    pruneOldReports();
+}
+
+namespace {
+
+// The time and the count a report's name "report-<ms>-<n>.json" carries; none for a file
+// of another name.
+std::optional<std::pair<long long, long long>> orderOf(const std::string& name) {
+    long long ms = 0;
+    long long count = 0;
+    char tail = 0;
+    if (std::sscanf(name.c_str(), "report-%lld-%lld.jso%c", &ms, &count, &tail) != 3 ||
+        tail != 'n' || !name.ends_with(".json")) {
+        return std::nullopt;
+    }
+    return std::make_pair(ms, count);
+}
+
+} // namespace
+
+void LocalCrashReporter::pruneOldReports() const {
+    std::vector<std::pair<std::pair<long long, long long>, std::filesystem::path>> reports;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder_, error), end; !error && it != end;
+         it.increment(error)) {
+        if (const auto order = orderOf(it->path().filename().string())) {
+            reports.emplace_back(*order, it->path());
+        }
+    }
+    if (reports.size() <= KEPT_REPORTS) {
+        return;
+    }
+    std::sort(reports.begin(), reports.end());
+    for (std::size_t i = 0; i + KEPT_REPORTS < reports.size(); ++i) {
+        std::filesystem::remove(reports[i].second, error);
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace platform {
@@ -49,6 +51,52 @@ void syncDirectory(const std::filesystem::path& directory) {
     ::close(fd);
 }
 
+// Holds an advisory lock on a temporary while it is written and renamed, through a
+// descriptor of its own, so the writing one can be closed (and its error seen) first.
+class TemporaryHold {
+public:
+    explicit TemporaryHold(int fd) : fd_(::dup(fd)) {
+        if (fd_ >= 0)
+            ::flock(fd_, LOCK_EX);
+    }
+    ~TemporaryHold() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    TemporaryHold(const TemporaryHold&) = delete;
+    TemporaryHold& operator=(const TemporaryHold&) = delete;
+
+private:
+    int fd_;
+};
+
+// The process that made a temporary, from its name "<target>.tmp-<pid>-<n>".
+pid_t writerOf(const std::string& name, const std::string& prefix) {
+    pid_t pid = 0;
+    for (std::size_t i = prefix.size(); i < name.size() && name[i] != '-'; ++i) {
+        if (name[i] < '0' || name[i] > '9' || pid > 100'000'000)
+            return 0;
+        pid = pid * 10 + (name[i] - '0');
+    }
+    return pid;
+}
+
+// A live writer holds its temporary locked. Where the file system keeps no locks, a
+// temporary whose process still runs (another one than this) is taken as held.
+bool isHeldByLiveWriter(const std::filesystem::path& temporary, pid_t writer, int& lockedFd) {
+    lockedFd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (lockedFd < 0)
+        return false;
+    if (::flock(lockedFd, LOCK_EX | LOCK_NB) == 0)
+        return false;
+    const int error = errno;
+    ::close(lockedFd);
+    lockedFd = -1;
+    if (error == EWOULDBLOCK)
+        return true;
+    return writer > 0 && writer != ::getpid() && (::kill(writer, 0) == 0 || errno == EPERM);
+}
+
 } // namespace
 
 FileWriteOutcome AtomicFileWriter::writeNow(const std::filesystem::path& target,
@@ -57,6 +105,7 @@ FileWriteOutcome AtomicFileWriter::writeNow(const std::filesystem::path& target,
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return {false, describe("open", errno)};
+    const TemporaryHold hold(fd);
     int error = 0;
     if (!writeAll(fd, bytes, error)) {
         ::close(fd);
@@ -91,9 +140,17 @@ std::size_t AtomicFileWriter::removeStaleTemporaries(const std::filesystem::path
     std::size_t removed = 0;
     for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end;
          it.increment(error)) {
-        if (it->path().filename().string().starts_with(prefix) &&
-            std::filesystem::remove(it->path(), error))
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix))
+            continue;
+        int lockedFd = -1;
+        if (isHeldByLiveWriter(it->path(), writerOf(name, prefix), lockedFd))
+            continue;
+        std::error_code ignored;
+        if (std::filesystem::remove(it->path(), ignored))
             ++removed;
+        if (lockedFd >= 0)
+            ::close(lockedFd);
     }
     return removed;
 }

@@ -40,8 +40,9 @@ public:
     static FileWriteOutcome writeNow(const std::filesystem::path& target,
                                      std::span<const std::uint8_t> bytes);
 
-    // Removes temporaries a killed process left beside `target`; call it before any write
-    // to that target starts. Returns how many were removed.
+    // Removes temporaries a killed process left beside `target`, never one a live writer
+    // holds (each write keeps its temporary locked); call it before any write of this
+    // process to that target starts. Returns how many were removed.
     static std::size_t removeStaleTemporaries(const std::filesystem::path& target);
 
     void write(std::filesystem::path target, std::vector<std::uint8_t> bytes, Completion done);

@@ -14,6 +14,8 @@ struct ApplicationConstants {
     static inline double SCALE_FACTOR = 3.84;
     static constexpr const char* APP_VERSION = "0.3";
     static constexpr const char* PLAYER_FILE_NAME = "playerdata.bin";
+    // The lock file in app storage that keeps a second game off the folder.
+    static constexpr const char* STORAGE_LOCK_FILE_NAME = "game.lock";
     static constexpr const char* PACKAGE_NAME = "com.kavo.fluxpaws";
 
     // Where the service settings are read from (app storage), besides the environment.

@@ -21,7 +21,7 @@ void BoostToken::advanceTime(double) {
     Player* pet = PlayPieceSupport::pet();
     if (!running)
         return;
-    if (pet && isWithin(*pet, 30)) {
+    if (pet && isTakenBy(*pet, 30)) {
         auto keepAlive = shared_from_this();
         running->addWhiteFlash(0.8);
         pet->giveBoost("smallBoost", BOOST_FRAMES, false);

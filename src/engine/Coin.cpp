@@ -118,7 +118,8 @@ void Coin::advanceTime(double seconds) {
             player_ = running->currentPlayer;
             pet = running->currentPlayer;
         }
-        if (pet && !pet->isDisposed()) {
+        // A dying pet neither pulls coins in nor takes them.
+        if (pet && !pet->isDisposed() && !pet->dead) {
             double dx = pet->x() - x();
             double dy = pet->y() - 50 - y();
             double halfWidth = 0, halfHeight = 0;

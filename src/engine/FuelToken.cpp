@@ -5,6 +5,7 @@
 #include "engine/Player.hpp"
 #include "engine/TokenAnimateOutMotion.hpp"
 #include "engine/constants/GameTextureIds.hpp"
+#include "profile/SaturatingAdd.hpp"
 
 namespace game {
 
@@ -18,11 +19,11 @@ void FuelToken::advanceTime(double) {
         return;
     }
     Player* pet = PlayPieceSupport::pet();
-    if (pet && isWithin(*pet, 30)) {
+    if (pet && isTakenBy(*pet, 30)) {
         auto keepAlive = shared_from_this();
         pet->giveFuel(1);
         ++Application::fuels;
-        ++Application::fuelsTotal;
+        addSaturating(Application::fuelsTotal, 1);
         setState(State::Taken);
         PlayPieceSupport::playSound("sfx_fuelToken", 1.5);
         PlayPieceSupport::playSound("sfx_fuelPickup", 1);

@@ -52,7 +52,7 @@ void PawToken::advanceTime(double) {
         ySpd = -ySpd;
         return;
     }
-    if (pet && isWithin(*pet, 40)) {
+    if (pet && isTakenBy(*pet, 40)) {
         setState(State::Taken);
         ++Application::paws;
         if (running->hooks.setPawsText)

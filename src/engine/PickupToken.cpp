@@ -16,8 +16,8 @@ void PickupToken::start() {
     PlayPieceSupport::joinClock(*this);
 }
 
-bool PickupToken::isWithin(const Player& pet, double reach) const {
-    return std::abs(pet.x() - x()) < reach && std::abs(pet.y() - 50 - y()) < reach;
+bool PickupToken::isTakenBy(const Player& pet, double reach) const {
+    return !pet.dead && std::abs(pet.x() - x()) < reach && std::abs(pet.y() - 50 - y()) < reach;
 }
 
 void PickupToken::setState(State value) {

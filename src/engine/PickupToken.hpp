@@ -25,8 +25,9 @@ public:
     State state = State::Waiting;
 
 protected:
-    // Within `reach` of the point 50 above the pet's feet on both axes.
-    bool isWithin(const Player& pet, double reach) const;
+    // The pet takes the token: it is alive and within `reach` of the token on both axes,
+    // measured from the point 50 above its feet. A dying pet passes every token by.
+    bool isTakenBy(const Player& pet, double reach) const;
     void setState(State value);
     // One step of the exit; removes the token when it completes.
     void stepExit();

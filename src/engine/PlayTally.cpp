@@ -4,6 +4,7 @@
 #include "constants/TrackingNames.hpp"
 #include "engine/data/GameResultDistanceGoalData.hpp"
 #include "global/InPlayFlag.hpp"
+#include "profile/SaturatingAdd.hpp"
 #include "utils/Tracker.hpp"
 
 #include <cmath>
@@ -39,7 +40,7 @@ std::shared_ptr<GameSessionResultData> PlayTally::tally(int planet, int subLevel
             result->completedObjectives.push_back(challenge);
             challenge->awardedCoins = challenge->reward;
             (*set)->setChallengeComplete(challenge->id);
-            result->objectiveCoins += challenge->reward;
+            addSaturating(result->objectiveCoins, challenge->reward);
             ++result->objectiveCompletedCount;
         }
     }
@@ -55,10 +56,11 @@ std::shared_ptr<GameSessionResultData> PlayTally::tally(int planet, int subLevel
     result->previousTotalPaws = Application::total_paws;
     result->objectivesLevel = Application::getObjectiveCompleteCount(planet);
     result->objectivesTotal = Application::getAllObjectiveCompleteCount();
-    result->totalCoins = result->distanceCoins + result->collectedCoins + result->objectiveCoins;
+    result->totalCoins = saturatingAdd(saturatingAdd(result->distanceCoins, result->collectedCoins),
+                                       result->objectiveCoins);
     result->totalPaws = Application::paws;
-    Application::total_coins += result->totalCoins;
-    Application::total_paws += result->totalPaws;
+    addSaturating(Application::total_coins, result->totalCoins);
+    addSaturating(Application::total_paws, result->totalPaws);
 
     result->goalsCompleteCount = static_cast<int>(Application::goalsReachedPets.size());
     for (const auto& goal : Application::goalsReachedPets) {
@@ -88,7 +90,7 @@ std::shared_ptr<GameSessionResultData> PlayTally::tally(int planet, int subLevel
     // The play is over: a resume still waiting must not start it again.
     InPlayFlag::set(false);
     Application::sessionResults = result;
-    ++Application::gamePlays;
+    addSaturating(Application::gamePlays, 1);
     if (Application::rateWaitGameplays > 0)
         --Application::rateWaitGameplays;
     Application::saveAll();

@@ -8,6 +8,7 @@
 #include "engine/PlayerCharacterBoostMovieClip.hpp"
 #include "engine/TimedBoostOverlay.hpp"
 #include "engine/constants/PlayerCharacterStates.hpp"
+#include "profile/SaturatingAdd.hpp"
 #include "utils/Random.hpp"
 
 #include <algorithm>
@@ -63,7 +64,7 @@ void Player::giveBoost(const std::string& boostType, int frames, bool fromCannon
         }
     }
     ++Application::boosts;
-    ++Application::boostsTotal;
+    addSaturating(Application::boostsTotal, 1);
 }
 
 void Player::retireOverlay(std::shared_ptr<BoostOverlay> overlay) {

@@ -85,8 +85,14 @@ void MainMenu::build() {
     addChild(muteButton);
     addChild(settingsButton);
 
-    if (Application::storageReportsFull() || Application::lastSaveFailed) {
+    // A profile left unread stays unwritten for the whole launch: every menu says so.
+    if (Application::isProfileLeftUnread) {
+        storageMessage = std::make_shared<StorageNotAvailableMessage>(
+            StorageNotAvailableMessage::PROFILE_UNREAD_TEXT);
+    } else if (Application::storageReportsFull() || Application::lastSaveFailed) {
         storageMessage = std::make_shared<StorageNotAvailableMessage>();
+    }
+    if (storageMessage) {
         storageMessage->setDisplayContainer(
             std::static_pointer_cast<platform::DisplayObjectContainer>(shared_from_this()));
         storageMessage->animateIn();

@@ -2,8 +2,8 @@
 
 namespace game {
 
-StorageNotAvailableMessage::StorageNotAvailableMessage()
-    : BannerMessage("Not enough space to save progress", 15) {}
+StorageNotAvailableMessage::StorageNotAvailableMessage(const std::string& text)
+    : BannerMessage(text, 15) {}
 
 void StorageNotAvailableMessage::onAnimateOutComplete() {
     removeFromParent(true);

@@ -230,13 +230,24 @@ void Application::keepUnreadableProfile(const std::string& reason) {
 }
 
 void Application::leaveProfileUnread(const std::string& reason) {
-    platform::logLine("loadAll failed : " + reason + "; the file is kept and not written over");
+    // Start-up loads once per launch, so this is told once; the main menu keeps warning.
+    const std::string message = "Profile left unread (" + reason +
+                                "): it is kept as it is and this launch's progress is not saved";
+    platform::logLine("loadAll failed : " + message);
     isProfileLeftUnread = true;
+    if (hooks.trackException)
+        hooks.trackException(message);
 }
 
 void Application::loadAll() {
     const auto path = profilePath();
     std::error_code error;
+    // Opening a pipe or a device would block or read without end; a folder cannot be read.
+    if (!std::filesystem::is_regular_file(path, error)) {
+        leaveProfileUnread(error ? "the profile file cannot be opened"
+                                 : "the profile is not a regular file");
+        return;
+    }
     const auto size = std::filesystem::file_size(path, error);
     if (!error && size > maxProfileBytes) {
         keepUnreadableProfile("file too large");
@@ -381,6 +392,24 @@ void Application::validateData() {
             completeObjectives(**set, level);
         ++level;
     }
+    // A sub-quest pays at most the largest reward the definitions give, and never takes.
+    const int maxReward = largestDefinedReward();
+    for (auto* set : {&lvl_1_objectives, &lvl_2_objectives, &lvl_3_objectives, &lvl_4_objectives})
+        for (const auto& record : (*set)->challenges) {
+            if (!record)
+                continue;
+            record->reward = clamped(record->reward, 0, maxReward);
+            record->awardedCoins = clamped(record->awardedCoins, 0, maxReward);
+        }
+}
+
+int Application::largestDefinedReward() {
+    int largest = 0;
+    for (int level = 1; level < worldTotal; ++level)
+        for (const auto& subLevel : *planetMembers(level).objectivesInfo)
+            for (const auto& info : subLevel)
+                largest = std::max(largest, info.reward);
+    return largest;
 }
 
 void Application::completeObjectives(ObjectiveProgressData& set, int levelNum) {

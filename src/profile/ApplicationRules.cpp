@@ -1,5 +1,7 @@
 #include "Application.hpp"
 
+#include "SaturatingAdd.hpp"
+
 #include "engine/constants/CurrencyType.hpp"
 #include "engine/constants/ObjectiveRequirementType.hpp"
 #include "events/ApplicationEvent.hpp"
@@ -54,7 +56,7 @@ bool Application::buy(int cost, const std::string& currency) {
         playEffect("sfx_denied", 1);
         return false;
     }
-    *total -= cost;
+    addSaturating(*total, -static_cast<std::int64_t>(cost));
     playEffect("sfx_cash", 2);
     saveAll(false);
     if (currency == CurrencyType::COINS) {
@@ -71,12 +73,12 @@ bool Application::buy(int cost, const std::string& currency) {
 
 void Application::applyProductToInventory(const std::string& id) {
     if (id == "zv_earn_coins") {
-        total_coins += 500;
+        addSaturating(total_coins, 500);
         playEffect("sfx_cash", 1);
         playEffect("sfx_crowd", 1);
         broadcast(ApplicationEvent::COINS_CHANGED);
     } else if (id == "zv_earn_paws") {
-        total_paws += 2;
+        addSaturating(total_paws, 2);
         playEffect("sfx_cash", 1);
         playEffect("sfx_crowd", 1);
         broadcast(ApplicationEvent::PAW_TOKENS_CHANGED);

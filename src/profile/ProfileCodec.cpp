@@ -23,14 +23,13 @@ const std::vector<std::string> progressFields = {
     "challengesDictionary", "challenges",   "challenges_1", "challenges_2",
     "challenges_3",         "challenges_4", "challenges_5"};
 
+// A stored number as a whole number held to [low, high]: a count past its type's limit
+// reads as the limit, not as a value the game would then overflow.
 std::optional<std::int64_t> wholeNumber(const Amf3Value& value, double low, double high) {
     auto number = value.asNumber();
     if (!number || !std::isfinite(*number))
         return std::nullopt;
-    const double truncated = std::trunc(*number);
-    if (truncated < low || truncated > high)
-        return std::nullopt;
-    return static_cast<std::int64_t>(truncated);
+    return static_cast<std::int64_t>(std::clamp(std::trunc(*number), low, high));
 }
 
 std::optional<int> toInt(const Amf3Value& value) {

@@ -12,6 +12,7 @@
 #include "platform/display/BitmapFont.hpp"
 #include "platform/display/FontRegistry.hpp"
 #include "platform/display/Quad.hpp"
+#include "platform/runtime/Log.hpp"
 #include "platform/runtime/MemoryHints.hpp"
 #include "platform/runtime/StageFitViewport.hpp"
 #include "platform/services/LocalAdNetworkSdk.hpp"
@@ -33,6 +34,18 @@ AppShell::AppShell(Host host)
     : host_(std::move(host)), stage_(std::make_shared<platform::Stage>()),
       frameClock_(std::make_shared<platform::Clock>()) {
     const auto& dirs = *host_.directories;
+    const auto storage = dirs.storageDirectory();
+    // Before anything reads or writes the folder, or any state of the game is set up.
+    storageLock_ =
+        platform::FolderLock::take(storage, ApplicationConstants::STORAGE_LOCK_FILE_NAME);
+    if (storageLock_.state() == platform::FolderLock::State::HeldElsewhere) {
+        refuseStart();
+        return;
+    }
+    if (storageLock_.state() == platform::FolderLock::State::Unavailable) {
+        platform::logLine("Storage folder not locked (" + storageLock_.error() +
+                          "): another game on it would go unnoticed");
+    }
     stage_->clock().add(frameClock_);
     stage_->setColor(0x000000);
     host_.renderer->setViewport(platform::toStageViewport(host_.stageFit));
@@ -50,7 +63,6 @@ AppShell::AppShell(Host host)
     GlobalServices::renderer = host_.renderer;
     GlobalServices::nativeStage = stage_;
 
-    const auto storage = dirs.storageDirectory();
     const auto settings =
         platform::ServiceSettings::load(storage / ApplicationConstants::SERVICE_SETTINGS_FILE_NAME);
     Tracker::configure(std::make_shared<platform::LocalAnalyticsService>(storage),
@@ -136,7 +148,25 @@ MainScene::Factories AppShell::switchingScenes(MainScene::Factories factories) {
     return factories;
 }
 
+void AppShell::refuseStart() {
+    platform::logLine("Another game is running on the storage folder " +
+                      host_.directories->storageDirectory().string() + ": this one quits");
+    auto quit = host_.quit;
+    if (host_.alerts && host_.alerts->available()) {
+        host_.alerts->showAlert(ALREADY_RUNNING_TITLE, ALREADY_RUNNING_MESSAGE, {}, [quit](int) {
+            if (quit) {
+                quit();
+            }
+        });
+    } else if (quit) {
+        quit();
+    }
+}
+
 AppShell::~AppShell() {
+    if (isStartRefused()) {
+        return; // nothing of the game was set up, so there is nothing to take down
+    }
     main_.reset();
     scaleSwitch_.reset();
     stage_->dispose();
@@ -173,6 +203,9 @@ void AppShell::setupAssets() {
 }
 
 void AppShell::onFrame(double elapsedSeconds) {
+    if (isStartRefused()) {
+        return;
+    }
     splashAssets_->pump();
     mainAssets_->pump();
     if (profileWriter_) {
@@ -211,6 +244,9 @@ void AppShell::onTouch(const platform::TouchInput& touch) {
 }
 
 bool AppShell::onKeyDown(int keyCode) {
+    if (isStartRefused()) {
+        return false;
+    }
     const int key = Main::deviceKeyFor(keyCode);
     // A video on screen owns the keys, as a real one in front of the game would.
     if (localVideo_ && localVideo_->takeKeyDown(key)) {
@@ -227,15 +263,24 @@ void AppShell::onKeyUp(int keyCode) {
 }
 
 void AppShell::onActivate() {
+    if (isStartRefused()) {
+        return;
+    }
     main_->onActivate();
 }
 
 void AppShell::onDeactivate() {
+    if (isStartRefused()) {
+        return;
+    }
     stage_->cancelTouches();
     main_->onDeactivate();
 }
 
 void AppShell::onExiting() {
+    if (isStartRefused()) {
+        return;
+    }
     main_->onExiting();
 }
 
@@ -245,7 +290,9 @@ void AppShell::onResize(const platform::StageFit& fit) {
     if (localVideo_) {
         localVideo_->fitVideoToWindow();
     }
-    scaleSwitch_->onResize(fit);
+    if (scaleSwitch_) {
+        scaleSwitch_->onResize(fit);
+    }
     // The screens were laid out for the area shown at start-up; a window of another shape
     // shows that area whole with bars, and nothing is drawn or touched in the bars.
     const auto& shown = fit.shownArea();

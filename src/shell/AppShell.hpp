@@ -15,6 +15,7 @@
 #include "platform/runtime/UrlOpener.hpp"
 #include "platform/services/LocalRewardedVideoMediation.hpp"
 #include "platform/storage/AtomicFileWriter.hpp"
+#include "platform/storage/FolderLock.hpp"
 #include "shell/TextureScaleSwitch.hpp"
 
 #include <functional>
@@ -23,9 +24,15 @@
 namespace game {
 
 // The game as the host runs it: the display root, the stores, sound, analytics, the
-// local service stand-ins and the profile around one root object.
+// local service stand-ins and the profile around one root object. One game runs on a
+// storage folder at a time: a start on a folder another game holds only says so and quits.
 class AppShell : public platform::AppDelegate {
 public:
+    static constexpr const char* ALREADY_RUNNING_TITLE = "Already Running";
+    static constexpr const char* ALREADY_RUNNING_MESSAGE =
+        "The game is already running with this storage folder. Close it before starting "
+        "the game again.";
+
     struct Host {
         platform::TimerService* timers = nullptr;
         platform::AlertService* alerts = nullptr;
@@ -55,6 +62,9 @@ public:
     void onResize(const platform::StageFit& fit) override;
 
     Main& main() { return *main_; }
+    // Another game holds the storage folder: nothing was set up, and the app quits once its
+    // alert is closed.
+    bool isStartRefused() const { return !main_; }
     const std::shared_ptr<platform::Stage>& stage() const { return stage_; }
     bool isRendering() const { return rendering_; }
     std::int64_t framesRendered() const { return framesRendered_; }
@@ -64,6 +74,7 @@ public:
     const TextureScaleSwitch& scaleSwitch() const { return *scaleSwitch_; }
 
 private:
+    void refuseStart();
     std::shared_ptr<platform::Sound> findSound(const std::string& name);
     void setupAssets();
     // Each scene is built after the switch of texture sets has had its say.
@@ -71,6 +82,7 @@ private:
     void collectAfterWarmUp();
 
     Host host_;
+    platform::FolderLock storageLock_;
     std::shared_ptr<platform::Stage> stage_;
     std::shared_ptr<platform::Clock> frameClock_;
     std::shared_ptr<platform::AssetManager> splashAssets_;

@@ -9,6 +9,7 @@
 #include "global/InPlayFlag.hpp"
 #include "global/TextureLookup.hpp"
 #include "messages/PlayPauseHold.hpp"
+#include "profile/SaturatingAdd.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/MainScene.hpp"
 #include "utils/NavigationStack.hpp"
@@ -215,7 +216,7 @@ void PauseMenu::onQuit() {
     if (!scene) {
         return;
     }
-    Application::gamePlays += 1;
+    addSaturating(Application::gamePlays, 1);
     Application::saveAll();
     NavigationStack::clear();
     NavigationStack::addEvent(exitApplication);

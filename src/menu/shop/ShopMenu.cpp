@@ -29,6 +29,7 @@
 #include "messages/ShowInstructionsMessage.hpp"
 #include "platform/display/ColorMatrixFilter.hpp"
 #include "platform/runtime/Log.hpp"
+#include "profile/SaturatingAdd.hpp"
 #include "scenes/FrozenSceneOverlay.hpp"
 #include "scenes/MainScene.hpp"
 #include "utils/NavigationStack.hpp"
@@ -495,7 +496,7 @@ void ShopMenu::onBuyPawTap() {
         return;
     }
     buyPawTokenMenu->showBoughtMessage();
-    Application::total_paws += 1;
+    addSaturating(Application::total_paws, 1);
     dispatchBroadcastEvent(ApplicationEvent(ApplicationEvent::PAW_TOKENS_CHANGED));
     finishPurchase("paw_token");
 }

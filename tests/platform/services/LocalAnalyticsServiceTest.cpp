@@ -1,5 +1,6 @@
 #include "platform/services/LocalAnalyticsService.hpp"
 
+#include "support/JsonLines.hpp"
 #include "support/TempDirectory.hpp"
 
 #include <gtest/gtest.h>
@@ -9,15 +10,6 @@
 
 namespace platform {
 namespace {
-
-std::vector<nlohmann::json> readLines(const std::filesystem::path& path) {
-    std::vector<nlohmann::json> out;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) {
-        out.push_back(nlohmann::json::parse(line));
-    }
-    return out;
-}
 
 TEST(LocalAnalyticsServiceTest, WritesEveryHitAsOneJsonLine) {
     testsupport::TempDirectory dir;
@@ -29,7 +21,7 @@ TEST(LocalAnalyticsServiceTest, WritesEveryHitAsOneJsonLine) {
     tracker->sendEvent("progress_save", "failed", "x", 2.0);
     tracker->sendException("Can not \"start\"\nup", false);
 
-    auto lines = readLines(dir.path() / LocalAnalyticsService::FILE_NAME);
+    auto lines = testsupport::readJsonLines(dir.path() / LocalAnalyticsService::FILE_NAME);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0]["hit"], "screenview");
     EXPECT_EQ(lines[0]["screen"], "main_menu");

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 
 namespace platform {
@@ -41,6 +42,41 @@ TEST(LocalCrashReporterTest, WritesOneFilePerReportWithoutTheKey) {
         EXPECT_EQ(nlohmann::json::parse(text)["version"], "0.3");
     }
     EXPECT_FALSE(log.contains("c2VjcmV0"));
+}
+
+// Reports keep coming while an error repeats: the folder keeps the newest ones only, and
+// leaves files that are not reports alone.
+TEST(LocalCrashReporterTest, KeepsOnlyTheNewestReports) {
+    testsupport::TempDirectory dir;
+    testsupport::LogCapture log;
+    LocalCrashReporter reporter(dir.path(), "a2V5", "0.3");
+    reporter.start();
+    std::filesystem::create_directories(reporter.folder());
+    std::ofstream(reporter.folder() / "notes.txt") << "not a report";
+    const std::size_t sent = LocalCrashReporter::KEPT_REPORTS + 15;
+    for (std::size_t i = 1; i <= sent; ++i) {
+        reporter.sendReport("0.3", "report " + std::to_string(i) + std::string(40000, 'x'),
+                            "stage");
+    }
+    std::vector<std::string> messages;
+    for (const auto& file : filesIn(reporter.folder())) {
+        if (file.filename() == "notes.txt") {
+            continue;
+        }
+        std::ifstream in(file);
+        const auto report = nlohmann::json::parse(in);
+        const std::string message = report["message"];
+        EXPECT_EQ(message.size(), LocalCrashReporter::MAX_MESSAGE_BYTES);
+        messages.push_back(message.substr(0, message.find('x')));
+    }
+    std::sort(messages.begin(), messages.end());
+    std::vector<std::string> newest;
+    for (std::size_t i = sent - LocalCrashReporter::KEPT_REPORTS + 1; i <= sent; ++i) {
+        newest.push_back("report " + std::to_string(i));
+    }
+    std::sort(newest.begin(), newest.end());
+    EXPECT_EQ(messages, newest);
+    EXPECT_TRUE(std::filesystem::exists(reporter.folder() / "notes.txt"));
 }
 
 TEST(LocalCrashReporterTest, StartingWithoutAKeyFails) {

@@ -1,13 +1,19 @@
 #include "platform/storage/AtomicFileWriter.hpp"
 
+#include "LockingChild.hpp"
 #include "StorageTestDirectory.hpp"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -101,4 +107,62 @@ TEST(AtomicFileWriter, AKilledWriterLeavesOldOrNewContent) {
         const auto content = readFile(target);
         EXPECT_TRUE(content == first || content == second) << "round " << round;
     }
+}
+
+// A write keeps its temporary locked, so a start-up's clean-up passes by a write another
+// process (or this one) has in flight and removes only what killed writers left.
+TEST(AtomicFileWriter, StartUpRemovesOnlyTheTemporariesNoLiveWriterHolds) {
+    StorageTestDirectory dir("writer");
+    const auto target = dir.path() / "data.bin";
+    const auto temporary = [&](const std::string& suffix) {
+        const auto path = dir.path() / ("data.bin.tmp-" + suffix);
+        std::ofstream(path) << "partial";
+        return path;
+    };
+    std::ofstream(target) << "whole";
+    std::ofstream(dir.path() / "other.bin.tmp-1-1") << "another file's";
+    const auto leftByAKill = temporary("4242-0");
+    const auto heldHere = temporary(std::to_string(::getpid()) + "-1");
+    const auto heldByAnother = temporary("4243-2");
+
+    const int here = ::open(heldHere.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(here, LOCK_EX), 0);
+    LockingChild writer([&] {
+        const int fd = ::open(heldByAnother.c_str(), O_RDONLY | O_CLOEXEC);
+        return ::flock(fd, LOCK_EX) == 0;
+    });
+    ASSERT_TRUE(writer.holds());
+
+    EXPECT_EQ(AtomicFileWriter::removeStaleTemporaries(target), 1u);
+    EXPECT_FALSE(std::filesystem::exists(leftByAKill));
+    EXPECT_TRUE(std::filesystem::exists(heldHere));
+    EXPECT_TRUE(std::filesystem::exists(heldByAnother));
+
+    // A killed writer's lock goes with it, and so does its temporary at the next start.
+    writer.kill();
+    ::close(here);
+    EXPECT_EQ(AtomicFileWriter::removeStaleTemporaries(target), 2u);
+    EXPECT_EQ(readFile(target), (std::vector<std::uint8_t>{'w', 'h', 'o', 'l', 'e'}));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "other.bin.tmp-1-1"));
+    EXPECT_EQ(dir.entryCount(), 2u);
+}
+
+// Writes racing a clean-up that runs all the while: every write lands, as none of their
+// temporaries is taken from under them.
+TEST(AtomicFileWriter, ACleanUpMeanwhileLeavesEveryWriteInFlight) {
+    StorageTestDirectory dir("writer");
+    const auto target = dir.path() / "data.bin";
+    const auto bytes = filled(2 << 20, 3);
+    std::atomic<bool> done{false};
+    std::size_t removedMeanwhile = 0;
+    std::thread cleaner([&] {
+        while (!done)
+            removedMeanwhile += AtomicFileWriter::removeStaleTemporaries(target);
+    });
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(AtomicFileWriter::writeNow(target, bytes).ok) << "write " << i;
+    done = true;
+    cleaner.join();
+    EXPECT_EQ(removedMeanwhile, 0u);
+    EXPECT_EQ(readFile(target), bytes);
 }

@@ -1,8 +1,10 @@
 #include "PiecesFixture.hpp"
 #include "engine/BoostToken.hpp"
+#include "engine/Coin.hpp"
 #include "engine/FuelToken.hpp"
 #include "engine/PawToken.hpp"
 #include "engine/PlayFlash.hpp"
+#include "engine/PlayTally.hpp"
 
 namespace {
 
@@ -163,5 +165,95 @@ TEST_F(PickupTokenTest, PawTokenAndSparklesStandStillWhileNotInPlay) {
     EXPECT_EQ(token->y(), y);
     EXPECT_EQ(game::Game::starParticles, 1);
 }
+
+} // namespace
+
+namespace {
+
+struct PetOnThePath {
+    const char* name;
+    bool dying;
+};
+
+void PrintTo(const PetOnThePath& pet, std::ostream* out) {
+    *out << pet.name;
+}
+
+// A pet flown through coins, a fuel token, a boost token and a paw token laid on its path
+// by the play's own spawn hooks, with the strongest magnet.
+class PetThroughPickups : public PiecesFixture, public ::testing::WithParamInterface<PetOnThePath> {
+protected:
+    void SetUp() override {
+        PiecesFixture::SetUp();
+        makePiecesGame();
+        pet = launch(100, 300);
+        pet->coinMagnet = 3;
+        const double height = pet->y() - 50;
+        for (const double x : {180, 420, 520})
+            game->hooks.placeCoin(x, height);
+        // The paw token swings up and down: met early, while it is still at the pet's height.
+        game->hooks.placePawToken(140, height);
+        game->hooks.placeFuelToken(260, height);
+        game->hooks.placeBoostToken(340, height);
+        if (GetParam().dying)
+            pet->explode();
+        fuelBefore = pet->fuel = pet->totalFuel / 2;
+    }
+
+    // Along the path at 8 units a frame, the pickups stepping on the game's clock.
+    void flyThrough() {
+        for (int frame = 0; frame < 60; ++frame) {
+            pet->setX(pet->x() + 8);
+            steps(1);
+        }
+    }
+
+    std::shared_ptr<game::Player> pet;
+    double fuelBefore = 0;
+};
+
+TEST_P(PetThroughPickups, OnlyALivingPetCollectsAndIsPaid) {
+    using game::Application;
+    const int fuelsTotal = Application::fuelsTotal;
+    const int boostsTotal = Application::boostsTotal;
+    const int wallet = Application::total_coins;
+    const int pawWallet = Application::total_paws;
+    flyThrough();
+
+    const bool alive = !GetParam().dying;
+    EXPECT_EQ(Application::coins, alive ? 3 : 0);
+    EXPECT_EQ(Application::fuels, alive ? 1 : 0);
+    EXPECT_EQ(Application::fuelsTotal, fuelsTotal + (alive ? 1 : 0));
+    EXPECT_EQ(Application::boosts, alive ? 1 : 0);
+    EXPECT_EQ(Application::boostsTotal, boostsTotal + (alive ? 1 : 0));
+    EXPECT_EQ(Application::paws, alive ? 1 : 0);
+    EXPECT_EQ(pet->boost > 0, alive);
+    EXPECT_EQ(pet->fuel > fuelBefore, alive);
+    EXPECT_EQ(soundCount("sfx_fuelToken") > 0, alive);
+    EXPECT_EQ(soundCount("sfx_pawToken") > 0, alive);
+    if (!alive) {
+        for (const auto& coin : game->collectables->children()) {
+            const auto* waiting = dynamic_cast<const game::Coin*>(coin.get());
+            ASSERT_NE(waiting, nullptr);
+            EXPECT_EQ(waiting->state, game::Coin::State::Waiting) << "no pull, no take";
+        }
+    }
+
+    Application::distance = 0;
+    const auto result = game::PlayTally::tally(1, 1);
+    EXPECT_EQ(result->collectedCoins, alive ? 3 : 0);
+    EXPECT_EQ(result->collectedFuel, alive ? 1 : 0);
+    EXPECT_EQ(result->totalPaws, alive ? 1 : 0);
+    if (!alive) {
+        EXPECT_EQ(Application::total_coins, wallet + result->objectiveCoins);
+        EXPECT_EQ(result->objectiveCoins, 0) << "a dying pet meets no sub-quest";
+        EXPECT_EQ(Application::total_paws, pawWallet);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pets, PetThroughPickups,
+                         ::testing::Values(PetOnThePath{"Living", false},
+                                           PetOnThePath{"Dying", true}),
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 using game::Application;
@@ -206,6 +208,47 @@ TEST_F(PlayTallyTest, APlanetWithoutASubQuestSetPaysNoSubQuests) {
     const auto result = PlayTally::tally(1, 1);
     EXPECT_EQ(result->objectiveCoins, 0);
     EXPECT_EQ(result->totalCoins, 30);
+}
+
+} // namespace
+
+namespace {
+
+// A tally into wallets and counts at the top of their range pays up to the limit and no
+// further; a sub-quest set handed rewards past the definitions (as no load would leave
+// them) still sums without wrapping.
+TEST_F(PlayTallyTest, PaysIntoFullWalletsUpToTheLimitWithoutWrapping) {
+    constexpr int intMax = std::numeric_limits<int>::max();
+    struct Case {
+        const char* name;
+        int wallet;
+        int reward;
+        int walletAfter;
+        int totalCoins;
+    };
+    const Case cases[] = {
+        {"at the limit", intMax, 100, intMax, 13 + 12 + 350},
+        {"just below it", intMax - 10, 100, intMax, 13 + 12 + 350},
+        {"rewards at the limit", 0, intMax, intMax, intMax},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        set->getChallenge("1_1")->reward = c.reward;
+        set->getChallenge("1_2")->reward = c.reward == 100 ? 250 : c.reward;
+        Application::total_coins = Application::total_paws = c.wallet;
+        Application::gamePlays = intMax;
+        Application::distance = 500;
+        Application::coins = 12;
+        Application::paws = 2;
+        const auto result = PlayTally::tally(1, 1);
+        EXPECT_EQ(result->totalCoins, c.totalCoins);
+        EXPECT_EQ(result->previousTotalCoins, c.wallet);
+        EXPECT_EQ(Application::total_coins, c.walletAfter);
+        EXPECT_EQ(Application::total_paws, std::min<long long>(intMax, c.wallet + 2LL));
+        EXPECT_EQ(Application::gamePlays, intMax);
+        TearDown();
+    }
 }
 
 } // namespace

@@ -685,6 +685,15 @@ TEST_P(ScreenLayoutTest, EveryScreenIsReadableAndInsideTheVisibleArea) {
     runFrames(SETTLE_FRAMES);
     inspect("main_menu");
 
+    // The warning of a launch whose profile could not be read, risen in full.
+    Application::isProfileLeftUnread = true;
+    shell->onKeyDown(platform::KeyCodes::HOME);
+    runFrames(SETTLE_FRAMES);
+    inspect("main_menu_unread_warning");
+    Application::isProfileLeftUnread = false;
+    shell->onKeyDown(platform::KeyCodes::HOME);
+    runFrames(SETTLE_FRAMES);
+
     current<MainMenuScene>()->mainMenu()->onShowSettingsTap();
     runFrames(SETTLE_FRAMES);
     inspect("settings");

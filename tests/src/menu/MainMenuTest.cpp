@@ -140,6 +140,39 @@ TEST_F(MainMenuTest, StorageWarningShowsOnlyWhenTheFolderReportsNoFreeBytes) {
     }
 }
 
+// A profile left unread is never written that launch: every menu built says so, in words
+// of its own, over any other storage trouble.
+TEST_F(MainMenuTest, StorageWarningSaysWhenTheProgressCannotBeSavedThisTime) {
+    using Message = game::StorageNotAvailableMessage;
+    struct Case {
+        const char* name;
+        bool unread;
+        bool lastSaveFailed;
+        const char* text; // none: no warning
+    };
+    const Case cases[] = {
+        {"profile left unread", true, false, Message::PROFILE_UNREAD_TEXT},
+        {"left unread and a write failed", true, true, Message::PROFILE_UNREAD_TEXT},
+        {"a write failed", false, true, Message::NO_SPACE_TEXT},
+        {"all well", false, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Application::isProfileLeftUnread = c.unread;
+        Application::lastSaveFailed = c.lastSaveFailed;
+        for (int menuShown = 0; menuShown < 2; ++menuShown) {
+            holder->showMainMenuScene();
+            const auto& warning = menu()->storageMessage;
+            ASSERT_EQ(warning != nullptr, c.text != nullptr);
+            if (warning) {
+                EXPECT_EQ(warning->text(), c.text);
+                EXPECT_EQ(warning->parent(), menu().get());
+            }
+        }
+    }
+    Application::isProfileLeftUnread = Application::lastSaveFailed = false;
+}
+
 TEST_F(MainMenuTest, OnlyTheMenuIsOnTheFrameClockAndOnlyWhileShown) {
     const auto shown = menu();
     EXPECT_TRUE(clock->contains(shown.get()));

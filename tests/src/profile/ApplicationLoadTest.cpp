@@ -1,7 +1,10 @@
 #include "ProfileFixture.hpp"
+#include "support/LimitProfiles.hpp"
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using game::Application;
 using platform::Amf3Object;
@@ -220,7 +223,8 @@ TEST_F(ApplicationLoadTest, ValidationBringsStoredValuesIntoRange) {
         {"cat_hat", Amf3Value::integer(200), "cat_hat", 1}, // no such hat
         {"total_coins", Amf3Value::string("lots"), "total_coins", 0},
         {"total_coins", Amf3Value::integer(-50), "total_coins", 0},
-        {"total_coins", Amf3Value::number(1e12), "total_coins", 0},
+        {"total_coins", Amf3Value::number(1e12), "total_coins", 2147483647},
+        {"total_coins", Amf3Value::number(-1e12), "total_coins", 0},
         {"total_paws", Amf3Value::number(7.9), "total_paws", 7},
         {"planet_1", Amf3Value::boolean(false), "planet_1", 1},
         {"rateWaitGameplays", Amf3Value::integer(-4), "rateWaitGameplays", 0},
@@ -393,4 +397,71 @@ TEST_F(ApplicationLoadTest, StaleStoreTemporariesAreRemovedAtStartUp) {
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "zv_player_data.kvs.tmp-4242-1"));
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "playerdata.bin.tmp-4242-2"));
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "zv_player_data.kvs.keep"));
+}
+
+// Counts at and past the ends of their ranges read as the nearest end: a wallet past the
+// int limit as the limit, a negative one as 0, a reward as at most the largest defined one.
+TEST_F(ApplicationLoadTest, CountsAndRewardsReadWithinTheirRanges) {
+    for (const auto& row : limits::all()) {
+        SCOPED_TRACE(row.name);
+        Application::startup();
+        finishWrites();
+        writeProfileValue(Amf3Value(limits::storedProfile(row)));
+        Application::startup();
+        for (const auto& name : limits::countNames())
+            EXPECT_EQ(Application::getNumber(name), row.countRead) << name;
+        for (int level = 1; level <= 4; ++level) {
+            const auto& set =
+                *Application::objectivesMember("lvl_" + std::to_string(level) + "_objectives");
+            ASSERT_EQ(set->challengeTotal(), 27);
+            for (const auto& record : set->challenges) {
+                EXPECT_EQ(record->reward, row.rewardRead) << record->id;
+                EXPECT_EQ(record->awardedCoins, row.awardedRead) << record->id;
+            }
+        }
+        EXPECT_EQ(std::count(events.begin(), events.end(), "exception"), 0);
+    }
+}
+
+// A profile path that is no regular file (a folder, a pipe no one writes to) is left as it
+// is: the launch neither blocks on it nor writes over it, and says so once.
+TEST_F(ApplicationLoadTest, AProfileThatIsNoRegularFileIsLeftUnreadAndToldOnce) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::filesystem::path&);
+    };
+    const Case cases[] = {
+        {"folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+        {"pipe", [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0644); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(profilePath());
+        c.make(profilePath());
+        const auto kind = std::filesystem::status(profilePath()).type();
+        // In a child with an alarm: a launch stuck on the pipe fails instead of hanging. An
+        // earlier launch's store may hold a writer whose thread the child would not have.
+        Application::setEnvironment({});
+        Application::startup();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::alarm(10);
+            Application::setEnvironment({dir.path(), &timers, writer, space});
+            events.clear();
+            Application::startup();
+            const bool told = std::count(events.begin(), events.end(), "exception") == 1;
+            Application::total_coins = 5;
+            Application::saveAll(true);
+            Application::saveBeforeExit();
+            ::_exit(Application::isProfileLeftUnread && told ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        EXPECT_EQ(std::filesystem::status(profilePath()).type(), kind);
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            EXPECT_FALSE(entry.path().filename().string().starts_with("playerdata.bin."))
+                << entry.path();
+    }
 }

@@ -67,6 +67,20 @@ TEST_F(ApplicationRulesTest, RewardsGrantOnlyTheirIds) {
     EXPECT_FALSE(Application::isSaving); // the caller asks for the save
 }
 
+TEST_F(ApplicationRulesTest, GrantsAndBuysKeepTheWalletsWithinTheirRange) {
+    constexpr int intMax = std::numeric_limits<int>::max();
+    Application::total_coins = intMax - 100;
+    Application::total_paws = intMax;
+    Application::applyProductToInventory("zv_earn_coins");
+    Application::applyProductToInventory("zv_earn_paws");
+    EXPECT_EQ(Application::total_coins, intMax);
+    EXPECT_EQ(Application::total_paws, intMax);
+    EXPECT_TRUE(Application::buy(intMax, "coins"));
+    EXPECT_EQ(Application::total_coins, 0);
+    EXPECT_FALSE(Application::buy(1, "coins"));
+    EXPECT_EQ(Application::total_coins, 0);
+}
+
 TEST_F(ApplicationRulesTest, TargetsAdvanceAndStopAtTheThird) {
     EXPECT_EQ(Application::getSubLevelDistanceTarget(2, 3), 900);
     EXPECT_TRUE(Application::getHasTargetDistances(2, 3));

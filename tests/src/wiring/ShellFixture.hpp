@@ -12,6 +12,8 @@
 #include "platform/runtime/ManualTimerService.hpp"
 #include "platform/runtime/RecordingUrlOpener.hpp"
 #include "platform/runtime/ScriptedAlertService.hpp"
+#include "platform/serial/Amf3Decoder.hpp"
+#include "platform/serial/Amf3Encoder.hpp"
 #include "scenes/GameLoadingScene.hpp"
 #include "scenes/GameScene.hpp"
 #include "scenes/MainMenuScene.hpp"
@@ -24,6 +26,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <thread>
 
@@ -33,17 +36,44 @@
 class ShellFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        prepareStorage();
+        if (!IsSkipped()) {
+            launch();
+        }
+    }
+    // The services' settings in the storage folder; skips the test without the asset tree.
+    // A fixture that puts files of its own there before the launch calls it, then launch().
+    void prepareStorage() {
         if (!std::filesystem::is_directory(assetRoot / "assets/textures/splash/1x")) {
             GTEST_SKIP() << "the generated asset tree is missing";
         }
         std::ofstream(storage.path() / "services.cfg")
             << "analytics.tracking_id = UA-00000000-1\ncrash_reporter.api_key = a2V5\n";
-        launch();
     }
     // A new start of the app on the same storage folder, as a fresh process would begin it.
     void launch() {
         game::Application::saveEnabled = true;
         game::Application::isSaving = game::Application::isSaveDirty = false;
+        shell = std::make_unique<game::AppShell>(makeHost());
+    }
+    // A profile file in the storage folder, as a launch before this one left it.
+    void plantProfile(const std::shared_ptr<platform::Amf3Object>& profile) {
+        const auto encoded = platform::Amf3Encoder().encode(platform::Amf3Value(profile));
+        ASSERT_TRUE(encoded.ok()) << encoded.error;
+        std::ofstream(storage.path() / "playerdata.bin", std::ios::binary)
+            .write(reinterpret_cast<const char*>(encoded.bytes.data()),
+                   static_cast<std::streamsize>(encoded.bytes.size()));
+    }
+    // The profile file of the storage folder, decoded; none when it does not decode.
+    std::shared_ptr<platform::Amf3Object> profileOnDisk() const {
+        std::ifstream in(storage.path() / "playerdata.bin", std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                              std::istreambuf_iterator<char>()};
+        auto decoded = platform::Amf3Decoder(&game::Application::classAliases()).decode(bytes);
+        return decoded.ok() ? decoded.value.asObject() : nullptr;
+    }
+    // The fakes above and the storage folder, as the shell is handed its platform.
+    game::AppShell::Host makeHost() {
         game::AppShell::Host host;
         host.timers = &timers;
         host.alerts = &alerts;
@@ -54,7 +84,7 @@ protected:
         host.directories = &directories;
         host.stageFit = stageFit;
         host.quit = [this] { ++quits; };
-        shell = std::make_unique<game::AppShell>(std::move(host));
+        return host;
     }
     void TearDown() override {
         shell.reset();
