@@ -100,6 +100,9 @@ const std::vector<IntendedException> INTENDED_EXCEPTIONS = {
      "the award's band is repeated across the whole design stage, past the sides of a "
      "screen narrower than 8:5; low on the stage, its lower edge passes the bottom of the "
      "widest screens while its words stay on them"},
+    {"", "picture outside screen", "StorageNotAvailableMessage/Quad",
+     "the storage warning's band spans the whole design stage, past the sides of a screen "
+     "narrower than 8:5; its words stay on the screen"},
     {"", "text overlap", "/Game/WorldLayer/",
      "the words of the world pass under the HUD as the world scrolls"},
     {"", "contrast", "GoalMarkerBadge",
