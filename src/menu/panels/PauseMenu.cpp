@@ -70,12 +70,19 @@ void PauseMenu::wireButtons() {
 
 void PauseMenu::animateIn() {
     GameAudio::playSfxByName(SoundNames::sfx_pause, 1);
-    GameAudio::quietLoops(true);
+    if (!isDisposed() && !quiet_.held()) {
+        quiet_ = QuietLoopsHold::take(QuietLoopsHold::Kind::LoopsAndMusic);
+    }
     playEntrance({resumeButton, restartButton, muteButton, quitButton}, 0.15, 0.05);
 }
 
 void PauseMenu::onExitStarted() {
-    GameAudio::quietLoops(false);
+    quiet_.reset();
+}
+
+void PauseMenu::dispose() {
+    quiet_.reset();
+    PanelMenu::dispose();
 }
 
 void PauseMenu::onStageKeyDown(int keyCode) {

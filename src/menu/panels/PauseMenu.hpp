@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuietLoopsHold.hpp"
 #include "menu/panels/AudioToggleButton.hpp"
 #include "menu/panels/PanelMenu.hpp"
 
@@ -20,6 +21,7 @@ public:
 
     void animateIn() override;
     void onResume();
+    void dispose() override;
     void onRestart();
     void onQuit();
 
@@ -37,6 +39,10 @@ protected:
 
 private:
     void wireButtons();
+
+    // The loops and the music stay quiet from the entrance until the exit starts, or until
+    // the panel goes some other way (Home, a scene change).
+    QuietLoopsHold quiet_;
 };
 
 } // namespace game
