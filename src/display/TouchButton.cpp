@@ -77,8 +77,13 @@ void TouchButton::onTouch(platform::Event& event) {
 }
 
 void TouchButton::onRemovedFromStage(platform::Event& event) {
+    // Taken away under a resting finger (its screen torn down, Home, a scene change): the
+    // touch ends, but nobody lifted a finger on the button, so it is no tap. A tap here
+    // would act for a screen that is going: open a panel over the next, buy something.
     if (event.target() == this && isTouching) {
+        endingByRemoval_ = true;
         onTouchEnded(lastTouch);
+        endingByRemoval_ = false;
     }
 }
 
@@ -91,7 +96,7 @@ void TouchButton::onTouchStarted(const TouchRecord& touch) {
 void TouchButton::onTouchEnded(const TouchRecord& touch) {
     isTouching = false;
     lastTouch = touch;
-    if (getTouchWithinBounds(touch)) {
+    if (!endingByRemoval_ && getTouchWithinBounds(touch)) {
         onTouchReleaseInside();
     }
     call(onTouchEnd_);

@@ -55,6 +55,8 @@ private:
     std::function<void()> onTapped_;
     std::function<void()> onTouchStart_;
     std::function<void()> onTouchEnd_;
+    // The touch ends because the button was taken off the stage under the finger.
+    bool endingByRemoval_ = false;
 };
 
 } // namespace game

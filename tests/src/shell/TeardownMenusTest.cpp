@@ -28,8 +28,9 @@ enum class Way {
     Back,   // the back key
     Escape, // Escape, which closes the settings panel
     Home,
-    Away,     // the app to the background and back; the piece stays, then its own exit
-    Backdrop, // a touch on the video overlay's backdrop
+    HomeUnderFinger, // Home with a finger resting on the piece's own way out
+    Away,            // the app to the background and back; the piece stays, then its own exit
+    Backdrop,        // a touch on the video overlay's backdrop
 };
 
 struct MenuCase {
@@ -100,8 +101,27 @@ protected:
         return nullptr;
     }
 
+    // The button the piece's own way out is tapped on.
+    std::shared_ptr<DisplayObject> exitButton(Piece piece) const {
+        switch (piece) {
+        case Piece::MainMenu:
+            return current<game::MainMenuScene>()->mainMenu()->playButton;
+        case Piece::Settings:
+            return topOf<game::SettingsMenu>()->closeButton;
+        case Piece::Planets:
+            return planets()->nextButton;
+        case Piece::SubLevels:
+            return subLevels()->launchButton;
+        default:
+            return nullptr;
+        }
+    }
+
     void leave(Piece piece, Way way) {
         switch (way) {
+        case Way::HomeUnderFinger:
+            homeUnderFinger(*exitButton(piece));
+            return;
         case Way::Back:
             press(KeyCodes::BACK);
             return;
@@ -180,6 +200,11 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"MainMenuByBack", Piece::MainMenu, Way::Back, Where::Quit},
         MenuCase{"MainMenuByHome", Piece::MainMenu, Way::Home, Where::MainMenu},
         MenuCase{"MainMenuAway", Piece::MainMenu, Way::Away, Where::Planets},
+        MenuCase{"MainMenuByHomeOnPlay", Piece::MainMenu, Way::HomeUnderFinger, Where::MainMenu},
+        MenuCase{"SettingsByHomeOnClose", Piece::Settings, Way::HomeUnderFinger, Where::MainMenu},
+        MenuCase{"PlanetsByHomeOnNext", Piece::Planets, Way::HomeUnderFinger, Where::MainMenu},
+        MenuCase{"SubLevelsByHomeOnLaunch", Piece::SubLevels, Way::HomeUnderFinger,
+                 Where::MainMenu},
         MenuCase{"SettingsByClose", Piece::Settings, Way::Exit, Where::MainMenu},
         MenuCase{"SettingsByBack", Piece::Settings, Way::Back, Where::MainMenu},
         MenuCase{"SettingsByEscape", Piece::Settings, Way::Escape, Where::MainMenu},

@@ -45,6 +45,8 @@ enum class Way {
     Restart,
     Continue,
     Retry,
+    HomeOnQuit,  // Home with a finger resting on the pause panel's quit
+    HomeOnRetry, // Home with a finger resting on the results' retry
 };
 
 struct PlayCase {
@@ -186,6 +188,14 @@ protected:
         case Way::Retry:
             press(KeyCodes::SPACE);
             return;
+        case Way::HomeOnQuit:
+            homeUnderFinger(*openPausePanels().front()->quitButton);
+            return;
+        case Way::HomeOnRetry:
+            homeUnderFinger(
+                *std::dynamic_pointer_cast<game::GameResultsMenu>(postPlay()->getCurrentView())
+                     ->retryButton);
+            return;
         case Way::Away:
         case Way::Exit:
             break;
@@ -259,6 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlayCase{"PauseAway", Piece::Pause, Way::Away, Where::Play},
         PlayCase{"PauseByQuit", Piece::Pause, Way::Quit, Where::MainMenu},
         PlayCase{"PauseByRestart", Piece::Pause, Way::Restart, Where::Play},
+        PlayCase{"PauseByHomeOnQuit", Piece::Pause, Way::HomeOnQuit, Where::MainMenu},
         PlayCase{"ControlsHelpByClose", Piece::ControlsHelp, Way::Exit, Where::Play},
         PlayCase{"ControlsHelpByBack", Piece::ControlsHelp, Way::Back, Where::Play},
         PlayCase{"ControlsHelpByHome", Piece::ControlsHelp, Way::Home, Where::MainMenu},
@@ -297,6 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlayCase{"ResultsByHome", Piece::Results, Way::Home, Where::MainMenu},
         PlayCase{"ResultsByRetry", Piece::Results, Way::Retry, Where::SubLevels},
         PlayCase{"ResultsAway", Piece::Results, Way::Away, Where::Awards},
+        PlayCase{"ResultsByHomeOnRetry", Piece::Results, Way::HomeOnRetry, Where::MainMenu},
         PlayCase{"ShopByBack", Piece::Shop, Way::Back, Where::Results},
         PlayCase{"ShopByHome", Piece::Shop, Way::Home, Where::MainMenu},
         PlayCase{"ShopAway", Piece::Shop, Way::Away, Where::Results}),

@@ -35,6 +35,7 @@
 #include "scenes/GameScene.hpp"
 #include "scenes/MainMenuScene.hpp"
 #include "scenes/MainScene.hpp"
+#include "support/TeardownChecks.hpp"
 #include "support/TempDirectory.hpp"
 #include "utils/NavigationStack.hpp"
 
@@ -178,6 +179,16 @@ protected:
         const platform::Rectangle box = object.getBounds(shell->stage().get());
         tapAt(box.x + box.width / 2, box.y + box.height / 2);
     }
+    // Home with a finger resting on `object`, lifted only after the new main menu shows.
+    void homeUnderFinger(const DisplayObject& object) {
+        const platform::Rectangle box = object.getBounds(shell->stage().get());
+        const double x = box.x + box.width / 2;
+        const double y = box.y + box.height / 2;
+        shell->onTouch({nextTouch, platform::TouchPhase::Began, x, y});
+        press(KeyCodes::HOME);
+        shell->onTouch({nextTouch, platform::TouchPhase::Ended, x, y});
+        ++nextTouch;
+    }
     void tapAt(double x, double y) {
         for (const auto phase : {platform::TouchPhase::Began, platform::TouchPhase::Ended}) {
             shell->onTouch({nextTouch, phase, x, y});
@@ -271,20 +282,8 @@ protected:
 
     // ---- Looking ----
 
-    // Every object on the stage, parents before children.
     std::vector<std::shared_ptr<DisplayObject>> onStage() const {
-        std::vector<std::shared_ptr<DisplayObject>> all;
-        std::function<void(const std::shared_ptr<DisplayObject>&)> walk =
-            [&](const std::shared_ptr<DisplayObject>& object) {
-                all.push_back(object);
-                if (auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(object)) {
-                    for (const auto& child : container->children()) {
-                        walk(child);
-                    }
-                }
-            };
-        walk(shell->stage());
-        return all;
+        return testsupport::TeardownChecks::onStage(shell->stage());
     }
     template <class T> std::vector<std::shared_ptr<T>> allOnStage() const {
         std::vector<std::shared_ptr<T>> found;
@@ -338,42 +337,18 @@ protected:
     };
     static Wallet wallet() { return {Application::total_coins, Application::total_paws}; }
 
-    // The pieces that quiet the play's sound while they stand over it.
-    int quietingPieces() const {
-        int count = static_cast<int>(openPausePanels().size());
-        count += static_cast<int>(allOnStage<game::EarnCoinsContainer>().size());
-        for (const auto& help : allOnStage<game::PausingInstructionsMessageContainer>()) {
-            count += help->isGamePaused() ? 1 : 0;
+    static void expectNone(const std::vector<std::string>& problems) {
+        for (const auto& problem : problems) {
+            ADD_FAILURE() << problem;
         }
-        return count;
     }
-
     void expectSoundAsShown() const {
-        EXPECT_EQ(game::GameAudio::quietLoopHolds(), quietingPieces())
-            << "every quiet the play's sound is under belongs to a piece still on screen";
-        if (game::GameAudio::quietMusicHolds() == 0) {
-            EXPECT_DOUBLE_EQ(game::GameAudio::musicTransform.volume, 1) << "the music is back";
-            if (const auto music = audio->music(); music && music->isPlaying()) {
-                EXPECT_DOUBLE_EQ(music->volume(), 1) << music->soundName();
-            }
-        }
-        if (game::GameAudio::quietLoopHolds() == 0) {
-            for (const auto* loop :
-                 {&game::GameAudio::jetPackChannel, &game::GameAudio::boostChannel,
-                  &game::GameAudio::slideChannel, &game::GameAudio::lowFuelChannel}) {
-                if (*loop) {
-                    EXPECT_GE((*loop)->volume(), 1) << "a loop left quiet";
-                }
-            }
-        }
+        expectNone(testsupport::TeardownChecks::sound(shell->stage(), *audio));
     }
 
     // Nothing disposed is still drawn, and only the pieces the destination shows are up.
     void expectStageAsAt(Where where) const {
-        for (const auto& object : onStage()) {
-            EXPECT_FALSE(object->isDisposed())
-                << "a disposed " << typeid(*object).name() << " is still on the stage";
-        }
+        expectNone(testsupport::TeardownChecks::stage(shell->stage()));
         struct Kind {
             const char* name;
             std::size_t count;
@@ -421,14 +396,7 @@ protected:
             EXPECT_FALSE(left->isOnStage()) << typeid(*left).name() << " is still shown";
             EXPECT_TRUE(left->isDisposed()) << typeid(*left).name() << " was not disposed";
         }
-        for (const auto& live : game::GlobalServices::frameClock->liveObjects()) {
-            if (auto object = std::dynamic_pointer_cast<DisplayObject>(live)) {
-                EXPECT_FALSE(object->isDisposed())
-                    << "a disposed " << typeid(*object).name() << " still on the frame clock";
-                EXPECT_TRUE(object->isOnStage())
-                    << "a " << typeid(*object).name() << " off the stage on the frame clock";
-            }
-        }
+        expectNone(testsupport::TeardownChecks::frameClock());
     }
 
     bool isAt(Where where) const {
