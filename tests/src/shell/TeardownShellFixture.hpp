@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/AppShell.hpp"
+#include "src/wiring/ShellFixture.hpp"
 
 #include "Application.hpp"
 #include "GameAudio.hpp"
@@ -118,36 +118,21 @@ inline const char* nameOf(Where where) {
 // out of a piece must leave behind: the sound back, nothing of the piece on the stage or
 // on the clocks, the back key doing what the screen now on top says, nothing paid for or
 // granted by itself.
-class TeardownShellFixture : public ::testing::Test {
+class TeardownShellFixture : public ShellFixture {
 protected:
     static constexpr std::int64_t FRAME_MS = 16;
 
+    // Each case launches with the services it needs.
     void SetUp() override {
         if (!std::filesystem::is_directory(assetRoot / "assets/textures/splash/1x")) {
             GTEST_SKIP() << "the generated asset tree is missing";
         }
     }
-    void TearDown() override {
-        shell.reset();
-        game::NavigationStack::clear();
-    }
 
     void launch(const std::string& services = "") {
         std::ofstream(storage.path() / "services.cfg") << "analytics.tracking_id = UA-00000000-1\n"
                                                        << services;
-        Application::saveEnabled = true;
-        Application::isSaving = Application::isSaveDirty = false;
-        game::AppShell::Host host;
-        host.timers = &timers;
-        host.alerts = &alerts;
-        host.errors = &errors;
-        host.renderer = std::make_shared<platform::NullRenderer>();
-        host.audio = audio;
-        host.urlOpener = std::make_shared<platform::RecordingUrlOpener>();
-        host.directories = &directories;
-        host.stageFit = platform::StageFit(960, 540);
-        host.quit = [this] { ++quits; };
-        shell = std::make_unique<game::AppShell>(std::move(host));
+        ShellFixture::launch();
     }
 
     // ---- Driving ----
@@ -535,17 +520,7 @@ protected:
         expectBackAsAt(where);
     }
 
-    const std::filesystem::path assetRoot = FLUXPAWS_ASSET_ROOT;
-    testsupport::TempDirectory storage;
-    platform::AppDirectories directories{assetRoot, storage.path()};
-    platform::ManualTimerService timers;
-    platform::ScriptedAlertService alerts;
-    platform::UncaughtErrorHook errors;
-    std::shared_ptr<platform::RecordingAudioOutput> audio =
-        std::make_shared<platform::RecordingAudioOutput>();
-    std::unique_ptr<game::AppShell> shell;
     std::map<std::string, std::size_t> baselineListeners;
-    int quits = 0;
     int nextTouch = 1;
 };
 
