@@ -3,6 +3,7 @@
 #include "platform/display/DisplayObject.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace game {
