@@ -1,16 +1,11 @@
-#include "RewardedVideoShellFixture.hpp"
+#include "ShellPictureFixture.hpp"
 
 #include "engine/Game.hpp"
 #include "engine/data/GameGoalResultData.hpp"
 #include "menu/postplay/PostGameScreen.hpp"
 #include "menu/preplay/PrepareGameSubLevelSelectMenu.hpp"
 #include "messages/DistanceGoalReachedMessage.hpp"
-#include "platform/render/GlTestContext.hpp"
-#include "platform/render/GlesRenderer.hpp"
-#include "platform/render/RenderTexture.hpp"
 #include "scenes/GameScene.hpp"
-
-#include <stb/stb_image_write.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,40 +22,12 @@ struct Window {
 // A play that passed a target ends: the award message presents the hat, then leaves, and
 // the post-play screens come over the stopped play. Drawn by the GL renderer as the window
 // shows it and kept as `<shape>_post_play_after_award.png` beside the layout test's screens.
-class AwardPictureTest : public RewardedVideoShellFixture,
-                         public ::testing::WithParamInterface<Window> {
+class AwardPictureTest : public ShellPictureFixture<Window> {
 protected:
-    void SetUp() override {
-        GlTestContext& gl = GlTestContext::shared();
-        if (!gl.ready()) {
-            GTEST_SKIP() << "no GL ES 3 context: " << gl.error();
-        }
-        gl.makeCurrent();
-        gles = std::make_shared<platform::GlesRenderer>();
-        renderer = gles;
-        fit = platform::StageFit(GetParam().width, GetParam().height);
-        RewardedVideoShellFixture::SetUp();
-    }
-    void TearDown() override {
-        RewardedVideoShellFixture::TearDown();
-        renderer.reset();
-        gles.reset();
-    }
-
     std::vector<std::uint8_t> windowPicture(const std::string& name) {
-        const int width = GetParam().width;
-        const int height = GetParam().height;
-        auto target = gles->createRenderTexture(width, height);
-        target->clear(0x000000, 1.0);
-        platform::Matrix placed;
-        placed.scale(fit.scale(), fit.scale());
-        placed.translate(fit.viewport().x, fit.viewport().y);
-        target->draw(*shell->stage(), &placed);
-        auto pixels = gles->readPixels(*target);
-        const std::filesystem::path folder = FLUXPAWS_SCREENS_DIR;
-        std::filesystem::create_directories(folder);
-        const auto file = folder / (std::string(GetParam().name) + "_" + name + ".png");
-        stbi_write_png(file.string().c_str(), width, height, 4, pixels.data(), width * 4);
+        auto pixels = ShellPictureFixture::windowPicture();
+        keepPicture(pixels, std::filesystem::path(FLUXPAWS_SCREENS_DIR) /
+                                (std::string(GetParam().name) + "_" + name + ".png"));
         return pixels;
     }
     std::shared_ptr<PostGameScreen> postPlay() const {
@@ -72,8 +39,6 @@ protected:
         }
         return nullptr;
     }
-
-    std::shared_ptr<platform::GlesRenderer> gles;
 };
 
 // The share of the picture in the award's yellow as the post-play backdrop dims it.
