@@ -25,6 +25,9 @@ FrozenSceneOverlay::~FrozenSceneOverlay() {
     if (!content_) {
         return;
     }
+    if (content_->isDisposed()) {
+        return;
+    }
     const auto parent = contentParent_.lock();
     if (sceneStays && parent && !parent->isDisposed()) {
         parent->addChild(content_);
