@@ -45,6 +45,8 @@ void GameAudio::configure(Setup newSetup) {
     jetPackTransform = boostTransform = slideTransform = lowFuelTransform = musicTransform = {};
     soundTransform = {};
     lastCoinPlayTime.reset();
+    quietLoopHolds_ = quietMusicHolds_ = 0;
+    ++quietGeneration_;
 }
 
 const SoundDictionary& GameAudio::soundDictionary() {
@@ -205,6 +207,40 @@ void GameAudio::quietLoopsTutorial(bool quiet) {
     applyVolume(boostChannel, boostTransform, volume);
     applyVolume(slideChannel, slideTransform, volume);
     applyVolume(lowFuelChannel, lowFuelTransform, volume);
+}
+
+unsigned GameAudio::holdQuiet(bool music) {
+    ++quietLoopHolds_;
+    if (music) {
+        ++quietMusicHolds_;
+        quietLoops(true);
+    } else {
+        quietLoopsTutorial(true);
+    }
+    return quietGeneration_;
+}
+
+void GameAudio::releaseQuiet(bool music, unsigned generation) {
+    if (generation != quietGeneration_ || quietLoopHolds_ == 0) {
+        return;
+    }
+    --quietLoopHolds_;
+    if (music && quietMusicHolds_ > 0) {
+        --quietMusicHolds_;
+    }
+    if (quietLoopHolds_ > 0) {
+        // The loops stay quiet for the holds left; the music comes back with the last
+        // hold that silenced it.
+        if (music && quietMusicHolds_ == 0) {
+            applyVolume(musicSoundChannel, musicTransform, isMusicMuted() ? 0 : 1);
+        }
+        return;
+    }
+    if (music) {
+        quietLoops(false);
+    } else {
+        quietLoopsTutorial(false);
+    }
 }
 
 void GameAudio::setGlobalVolume(double volume) {

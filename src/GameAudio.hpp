@@ -51,10 +51,14 @@ public:
     static void stopMusic();
 
     // Overlays over a play: true silences the loops and the music, false brings
-    // the loops back louder and the music back unless it is muted.
+    // the loops back louder and the music back unless it is muted. Pieces on screen
+    // take a QuietLoopsHold instead, which gives the volumes back however they go.
     static void quietLoops(bool quiet);
     // Instruction messages: the loops only, back to 1.
     static void quietLoopsTutorial(bool quiet);
+    // Quiet holds alive: those on the loops (every hold) and those on the music too.
+    static int quietLoopHolds() { return quietLoopHolds_; }
+    static int quietMusicHolds() { return quietMusicHolds_; }
 
     static void setGlobalVolume(double volume);
 
@@ -70,6 +74,13 @@ public:
     static SoundTransform musicTransform;
 
 private:
+    friend class QuietLoopsHold;
+
+    // The first hold quiets, the last one to go gives the volumes back; a hold of
+    // another configuration gives back nothing.
+    static unsigned holdQuiet(bool music);
+    static void releaseQuiet(bool music, unsigned generation);
+
     static Setup& setup();
     static const SoundDictionary& soundDictionary();
     static std::shared_ptr<platform::Sound> findSound(const std::string& name);
@@ -86,6 +97,9 @@ private:
     static std::optional<std::int64_t> lastCoinPlayTime;
     static SoundTransform soundTransform;
     static std::unique_ptr<SoundDictionary> dictionary;
+    static inline int quietLoopHolds_ = 0;
+    static inline int quietMusicHolds_ = 0;
+    static inline unsigned quietGeneration_ = 0;
 };
 
 } // namespace game

@@ -55,6 +55,19 @@ std::size_t Clock::size() const {
                       [](const Entry& e) { return e.key != nullptr && !e.object.expired(); }));
 }
 
+std::vector<std::shared_ptr<Animatable>> Clock::liveObjects() const {
+    std::vector<std::shared_ptr<Animatable>> live;
+    for (const Entry& entry : entries_) {
+        if (entry.key == nullptr) {
+            continue;
+        }
+        if (auto object = entry.object.lock()) {
+            live.push_back(std::move(object));
+        }
+    }
+    return live;
+}
+
 void Clock::advanceTime(double seconds) {
     elapsed_ += seconds;
     {

@@ -32,6 +32,8 @@ public:
     void clear();
     // Live registrations.
     std::size_t size() const;
+    // The objects of the live registrations, in the order they are advanced.
+    std::vector<std::shared_ptr<Animatable>> liveObjects() const;
     // Entries held, counting removed ones still waiting for a pass to end.
     std::size_t heldEntries() const { return entries_.size(); }
 

@@ -25,10 +25,22 @@ double normalizeAngle(double radians) {
     return radians;
 }
 
+// Last taken, first given back; a hold may take or give back others while it goes.
+void releaseHolds(std::vector<std::shared_ptr<void>>& holds) {
+    while (!holds.empty()) {
+        std::shared_ptr<void> last = std::move(holds.back());
+        holds.pop_back();
+        last.reset();
+    }
+}
+
 } // namespace
 
 DisplayObject::DisplayObject() = default;
-DisplayObject::~DisplayObject() = default;
+
+DisplayObject::~DisplayObject() {
+    releaseHolds(holds_);
+}
 
 void DisplayObject::setX(double value) {
     x_ = value;
@@ -274,6 +286,18 @@ void DisplayObject::dispose() {
     removeEventListeners();
     mask_.reset();
     filter_.reset();
+    releaseHolds(holds_);
+}
+
+void DisplayObject::keepUntilDisposed(std::shared_ptr<void> hold) {
+    if (!hold) {
+        return;
+    }
+    if (disposed_) {
+        hold.reset();
+        return;
+    }
+    holds_.push_back(std::move(hold));
 }
 
 EventDispatcher* DisplayObject::bubbleParent() const {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -115,6 +116,11 @@ public:
     virtual void dispose();
     bool isDisposed() const { return disposed_; }
 
+    // Keeps `hold` (a token that gives something back when it goes) until this object is
+    // disposed or destroyed, however that comes about; holds go last taken, first given
+    // back. Given to an object already disposed, the hold goes at once.
+    void keepUntilDisposed(std::shared_ptr<void> hold);
+
     // Emits this object's own quads; the painter already holds this object's state.
     virtual void render(Painter& painter) {}
     bool hasVisibleArea() const {
@@ -150,6 +156,7 @@ private:
     DisplayObjectContainer* parent_ = nullptr;
     std::shared_ptr<DisplayObject> mask_;
     std::shared_ptr<ColorMatrixFilter> filter_;
+    std::vector<std::shared_ptr<void>> holds_;
     mutable Matrix matrix_;
     mutable bool matrixDirty_ = true;
 };

@@ -71,12 +71,31 @@ void LocalRewardedVideoMediation::show(const std::string& tag) {
     if (loaded_) {
         loaded_ = false;
         presenting_ = true;
-        later([this, tag] { present(tag); });
+        later([this, tag, request = showRequest_] {
+            if (request == showRequest_) {
+                present(tag);
+            }
+        });
         return;
     }
     waitingShow_ = tag;
     if (loadTimer_ == 0) {
         startLoad();
+    }
+}
+
+void LocalRewardedVideoMediation::cancelShow() {
+    ++showRequest_;
+    if (presenting_) {
+        // The video it was to show stays loaded for the next show.
+        presenting_ = false;
+        loaded_ = true;
+    }
+    waitingShow_.reset();
+    loadAfterWaitingShow_ = false;
+    if (showingTag_) {
+        logLine("Rewarded video taken away: nobody waits for it");
+        closeVideo();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/services/RewardedVideoMediation.hpp"
 #include "platform/services/SimulatedVideoScreen.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,6 +49,7 @@ public:
     void fetch(const std::string& tag) override;
     bool isAvailable(const std::string& tag) const override;
     void show(const std::string& tag) override;
+    void cancelShow() override;
     void setListener(Listener listener) override { listener_ = std::move(listener); }
 
     // While the video is on screen it takes every key press; the back key closes it.
@@ -94,6 +96,8 @@ private:
     std::optional<std::string> waitingShow_;
     bool loadAfterWaitingShow_ = false;
     bool presenting_ = false;
+    // Counts cancelled shows, so a start already scheduled for one does nothing.
+    std::uint64_t showRequest_ = 0;
 
     std::optional<std::string> showingTag_;
     std::shared_ptr<SimulatedVideoScreen> screen_;

@@ -26,6 +26,9 @@ public:
     virtual void fetch(const std::string& tag) = 0;
     virtual bool isAvailable(const std::string& tag) const = 0;
     virtual void show(const std::string& tag) = 0;
+    // Nobody waits for the video asked for any more: a show still loading or about to
+    // start never comes on screen, and a video on screen is taken away unpaid.
+    virtual void cancelShow() = 0;
     virtual void setListener(Listener listener) = 0;
 };
 

@@ -80,8 +80,13 @@ void TouchButton::onTouch(platform::Event& event) {
 }
 
 void TouchButton::onRemovedFromStage(platform::Event& event) {
+    // Taken away under a resting finger (its screen torn down, Home, a scene change): the
+    // touch ends, but nobody lifted a finger on the button, so it is no tap. A tap here
+    // would act for a screen that is going: open a panel over the next, buy something.
     if (event.target() == this && isTouching) {
-        onTouchEnded(lastTouch);
+        TouchRecord ended = lastTouch;
+        ended.cancelled = true;
+        onTouchEnded(ended);
     }
 }
 

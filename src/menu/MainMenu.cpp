@@ -198,7 +198,10 @@ void MainMenu::onShowSettingsTap() {
     if (auto* holder = MainScene::instance()) {
         holder->addChild(settings.view);
     }
-    NavigationStack::addEvent([settings] { settings.playOut({}); });
+    // The panel's step back goes with the panel, however the panel goes.
+    MenuOverlay close = settings;
+    close.view.reset();
+    NavigationStack::addEventFor(*settings.view, [close] { close.playOut({}); });
 }
 
 void MainMenu::dispose() {

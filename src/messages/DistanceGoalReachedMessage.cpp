@@ -90,6 +90,8 @@ void DistanceGoalReachedMessage::complete() {
         return;
     }
     completed_ = true;
+    // The callback removes this message: it stays alive until the call returns.
+    const auto keep = weak_from_this().lock();
     if (auto callback = completeCallback_) {
         callback();
     }

@@ -118,7 +118,7 @@ void InstructionsContinueGameMessage::onContinue() {
     }
     ended_ = true;
     continued_ = true;
-    NavigationStack::popLast();
+    dropNavigationEntry();
     auto flash = std::make_shared<ScreenFlash>();
     flash->setAlpha(0.8);
     if (auto scene = MainScene::currentScene()) {
@@ -145,9 +145,10 @@ void InstructionsContinueGameMessage::onGetStuff() {
     remainTime_ = COUNT_SECONDS;
     isPaused_ = true;
     // The rewards screen's close is the top entry while it shows; the offer's own decline
-    // lies under it and comes back when it has gone.
-    NavigationStack::addEvent([self = weak_from_this(), rewards] {
-        rewards.playOut([self, rewards] {
+    // lies under it and comes back when it has gone. The entry goes with the screen.
+    const std::weak_ptr<platform::DisplayObject> view = rewards.view;
+    NavigationStack::addEventFor(*rewards.view, [self = weak_from_this(), rewards, view] {
+        rewards.playOut([self, view] {
             if (auto offer = std::static_pointer_cast<InstructionsContinueGameMessage>(
                     std::const_pointer_cast<platform::DisplayObject>(self.lock()))) {
                 if (!offer->isDisposed()) {
@@ -160,7 +161,9 @@ void InstructionsContinueGameMessage::onGetStuff() {
                     offer->message_->setCountDownText(halfOf(COUNT_SECONDS));
                 }
             }
-            rewards.view->removeFromParent(true);
+            if (const auto screen = view.lock()) {
+                screen->removeFromParent(true);
+            }
         });
     });
     rewards.playIn();

@@ -43,13 +43,8 @@ InstructionsMessageContainer::InstructionsMessageContainer(
     messagePanel->setOnClosed([this] { onClosed(); });
     container_->addChild(messagePanel);
 
-    NavigationStack::addEvent(
-        [this, owner = std::weak_ptr<int>(entryOwner_)] {
-            if (!owner.expired()) {
-                onNavigationBack();
-            }
-        },
-        entryOwner_);
+    // The entry goes with the message, so it never runs once the message is gone.
+    entry_ = NavigationStack::push([this] { onNavigationBack(); });
 
     // Shrunk to the screen's height and to its width, the close button's padded hit
     // area included.
@@ -137,7 +132,7 @@ void InstructionsMessageContainer::closeByOwner() {
     if (isDisposed() || animatingOut_) {
         return;
     }
-    NavigationStack::popLast();
+    dropNavigationEntry();
     animateOut();
 }
 
@@ -184,7 +179,7 @@ void InstructionsMessageContainer::dispose() {
     stopListeningToBackdrop();
     removeMotionObject(this);
     messagePanel->setOnClosed({});
-    entryOwner_.reset();
+    entry_.reset();
     platform::DisplayObjectContainer::dispose();
 }
 

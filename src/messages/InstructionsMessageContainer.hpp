@@ -4,6 +4,7 @@
 #include "platform/display/Image.hpp"
 #include "platform/display/ListenerToken.hpp"
 #include "platform/display/Quad.hpp"
+#include "utils/NavigationEntry.hpp"
 
 #include <memory>
 
@@ -19,7 +20,8 @@ class InstructionsMessagePanel;
 // The frame owns exactly one navigation-stack entry, pushed when it is built: the back key,
 // the close button and a tap on the backdrop all close the message through that entry. An
 // owner that closes the message by itself uses closeByOwner(), which takes the entry off
-// first. At the end of its exit the message removes and disposes itself.
+// first. At the end of its exit the message removes and disposes itself; disposed any
+// other way (with its scene, by Home) it takes its entry off the stack too.
 class InstructionsMessageContainer : public platform::DisplayObjectContainer {
 public:
     explicit InstructionsMessageContainer(std::shared_ptr<platform::DisplayObject> message);
@@ -42,6 +44,8 @@ public:
 protected:
     // What the navigation entry runs; the bare exit unless a message declines instead.
     virtual void onNavigationBack();
+    // Takes the message's entry off the stack, wherever it lies now.
+    void dropNavigationEntry() { entry_.reset(); }
     // The close button and the backdrop: through the navigation stack.
     virtual void onClosed();
     virtual void onAnimateOutComplete();
@@ -58,8 +62,8 @@ private:
 
     std::shared_ptr<platform::Quad> background_;
     std::shared_ptr<platform::DisplayObjectContainer> container_;
-    // Lives as long as the message: the navigation entry does nothing once it is gone.
-    std::shared_ptr<int> entryOwner_ = std::make_shared<int>(0);
+    // The message's one entry on the navigation stack; it leaves with the message.
+    NavigationEntry entry_;
     platform::ListenerToken backdropListener_;
     bool animatingOut_ = false;
 };

@@ -12,24 +12,22 @@ void PausingInstructionsMessageContainer::animateIn() {
 }
 
 void PausingInstructionsMessageContainer::onPauseGame() {
-    if (holdsPause_ || isDisposed()) {
+    if (pause_.held() || isDisposed()) {
         return;
     }
-    holdsPause_ = true;
-    PlayPauseHold::hold();
+    pause_ = PlayPauseHold::take();
     if (playsPauseSound()) {
         GameAudio::playSfxByName(SoundNames::sfx_pause, 1);
     }
-    GameAudio::quietLoopsTutorial(true);
+    quiet_ = QuietLoopsHold::take(QuietLoopsHold::Kind::LoopsOnly);
 }
 
 void PausingInstructionsMessageContainer::onResumeGame(int delayTime, bool resume) {
-    if (!holdsPause_) {
+    if (!pause_.held()) {
         return;
     }
-    holdsPause_ = false;
-    GameAudio::quietLoopsTutorial(false);
-    PlayPauseHold::release(resume, delayTime);
+    quiet_.reset();
+    pause_.release(resume, delayTime);
 }
 
 void PausingInstructionsMessageContainer::onAnimateOutComplete() {
@@ -39,7 +37,8 @@ void PausingInstructionsMessageContainer::onAnimateOutComplete() {
 
 void PausingInstructionsMessageContainer::dispose() {
     // Torn down with its scene before its exit ended: no flip is left for a later play.
-    onResumeGame(0, false);
+    quiet_.reset();
+    pause_.release(false);
     InstructionsMessageContainer::dispose();
 }
 

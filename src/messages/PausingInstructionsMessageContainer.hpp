@@ -1,18 +1,21 @@
 #pragma once
 
+#include "QuietLoopsHold.hpp"
 #include "messages/InstructionsMessageContainer.hpp"
+#include "messages/PlayPauseHold.hpp"
 
 namespace game {
 
 // An instruction message over a running play: it stops the play and quiets the play's
-// loops when it comes up, and lets the play run again 500 ms after its exit.
+// loops when it comes up, and lets the play run again 500 ms after its exit. Torn down
+// any other way, it gives the loops back and leaves the in-play flag as it is.
 class PausingInstructionsMessageContainer : public InstructionsMessageContainer {
 public:
     using InstructionsMessageContainer::InstructionsMessageContainer;
 
     void animateIn() override;
     void dispose() override;
-    bool isGamePaused() const { return holdsPause_; }
+    bool isGamePaused() const { return pause_.held(); }
 
 protected:
     void onAnimateOutComplete() override;
@@ -23,7 +26,9 @@ protected:
     virtual bool playsPauseSound() const { return true; }
 
 private:
-    bool holdsPause_ = false;
+    // Taken by the entrance; whatever way the message goes gives them back.
+    PlayPauseHold pause_;
+    QuietLoopsHold quiet_;
 };
 
 } // namespace game

@@ -3,11 +3,16 @@
 #include "Application.hpp"
 #include "global/InPlayFlag.hpp"
 
+#include <utility>
+
 namespace game {
 
-void PlayPauseHold::hold() {
+PlayPauseHold PlayPauseHold::take() {
+    PlayPauseHold hold;
+    hold.generation_ = generationNow_;
+    hold.held_ = true;
     if (holders_++ > 0) {
-        return;
+        return hold;
     }
     if (Application::inPlay) {
         Application::togglePause();
@@ -19,9 +24,33 @@ void PlayPauseHold::hold() {
     } else {
         stoppedPlay_ = false;
     }
+    return hold;
+}
+
+PlayPauseHold::PlayPauseHold(PlayPauseHold&& other) noexcept
+    : generation_(other.generation_), held_(std::exchange(other.held_, false)) {}
+
+PlayPauseHold& PlayPauseHold::operator=(PlayPauseHold&& other) noexcept {
+    if (this != &other) {
+        release(false);
+        generation_ = other.generation_;
+        held_ = std::exchange(other.held_, false);
+    }
+    return *this;
+}
+
+PlayPauseHold::~PlayPauseHold() {
+    release(false);
 }
 
 bool PlayPauseHold::release(bool resume, int delayTime) {
+    if (!std::exchange(held_, false) || generation_ != generationNow_) {
+        return false;
+    }
+    return letGo(resume, delayTime);
+}
+
+bool PlayPauseHold::letGo(bool resume, int delayTime) {
     if (holders_ == 0 || --holders_ > 0) {
         return false;
     }
@@ -36,6 +65,7 @@ bool PlayPauseHold::release(bool resume, int delayTime) {
 void PlayPauseHold::reset() {
     holders_ = 0;
     stoppedPlay_ = false;
+    ++generationNow_;
 }
 
 } // namespace game

@@ -1,10 +1,41 @@
 #include "scenes/FrozenSceneOverlay.hpp"
 
-#include "platform/display/DisplayObjectContainer.hpp"
 #include "scenes/MainScene.hpp"
 #include "utils/NavigationStack.hpp"
 
 namespace game {
+
+FrozenSceneOverlay::FrozenSceneOverlay(std::weak_ptr<IGameScene> scene,
+                                       std::shared_ptr<platform::DisplayObject> content)
+    : scene_(std::move(scene)), content_(std::move(content)) {
+    if (content_ && content_->parent()) {
+        contentParent_ = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+            content_->parent()->shared_from_this());
+    }
+}
+
+FrozenSceneOverlay::~FrozenSceneOverlay() {
+    closeEntry_.reset();
+    const auto scene = scene_.lock();
+    // A scene on its way out (a scene change, Home) takes its snapshot with it.
+    const bool sceneStays = scene && scene == MainScene::currentScene();
+    if (sceneStays) {
+        scene->unfreeze();
+    }
+    if (!content_) {
+        return;
+    }
+    if (content_->isDisposed()) {
+        return;
+    }
+    const auto parent = contentParent_.lock();
+    if (sceneStays && parent && !parent->isDisposed()) {
+        parent->addChild(content_);
+    } else if (!content_->parent()) {
+        // Its place went with the scene: it goes too.
+        content_->dispose();
+    }
+}
 
 std::function<void()> FrozenSceneOverlay::open(std::shared_ptr<platform::DisplayObject> overlay,
                                                std::shared_ptr<platform::DisplayObject> content,
@@ -15,36 +46,30 @@ std::function<void()> FrozenSceneOverlay::open(std::shared_ptr<platform::Display
         return [] {};
     }
     scene->freeze();
+    std::shared_ptr<FrozenSceneOverlay> held(new FrozenSceneOverlay(scene, content));
 
-    std::weak_ptr<platform::DisplayObjectContainer> contentParent;
-    if (content && content->parent()) {
-        contentParent = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
-            content->parent()->shared_from_this());
-    }
-    std::weak_ptr<IGameScene> weakScene = scene;
+    const std::weak_ptr<platform::DisplayObject> weakOverlay = overlay;
     auto closed = std::make_shared<bool>(false);
-    std::function<void()> close = [overlay, content, contentParent, weakScene, closed, animateOut] {
+    std::function<void()> close = [weakOverlay, closed, animateOut] {
         if (*closed) {
             return;
         }
         *closed = true;
-        Done finish = [overlay, content, contentParent, weakScene] {
-            overlay->removeFromParent(true);
-            if (auto liveScene = weakScene.lock()) {
-                liveScene->unfreeze();
-            }
-            auto parent = contentParent.lock();
-            if (content && parent && !parent->isDisposed()) {
-                parent->addChild(content);
+        Done finish = [weakOverlay] {
+            if (const auto gone = weakOverlay.lock()) {
+                // Its dispose gives back what the opening took.
+                gone->removeFromParent(true);
+                gone->dispose();
             }
         };
-        if (animateOut) {
+        if (animateOut && !weakOverlay.expired()) {
             animateOut(finish);
         } else {
             finish();
         }
     };
-    NavigationStack::addEvent(close, overlay);
+    held->closeEntry_ = NavigationStack::push(close);
+    overlay->keepUntilDisposed(held);
     if (animateIn) {
         animateIn();
     }

@@ -70,6 +70,7 @@ void GameLoadingScene::startLoad() {
     }
     if (loadingMessage_->parent() != this) {
         addChild(loadingMessage_);
+        loadingMessage_->start();
     }
     loadFiles();
 }
@@ -178,7 +179,10 @@ void GameLoadingScene::onStartGame() {
 }
 
 void GameLoadingScene::addToDisplay() {
-    loadingMessage_->start();
+    // The cover's bar runs only while the cover shows; the pre-play screens come first.
+    if (loadingMessage_->parent() == this) {
+        loadingMessage_->start();
+    }
     DefaultScene::addToDisplay();
 }
 

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "utils/NavigationEntry.hpp"
+
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
+
+namespace platform {
+class DisplayObject;
+}
 
 namespace game {
 
@@ -13,9 +20,13 @@ public:
     using Handler = std::function<void()>;
 
     static void addEvent(Handler handler);
-    // A handler tied to the screen that pushed it: once that screen is gone,
-    // running the handler does nothing.
+    // A handler tied to what pushed it: once `owner` is gone the entry leaves the stack,
+    // so the back key runs what lies beneath.
     static void addEvent(Handler handler, std::weak_ptr<const void> owner);
+    // The entry stays until it is run, the stack is cleared or the token goes.
+    [[nodiscard]] static NavigationEntry push(Handler handler);
+    // The entry goes with `screen`: disposed or destroyed, it takes its entry off.
+    static void addEventFor(platform::DisplayObject& screen, Handler handler);
 
     // The top handler, left in place; an empty function when the stack is empty.
     static Handler getLast();
@@ -28,7 +39,23 @@ public:
     static int getLength();
 
 private:
-    static std::vector<Handler>& events();
+    friend class NavigationEntry;
+
+    struct Entry {
+        std::uint64_t id = 0;
+        Handler handler;
+        std::weak_ptr<const void> owner;
+        bool owned = false;
+
+        bool ownerGone() const { return owned && owner.expired(); }
+    };
+
+    static std::vector<Entry>& events();
+    static std::uint64_t append(Handler handler, std::weak_ptr<const void> owner, bool owned);
+    // Entries whose owner has gone leave before the stack is read.
+    static void prune();
+    static bool contains(std::uint64_t id);
+    static void remove(std::uint64_t id);
 };
 
 } // namespace game

@@ -35,7 +35,16 @@ void PlayEndWiring::showAwardMessage(std::function<void()> done) {
         return;
     }
     auto message = std::make_shared<DistanceGoalReachedMessage>();
-    message->setOnComplete(std::move(done));
+    const std::weak_ptr<DistanceGoalReachedMessage> weak = message;
+    // The message leaves before the post-play screens come, which then lie over the play.
+    message->setOnComplete([weak, done = std::move(done)] {
+        if (const auto shown = weak.lock()) {
+            shown->removeFromParent(true);
+        }
+        if (done) {
+            done();
+        }
+    });
     scene->addChild(message);
     message->animateIn();
 }

@@ -1,4 +1,5 @@
 #include "GameAudio.hpp"
+#include "QuietLoopsHold.hpp"
 
 #include "platform/audio/RecordingAudioOutput.hpp"
 #include "platform/runtime/ManualTimerService.hpp"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 namespace game {
 namespace {
@@ -168,6 +170,82 @@ TEST_F(GameAudioTest, QuietingTouchesOnlyHeldSlotsAndNewLoopsStartAtOne) {
     GameAudio::playMusic("menuMusic");
     EXPECT_EQ(GameAudio::musicSoundChannel->volume(), 0); // music opened under an overlay is silent
     GameAudio::quietLoops(false);
+    EXPECT_EQ(GameAudio::musicSoundChannel->volume(), 1);
+}
+
+// Pieces that overlap hold the quiet together: the loops come back when the last hold
+// goes, the music when the last hold that silenced it goes.
+TEST_F(GameAudioTest, QuietHoldsGiveTheVolumesBackWhenTheLastOneGoes) {
+    using Kind = QuietLoopsHold::Kind;
+    struct Step {
+        int take; // -1: release the hold of that index instead
+        int release;
+        double fly, music;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Kind> kinds;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"one panel", {Kind::LoopsAndMusic}, {{0, -1, 0, 0}, {-1, 0, 1.7, 1}}},
+        {"one help", {Kind::LoopsOnly}, {{0, -1, 0, 1}, {-1, 0, 1, 1}}},
+        {"two panels",
+         {Kind::LoopsAndMusic, Kind::LoopsAndMusic},
+         {{0, -1, 0, 0}, {1, -1, 0, 0}, {-1, 0, 0, 0}, {-1, 1, 1.7, 1}}},
+        {"a video over a help, the video goes first",
+         {Kind::LoopsOnly, Kind::LoopsAndMusic},
+         {{0, -1, 0, 1}, {1, -1, 0, 0}, {-1, 1, 0, 1}, {-1, 0, 1, 1}}},
+        {"a help over a panel, the panel goes first",
+         {Kind::LoopsAndMusic, Kind::LoopsOnly},
+         {{0, -1, 0, 0}, {1, -1, 0, 0}, {-1, 0, 0, 1}, {-1, 1, 1, 1}}},
+    };
+    GameAudio::playMusic("menuMusic");
+    GameAudio::playSfxJetPack();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<QuietLoopsHold> holds(c.kinds.size());
+        for (const Step& step : c.steps) {
+            if (step.take >= 0) {
+                holds[static_cast<std::size_t>(step.take)] =
+                    QuietLoopsHold::take(c.kinds[static_cast<std::size_t>(step.take)]);
+            } else {
+                holds[static_cast<std::size_t>(step.release)].reset();
+            }
+            EXPECT_DOUBLE_EQ(GameAudio::jetPackChannel->volume(), step.fly);
+            EXPECT_DOUBLE_EQ(GameAudio::musicSoundChannel->volume(), step.music);
+        }
+        EXPECT_EQ(GameAudio::quietLoopHolds(), 0);
+        EXPECT_EQ(GameAudio::quietMusicHolds(), 0);
+        GameAudio::quietLoopsTutorial(false);
+    }
+}
+
+TEST_F(GameAudioTest, AHoldGivesBackOnceHoweverItGoes) {
+    GameAudio::playMusic("menuMusic");
+    {
+        auto hold = QuietLoopsHold::take(QuietLoopsHold::Kind::LoopsAndMusic);
+        QuietLoopsHold moved = std::move(hold);
+        hold.reset();
+        EXPECT_EQ(GameAudio::musicSoundChannel->volume(), 0) << "the moved-from hold gives nothing";
+        GameAudio::playMusic("music1");
+        EXPECT_EQ(GameAudio::musicSoundChannel->volume(), 0) << "music started under it is silent";
+    }
+    EXPECT_EQ(GameAudio::musicSoundChannel->volume(), 1) << "gone out of scope";
+    EXPECT_EQ(GameAudio::quietLoopHolds(), 0);
+    GameAudio::playMusic("menuMusic");
+    EXPECT_EQ(GameAudio::musicSoundChannel->volume(), 1) << "later tracks play out loud";
+}
+
+TEST_F(GameAudioTest, AHoldFromBeforeANewConfigurationGivesNothingBack) {
+    auto old = QuietLoopsHold::take(QuietLoopsHold::Kind::LoopsAndMusic);
+    GameAudio::configure(
+        {output, lookup(), &clock, [this] { return muted; }, [this] { return musicMuted; }});
+    auto fresh = QuietLoopsHold::take(QuietLoopsHold::Kind::LoopsAndMusic);
+    GameAudio::playMusic("menuMusic");
+    old.reset();
+    EXPECT_EQ(GameAudio::musicSoundChannel->volume(), 0) << "the new hold still stands";
+    fresh.reset();
     EXPECT_EQ(GameAudio::musicSoundChannel->volume(), 1);
 }
 

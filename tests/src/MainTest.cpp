@@ -8,6 +8,7 @@
 #include "global/ExitApplication.hpp"
 #include "global/FrameClock.hpp"
 #include "global/GlobalServices.hpp"
+#include "menu/panels/PauseMenu.hpp"
 #include "platform/audio/RecordingAudioOutput.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/render/NullRenderer.hpp"
@@ -292,18 +293,33 @@ TEST_F(MainTest, HomeDuringTheSplashClearsTheStackAndStartUpGoesOn) {
     EXPECT_TRUE(main->isStarted());
 }
 
+// The pause panel quiets the play's music; Home takes the panel away without its exit, and
+// the music must come back all the same, for the track playing and for the next one.
 TEST_F(MainTest, HomeReplacesTheMainMenuAndRemovesPanels) {
+    GameAudio::configure({audio,
+                          [this](const std::string& name) { return audio->makeSound(name); },
+                          &timers,
+                          [] { return Application::isMuted; },
+                          {}});
     startUp();
+    GameAudio::playMusic("music0");
     auto firstMenu = MainScene::currentScene();
-    auto panel = std::make_shared<platform::Quad>(10, 10);
+    auto panel = PauseMenu::create();
+    panel->animateIn();
     main->mainScene()->addChild(panel);
+    ASSERT_DOUBLE_EQ(GameAudio::musicSoundChannel->volume(), 0) << "the panel quiets the play";
     NavigationStack::addEvent([] {});
     main->onKeyDown(platform::KeyCodes::HOME);
     EXPECT_NE(MainScene::currentScene(), firstMenu);
     EXPECT_TRUE(std::dynamic_pointer_cast<DefaultScene>(firstMenu)->isDisposed());
     EXPECT_TRUE(panel->isDisposed());
+    EXPECT_EQ(panel->parent(), nullptr);
     EXPECT_EQ(main->mainScene()->numChildren(), 1);
     EXPECT_EQ(NavigationStack::getLength(), 1);
+    EXPECT_EQ(GameAudio::quietLoopHolds(), 0);
+    EXPECT_DOUBLE_EQ(GameAudio::musicSoundChannel->volume(), 1) << "the music is back";
+    GameAudio::playMusic("menuMusic");
+    EXPECT_DOUBLE_EQ(audio->music()->volume(), 1) << "and the next track plays out loud";
     EXPECT_FALSE(main->onKeyDown(platform::KeyCodes::SPACE));
 }
 

@@ -18,6 +18,7 @@
 #include "scenes/GameScene.hpp"
 #include "scenes/MainMenuScene.hpp"
 #include "scenes/MainScene.hpp"
+#include "support/TeardownChecks.hpp"
 #include "utils/NavigationStack.hpp"
 #include "utils/Random.hpp"
 
@@ -219,6 +220,7 @@ void StressWalk::act() {
             noteWhatTheHeldFingerMayChange();
             shell_->onActivate();
             liftTheHeldFinger();
+            checkAfterReturn();
         }
         return;
     }
@@ -276,8 +278,13 @@ void StressWalk::act() {
     }
     if (!calm && roll(0.0007)) {
         note("Home");
+        // A video on screen takes every key, Home too.
+        const bool videoUp = shell_->localVideo() && shell_->localVideo()->isShowingVideo();
         shell_->onKeyDown(KeyCodes::HOME);
         shell_->onKeyUp(KeyCodes::HOME);
+        if (!videoUp) {
+            checkAfterHome();
+        }
     }
     if (!calm && roll(0.002)) {
         active_ = false;
@@ -476,6 +483,78 @@ void StressWalk::check() {
     if (frame_ % 120 == 0 && !profileDecodes()) {
         fail("the profile on disk does not decode");
     }
+    checkNothingUninvited();
+}
+
+void StressWalk::failOnAny(const std::vector<std::string>& problems, const std::string& when) {
+    if (!problems.empty()) {
+        fail(when + ": " + problems.front());
+    }
+}
+
+void StressWalk::checkAfterHome() {
+    auto* holder = game::MainScene::instance();
+    if (!holder) {
+        return; // still on the splash
+    }
+    const auto& stage = shell_->stage();
+    if (!std::dynamic_pointer_cast<game::MainMenuScene>(game::MainScene::currentScene())) {
+        fail("Home did not show the main menu");
+    }
+    for (const auto& child : holder->children()) {
+        if (child.get() !=
+            dynamic_cast<platform::DisplayObject*>(game::MainScene::currentScene().get())) {
+            fail(std::string("a ") + typeid(*child).name() +
+                 " of the old scene is still on the scene holder after Home");
+        }
+    }
+    if (game::NavigationStack::getLength() != 1) {
+        fail("after Home the back stack holds " +
+             std::to_string(game::NavigationStack::getLength()) + " entries, not the exit");
+    }
+    failOnAny(TeardownChecks::piecesLeftAfterHome(stage), "after Home");
+    failOnAny(TeardownChecks::sound(stage, *audio_), "after Home");
+    failOnAny(TeardownChecks::stage(stage), "after Home");
+    failOnAny(TeardownChecks::frameClock(), "after Home");
+}
+
+void StressWalk::checkAfterReturn() {
+    const auto& stage = shell_->stage();
+    failOnAny(TeardownChecks::sound(stage, *audio_), "back from the background");
+    failOnAny(TeardownChecks::stage(stage), "back from the background");
+    failOnAny(TeardownChecks::frameClock(), "back from the background");
+    const bool onMainMenu =
+        std::dynamic_pointer_cast<game::MainMenuScene>(game::MainScene::currentScene()) != nullptr;
+    if (reachedMenu_ && !onMainMenu && game::NavigationStack::isEmpty() && !pausePanelOpen()) {
+        fail("back from the background the back stack is empty outside the main menu");
+    }
+}
+
+void StressWalk::checkNothingUninvited() {
+    const auto& stage = shell_->stage();
+    bool overlayUp = false;
+    for (const auto& object : TeardownChecks::onStage(stage)) {
+        overlayUp = overlayUp || std::dynamic_pointer_cast<game::EarnCoinsContainer>(object);
+    }
+    if (shell_->localVideo() && shell_->localVideo()->isShowingVideo() && !overlayUp) {
+        fail("a video is on screen that nobody waits for");
+    }
+    // Outside a play only a watched video pays: the wallet grows with an overlay up. Paw
+    // tokens bought in the shop cost coins.
+    const bool inMenus =
+        game::MainScene::currentScene() &&
+        !std::dynamic_pointer_cast<game::GameScene>(game::MainScene::currentScene());
+    const int coins = game::Application::total_coins;
+    const int paws = game::Application::total_paws;
+    const bool grew = coins > lastCoins_ || (paws > lastPaws_ && coins >= lastCoins_);
+    const bool sameLaunch = walletLaunch_ == outcome_.launches;
+    walletLaunch_ = outcome_.launches;
+    if (sameLaunch && inMenus && grew && !videoOverlayStood_ && !overlayUp) {
+        fail("the wallet grew with no video watched for it");
+    }
+    videoOverlayStood_ = overlayUp;
+    lastCoins_ = coins;
+    lastPaws_ = paws;
 }
 
 bool StressWalk::profileDecodes() const {

@@ -16,6 +16,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -68,6 +69,15 @@ private:
     bool profileDecodes() const;
     void note(const std::string& action);
 
+    // What every way out must leave behind, after Home and after a return from the
+    // background: the sound back, nothing gone still up or on the frame clock, the back
+    // stack as the screen says.
+    void checkAfterHome();
+    void checkAfterReturn();
+    // No video comes unasked, and no menu pays out without a video watched for it.
+    void checkNothingUninvited();
+    void failOnAny(const std::vector<std::string>& problems, const std::string& when);
+
     std::filesystem::path assetRoot_;
     std::filesystem::path storage_;
     platform::AppDirectories directories_;
@@ -102,6 +112,10 @@ private:
         int rewards = 0;
     };
     std::optional<HeldFinger> heldFinger_;
+    bool videoOverlayStood_ = false; // a video overlay was up on the last frame
+    int lastCoins_ = 0;
+    int lastPaws_ = 0;
+    int walletLaunch_ = 0; // the launch the wallet was last seen in
 };
 
 } // namespace testsupport

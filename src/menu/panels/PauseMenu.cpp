@@ -75,8 +75,7 @@ std::shared_ptr<PauseMenu> PauseMenu::showing() {
 std::shared_ptr<PauseMenu> PauseMenu::show(platform::DisplayObjectContainer& holder,
                                            bool overStoppedPlay) {
     auto menu = create();
-    menu->holdsPause_ = true;
-    PlayPauseHold::hold();
+    menu->pauseHold_ = PlayPauseHold::take();
     if (overStoppedPlay) {
         menu->guardBack();
     }
@@ -90,12 +89,11 @@ std::shared_ptr<PauseMenu> PauseMenu::show(platform::DisplayObjectContainer& hol
 // own entry lies beneath; once the panel has gone, a press goes on to that entry.
 struct PauseMenu::BackGuard {
     std::weak_ptr<PauseMenu> panel;
-    const PauseMenu* owner;
 
     void operator()() const {
         const auto shown = panel.lock();
         if (shown && !shown->isClosing() && !shown->isDisposed()) {
-            NavigationStack::addEvent(*this);
+            shown->guardBack();
             return;
         }
         NavigationStack::triggerLast();
@@ -103,26 +101,17 @@ struct PauseMenu::BackGuard {
 };
 
 void PauseMenu::guardBack() {
-    guardsBack_ = true;
-    NavigationStack::addEvent(
-        BackGuard{std::static_pointer_cast<PauseMenu>(shared_from_this()), this});
+    backGuard_ =
+        NavigationStack::push(BackGuard{std::static_pointer_cast<PauseMenu>(shared_from_this())});
 }
 
 void PauseMenu::dropBackGuard() {
-    if (!guardsBack_) {
-        return;
-    }
-    guardsBack_ = false;
-    const NavigationStack::Handler top = NavigationStack::getLast();
-    if (const auto* guard = top.target<BackGuard>(); guard && guard->owner == this) {
-        NavigationStack::popLast();
-    }
+    backGuard_.reset();
 }
 
 bool PauseMenu::letPlayGo() {
-    if (holdsPause_) {
-        holdsPause_ = false;
-        return PlayPauseHold::release(true, RESUME_DELAY_MS);
+    if (pauseHold_.held()) {
+        return pauseHold_.release(true, RESUME_DELAY_MS);
     }
     // P or Escape again while the panel leaves: the wait starts over.
     if (InPlayFlag::isResumePending()) {
@@ -133,10 +122,7 @@ bool PauseMenu::letPlayGo() {
 }
 
 void PauseMenu::dropHold() {
-    if (holdsPause_) {
-        holdsPause_ = false;
-        PlayPauseHold::release(false);
-    }
+    pauseHold_.release(false);
 }
 
 void PauseMenu::wireButtons() {
@@ -156,17 +142,15 @@ void PauseMenu::wireButtons() {
 
 void PauseMenu::animateIn() {
     GameAudio::playSfxByName(SoundNames::sfx_pause, 1);
-    GameAudio::quietLoops(true);
+    if (!isDisposed() && !quiet_.held()) {
+        quiet_ = QuietLoopsHold::take(QuietLoopsHold::Kind::LoopsAndMusic);
+    }
     playEntrance({resumeButton, restartButton, muteButton, quitButton}, 0.15, 0.05);
 }
 
 void PauseMenu::onExitStarted() {
-    GameAudio::quietLoops(false);
-    // A help or the continue offer still up beneath keeps the play's loops quiet, as it
-    // did before the panel came over it.
-    if (PlayPauseHold::holders() > (holdsPause_ ? 1 : 0)) {
-        GameAudio::quietLoopsTutorial(true);
-    }
+    // A help or the continue offer still up beneath keeps its own quiet hold.
+    quiet_.reset();
     dropBackGuard();
 }
 
@@ -241,6 +225,7 @@ void PauseMenu::dispose() {
     // Taken off without its own way out (Home, a scene change): the play it held is gone.
     dropHold();
     dropBackGuard();
+    quiet_.reset();
     PanelMenu::dispose();
 }
 

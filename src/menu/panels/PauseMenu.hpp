@@ -1,7 +1,10 @@
 #pragma once
 
+#include "QuietLoopsHold.hpp"
 #include "menu/panels/AudioToggleButton.hpp"
 #include "menu/panels/PanelMenu.hpp"
+#include "messages/PlayPauseHold.hpp"
+#include "utils/NavigationEntry.hpp"
 
 #include <memory>
 
@@ -57,8 +60,11 @@ private:
     void guardBack();
     void dropBackGuard();
 
-    bool holdsPause_ = false;
-    bool guardsBack_ = false;
+    PlayPauseHold pauseHold_;
+    NavigationEntry backGuard_;
+    // The loops and the music stay quiet from the entrance until the exit starts, or until
+    // the panel goes some other way (Home, a scene change).
+    QuietLoopsHold quiet_;
     static inline std::weak_ptr<PauseMenu> showing_;
 };
 

@@ -111,18 +111,16 @@ void PostGameScreen::showObjectives() {
     state_ = State::Awards;
     const std::weak_ptr<PostGameScreen> weak =
         std::static_pointer_cast<PostGameScreen>(shared_from_this());
-    NavigationStack::addEvent(
-        [weak] {
-            if (const auto screen = weak.lock()) {
-                screen->state_ = State::Gone;
-            }
-            NavigationStack::clear();
-            NavigationStack::addEvent(exitApplication);
-            if (MainScene* holder = MainScene::instance()) {
-                holder->showMainMenuScene();
-            }
-        },
-        weak);
+    NavigationStack::addEventFor(*this, [weak] {
+        if (const auto screen = weak.lock()) {
+            screen->state_ = State::Gone;
+        }
+        NavigationStack::clear();
+        NavigationStack::addEvent(exitApplication);
+        if (MainScene* holder = MainScene::instance()) {
+            holder->showMainMenuScene();
+        }
+    });
     auto menu = std::make_shared<ObjectivesMenu>();
     place(*menu);
     menu->setOnContinue([weak] {
@@ -152,13 +150,11 @@ void PostGameScreen::showGameResults() {
     state_ = State::Results;
     const std::weak_ptr<PostGameScreen> weak =
         std::static_pointer_cast<PostGameScreen>(shared_from_this());
-    NavigationStack::addEvent(
-        [weak] {
-            if (const auto screen = weak.lock()) {
-                screen->exitCurrentThen(&PostGameScreen::showObjectives);
-            }
-        },
-        weak);
+    NavigationStack::addEventFor(*this, [weak] {
+        if (const auto screen = weak.lock()) {
+            screen->exitCurrentThen(&PostGameScreen::showObjectives);
+        }
+    });
     auto menu = GameResultsMenu::create(menuHooks);
     place(*menu);
     menu->setRetryCallback([weak] {
@@ -198,13 +194,11 @@ void PostGameScreen::showShop() {
     state_ = State::Shop;
     const std::weak_ptr<PostGameScreen> weak =
         std::static_pointer_cast<PostGameScreen>(shared_from_this());
-    NavigationStack::addEvent(
-        [weak] {
-            if (const auto screen = weak.lock()) {
-                screen->exitCurrentThen(&PostGameScreen::showGameResults);
-            }
-        },
-        weak);
+    NavigationStack::addEventFor(*this, [weak] {
+        if (const auto screen = weak.lock()) {
+            screen->exitCurrentThen(&PostGameScreen::showGameResults);
+        }
+    });
     // The shop centres itself at the stage centre; its holder stays at the origin so the
     // shop's help, which it adds to its holder, covers the stage like it does elsewhere.
     auto screen = std::make_shared<OverlayScreen>(shop);

@@ -3,6 +3,7 @@
 #include "Application.hpp"
 #include "interfaces/IGameScene.hpp"
 #include "menu/MenuHooks.hpp"
+#include "scenes/FrozenSceneOverlay.hpp"
 #include "scenes/MainScene.hpp"
 #include "utils/NavigationStack.hpp"
 
@@ -39,41 +40,27 @@ void GetStuffOffer::showHint(const MenuHooks& hooks, std::function<void(int hint
 
 void GetStuffOffer::openRewards(const MenuHooks& hooks, int hintDepth,
                                 std::shared_ptr<platform::DisplayObject> frame) {
-    // The screen underneath stays live under the snapshot.
-    const std::shared_ptr<IGameScene> scene = MainScene::currentScene();
-    if (scene) {
-        scene->freeze();
+    if (!MainScene::currentScene()) {
+        return;
     }
     const MenuOverlay rewards = hooks.createBuyStuffMenu();
     if (!rewards) {
-        if (scene) {
-            scene->unfreeze();
-        }
         return;
     }
-    const std::weak_ptr<IGameScene> weakScene = scene;
-    NavigationStack::addEvent([rewards, weakScene, frame, hintDepth] {
-        rewards.playOut([rewards, weakScene, frame, hintDepth] {
-            rewards.view->removeFromParent(true);
-            if (const auto frozen = weakScene.lock()) {
-                frozen->unfreeze();
-                if (frame && !frame->isDisposed()) {
-                    frozen->addChild(frame);
+    // The screen underneath stays live under the snapshot.
+    FrozenSceneOverlay::open(
+        rewards.view, std::move(frame), [rewards] { rewards.playIn(); },
+        [rewards, hintDepth](FrozenSceneOverlay::Done done) {
+            rewards.playOut([done, hintDepth] {
+                if (done) {
+                    done();
                 }
-            }
-            // The hint closes with the rewards screen, unless the back key closed it.
-            if (hintDepth > 0 && NavigationStack::getLength() == hintDepth) {
-                NavigationStack::triggerLast();
-            }
+                // The hint closes with the rewards screen, unless the back key closed it.
+                if (hintDepth > 0 && NavigationStack::getLength() == hintDepth) {
+                    NavigationStack::triggerLast();
+                }
+            });
         });
-    });
-    rewards.playIn();
-    if (scene) {
-        scene->addChild(rewards.view);
-    }
-    if (frame) {
-        frame->removeFromParent();
-    }
 }
 
 } // namespace game

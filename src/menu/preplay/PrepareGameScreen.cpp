@@ -12,6 +12,7 @@
 #include "menu/preplay/PrepareGameSubLevelSelectMenu.hpp"
 #include "menu/widgets/BackControl.hpp"
 #include "platform/display/Quad.hpp"
+#include "scenes/FrozenSceneOverlay.hpp"
 #include "scenes/MainScene.hpp"
 #include "utils/NavigationStack.hpp"
 
@@ -122,6 +123,7 @@ void PrepareGameScreen::showLevelMenu() {
     if (levelMenu_ || isDisposed()) {
         return;
     }
+    backToPlanets_.reset();
     removeCurrentMenu();
     const std::weak_ptr<PrepareGameScreen> weak =
         std::static_pointer_cast<PrepareGameScreen>(shared_from_this());
@@ -143,13 +145,11 @@ void PrepareGameScreen::showSubLevelMenu() {
     }
     const auto self = std::static_pointer_cast<PrepareGameScreen>(shared_from_this());
     const std::weak_ptr<PrepareGameScreen> weak = self;
-    NavigationStack::addEvent(
-        [weak] {
-            if (const auto screen = weak.lock()) {
-                screen->showLevelMenu();
-            }
-        },
-        weak);
+    backToPlanets_ = NavigationStack::push([weak] {
+        if (const auto screen = weak.lock()) {
+            screen->showLevelMenu();
+        }
+    });
     removeCurrentMenu();
     auto menu = PrepareGameSubLevelSelectMenu::create(menuHooks);
     placeMenu(*menu);
@@ -169,6 +169,8 @@ void PrepareGameScreen::onLaunch() {
         subLevelMenu_->removeFromParent(true);
         subLevelMenu_.reset();
     }
+    // During the loading the back key returns to the main menu, not to the planets.
+    backToPlanets_.reset();
     if (startCallback_) {
         const auto start = startCallback_;
         start();
@@ -176,36 +178,15 @@ void PrepareGameScreen::onLaunch() {
 }
 
 void PrepareGameScreen::openShop() {
-    if (isDisposed()) {
+    if (isDisposed() || !MainScene::currentScene()) {
         return;
-    }
-    const std::shared_ptr<IGameScene> scene = MainScene::currentScene();
-    if (scene) {
-        scene->freeze();
     }
     const MenuOverlay shop = menuHooks->createShopPopup();
     if (!shop) {
-        if (scene) {
-            scene->unfreeze();
-        }
         return;
     }
-    const auto self = shared_from_this();
-    const std::weak_ptr<IGameScene> weakScene = scene;
-    NavigationStack::addEvent([shop, weakScene, self] {
-        shop.view->removeFromParent(true);
-        if (const auto frozen = weakScene.lock()) {
-            frozen->unfreeze();
-            if (!self->isDisposed()) {
-                frozen->addChild(self);
-            }
-        }
-    });
-    shop.playIn();
-    if (scene) {
-        scene->addChild(shop.view);
-    }
-    removeFromParent();
+    // The shop goes at once when the back key closes it: it has no exit.
+    FrozenSceneOverlay::open(shop.view, shared_from_this(), [shop] { shop.playIn(); });
     if (shopButton.hideExclamationPoint) {
         shopButton.hideExclamationPoint();
     }
@@ -217,6 +198,7 @@ void PrepareGameScreen::dispose() {
     }
     coinsListener_.reset();
     pawsListener_.reset();
+    backToPlanets_.reset();
     startCallback_ = nullptr;
     levelMenu_.reset();
     subLevelMenu_.reset();

@@ -4,6 +4,7 @@
 #include "menu/MenuHooks.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/ListenerToken.hpp"
+#include "utils/NavigationEntry.hpp"
 
 #include <functional>
 #include <memory>
@@ -67,6 +68,9 @@ private:
     std::function<void()> startCallback_;
     platform::ListenerToken coinsListener_;
     platform::ListenerToken pawsListener_;
+    // The step back to the planet selection, on the stack while the sub-level selection
+    // shows.
+    NavigationEntry backToPlanets_;
 };
 
 } // namespace game

@@ -110,6 +110,8 @@ void BuyStuffMenu::animateIn() {
 }
 
 void BuyStuffMenu::animateOut(std::function<void()> onComplete) {
+    // The video was asked for from this screen: nobody waits for it once the screen goes.
+    closeVideoOverlay();
     auto slide = MotionUtil::getSlideY(shared_from_this(), 500, 0.3, &Back::easeIn);
     slide->setOnComplete([onComplete = std::move(onComplete)] {
         if (onComplete) {
@@ -164,10 +166,18 @@ void BuyStuffMenu::onProductTapped(const std::shared_ptr<StoreOptionLabel>& row)
     videoOverlay_ = overlay;
 }
 
+void BuyStuffMenu::closeVideoOverlay() {
+    if (const auto overlay = videoOverlay_.lock()) {
+        videoOverlay_.reset();
+        overlay->animateOut();
+    }
+}
+
 void BuyStuffMenu::dispose() {
     if (isDisposed()) {
         return;
     }
+    closeVideoOverlay();
     coinsListener_.reset();
     pawsListener_.reset();
     removeMotionObject(MotionKey(this));
@@ -188,7 +198,7 @@ BuyStuffMenu::openOverGame(const std::shared_ptr<platform::DisplayObjectContaine
                            std::function<void()> onClosed) {
     auto menu = create();
     std::weak_ptr<BuyStuffMenu> weak = menu;
-    NavigationStack::addEvent([weak, onClosed = std::move(onClosed)] {
+    NavigationStack::addEventFor(*menu, [weak, onClosed = std::move(onClosed)] {
         auto self = weak.lock();
         if (!self || self->isDisposed()) {
             if (onClosed) {

@@ -21,7 +21,8 @@ class EarnCoinsContainer;
 
 // The rewards screen, "The Stuff": rewarded-video offers for coins and paw tokens over
 // the screen that opened it, with the wallet's totals kept current. It closes through
-// the navigation stack only. Build it with create().
+// the navigation stack only, and a video overlay opened from it closes with it. Build it
+// with create().
 class BuyStuffMenu : public platform::DisplayObjectContainer {
 public:
     static std::shared_ptr<BuyStuffMenu> create();
@@ -33,7 +34,7 @@ public:
     // container until the screen has closed. Gives the closing step.
     static std::function<void()> open(const std::shared_ptr<platform::DisplayObject>& content);
     // Over a stopped play, without freezing: the exit on the stack removes the screen
-    // and then runs `onClosed`.
+    // and then runs `onClosed`. The exit leaves the stack with the screen.
     static std::shared_ptr<BuyStuffMenu>
     openOverGame(const std::shared_ptr<platform::DisplayObjectContainer>& host,
                  std::function<void()> onClosed);
@@ -61,6 +62,7 @@ private:
     void layoutLabels();
     void onProductTapped(const std::shared_ptr<StoreOptionLabel>& row);
     void onRewardEarned(const std::string& id);
+    void closeVideoOverlay();
 
     std::optional<std::string> currentProduct_;
     std::weak_ptr<EarnCoinsContainer> videoOverlay_;

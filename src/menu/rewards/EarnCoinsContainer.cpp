@@ -1,6 +1,5 @@
 #include "menu/rewards/EarnCoinsContainer.hpp"
 
-#include "GameAudio.hpp"
 #include "menu/panels/PanelServices.hpp"
 #include "messages/Spinner.hpp"
 #include "platform/display/TouchEvent.hpp"
@@ -75,14 +74,16 @@ void EarnCoinsContainer::start() {
 
 void EarnCoinsContainer::requestVideo() {
     if (auto& unit = PanelServices::mediation) {
+        awaitingVideo_ = true;
         unit->show(adTag_);
         unit->fetch(adTag_);
     }
 }
 
 void EarnCoinsContainer::animateIn() {
-    quieted_ = true;
-    GameAudio::quietLoops(true);
+    if (!isDisposed() && !quiet_.held()) {
+        quiet_ = QuietLoopsHold::take(QuietLoopsHold::Kind::LoopsAndMusic);
+    }
 }
 
 void EarnCoinsContainer::animateOut() {
@@ -90,10 +91,7 @@ void EarnCoinsContainer::animateOut() {
         return;
     }
     auto keep = shared_from_this();
-    if (quieted_) {
-        quieted_ = false;
-        GameAudio::quietLoops(false);
-    }
+    quiet_.reset();
     removeFromParent(true);
     dispose();
 }
@@ -103,6 +101,7 @@ void EarnCoinsContainer::onShown() {
 }
 
 void EarnCoinsContainer::onCompleted() {
+    awaitingVideo_ = false;
     auto keep = shared_from_this();
     // Taken out first, so a callback cannot run twice whatever it does.
     auto callback = std::move(completeCallback_);
@@ -114,10 +113,12 @@ void EarnCoinsContainer::onCompleted() {
 }
 
 void EarnCoinsContainer::onHidden() {
+    awaitingVideo_ = false;
     animateOut();
 }
 
 void EarnCoinsContainer::onFailed() {
+    awaitingVideo_ = false;
     cancelTimer(adFetchTimeout_);
     failedCount_ += 1;
     if (failedCount_ >= MAX_FAILURES) {
@@ -171,18 +172,24 @@ void EarnCoinsContainer::dispose() {
     cancelTimer(retryFetchTimeout_);
     cancelTimer(adFetchTimeout_);
     backgroundListener_.reset();
+    quiet_.reset();
+    // No callback may run from here on, whatever the unit reports.
+    completeCallback_ = nullptr;
     if (subscribed_) {
         // Gone (this one, inside its destructor) or this one: the unit's listener is ours.
         const auto current = subscriber.lock();
         if (!current || current.get() == this) {
             subscriber.reset();
-            if (PanelServices::mediation) {
-                PanelServices::mediation->setListener({});
+            if (auto& unit = PanelServices::mediation) {
+                unit->setListener({});
+                if (awaitingVideo_) {
+                    unit->cancelShow();
+                }
             }
         }
     }
     subscribed_ = false;
-    completeCallback_ = nullptr;
+    awaitingVideo_ = false;
     DisplayObjectContainer::dispose();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuietLoopsHold.hpp"
 #include "display/EarnRewardLoadingMessage.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/EventDispatcher.hpp"
@@ -32,6 +33,8 @@ public:
     void animateIn();
     // Every way of closing: sounds back, off the display and disposed.
     void animateOut();
+    // However the overlay goes, the sounds come back, and a video still to come is called
+    // off: nobody waits for it any more, so it never shows and pays nothing.
     void dispose() override;
 
     int getFailedCount() const { return failedCount_; }
@@ -62,7 +65,9 @@ private:
     // The overlay the unit's reports go to now; a later overlay takes them over and
     // closes this one, which would otherwise wait unheard for ever.
     static inline std::weak_ptr<EarnCoinsContainer> subscriber;
-    bool quieted_ = false;
+    // A show asked of the unit that has not ended (completed, hidden or failed) yet.
+    bool awaitingVideo_ = false;
+    QuietLoopsHold quiet_;
 };
 
 } // namespace game

@@ -115,6 +115,21 @@ TEST(ClockTest, DeadObjectsAreDroppedWithoutCalls) {
     EXPECT_EQ(clock.size(), 0u);
 }
 
+TEST(ClockTest, LiveObjectsListsOnlyWhatIsStillRegisteredAndAlive) {
+    Clock clock;
+    auto kept = std::make_shared<Counter>();
+    auto removed = std::make_shared<Counter>();
+    auto dead = std::make_shared<Counter>();
+    clock.add(kept);
+    clock.add(removed);
+    clock.add(dead);
+    clock.remove(removed);
+    dead.reset();
+    const auto live = clock.liveObjects();
+    ASSERT_EQ(live.size(), 1u);
+    EXPECT_EQ(live.front(), kept);
+}
+
 TEST(ClockTest, ClocksInsideClocks) {
     Clock outer;
     auto inner = std::make_shared<Clock>();

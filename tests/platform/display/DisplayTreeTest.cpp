@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <ostream>
 #include <string>
@@ -302,6 +303,79 @@ TEST(ContainerTest, ChildMayReleaseItselfInsideItsOwnListener) {
     }
     weak.lock()->dispatchEventWith("die");
     EXPECT_TRUE(weak.expired());
+}
+
+} // namespace
+
+namespace {
+
+// A hold that writes its name when it goes.
+std::shared_ptr<void> noteWhenGone(std::vector<std::string>& gone, std::string name) {
+    struct Hold {
+        Hold(std::vector<std::string>& list, std::string what)
+            : gone(list), name(std::move(what)) {}
+        ~Hold() { gone.push_back(name); }
+        std::vector<std::string>& gone;
+        std::string name;
+    };
+    return std::make_shared<Hold>(gone, std::move(name));
+}
+
+struct HoldEnding {
+    const char* name;
+    std::function<void(std::shared_ptr<DisplayObjectContainer>&, DisplayObjectContainer&)> end;
+};
+
+class HeldUntilDisposed : public ::testing::TestWithParam<HoldEnding> {};
+
+// However the object goes, what it keeps is given back once, last taken first.
+TEST_P(HeldUntilDisposed, HoldsGoBackOnceWhateverEndsTheObject) {
+    std::vector<std::string> gone;
+    auto parent = std::make_shared<DisplayObjectContainer>();
+    auto object = std::make_shared<DisplayObjectContainer>();
+    parent->addChild(object);
+    object->keepUntilDisposed(noteWhenGone(gone, "first"));
+    object->keepUntilDisposed(noteWhenGone(gone, "second"));
+    EXPECT_TRUE(gone.empty());
+    GetParam().end(object, *parent);
+    EXPECT_EQ(gone, (std::vector<std::string>{"second", "first"}));
+    if (object) {
+        object->dispose();
+    }
+    parent->dispose();
+    EXPECT_EQ(gone.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, HeldUntilDisposed,
+    ::testing::Values(HoldEnding{"Disposed", [](auto& object, auto&) { object->dispose(); }},
+                      HoldEnding{"RemovedAndDisposed",
+                                 [](auto& object, auto&) { object->removeFromParent(true); }},
+                      HoldEnding{"WithItsParent", [](auto&, auto& parent) { parent.dispose(); }},
+                      HoldEnding{"DroppedWithoutDispose",
+                                 [](auto& object, auto&) {
+                                     object->removeFromParent(false);
+                                     object.reset();
+                                 }}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(HeldUntilDisposedTest, AHoldGivenToADisposedObjectGoesAtOnce) {
+    std::vector<std::string> gone;
+    auto object = std::make_shared<Quad>(10, 10);
+    object->dispose();
+    object->keepUntilDisposed(noteWhenGone(gone, "late"));
+    EXPECT_EQ(gone, (std::vector<std::string>{"late"}));
+}
+
+TEST(HeldUntilDisposedTest, RemovalWithoutDisposeKeepsTheHolds) {
+    std::vector<std::string> gone;
+    auto parent = std::make_shared<DisplayObjectContainer>();
+    auto object = std::make_shared<Quad>(10, 10);
+    parent->addChild(object);
+    object->keepUntilDisposed(noteWhenGone(gone, "kept"));
+    object->removeFromParent(false);
+    parent->addChild(object);
+    EXPECT_TRUE(gone.empty()) << "taken out for a while is not gone";
 }
 
 } // namespace

@@ -320,3 +320,54 @@ TEST(LocalRewardedVideoMediationSetupTest, RefusesToRunWithoutTimers) {
 
 } // namespace
 } // namespace platform
+
+namespace platform {
+namespace {
+
+struct CancelCase {
+    const char* name;
+    std::int64_t fetchAheadMs; // -1: no fetch before the show
+    std::int64_t cancelAfterMs;
+    bool wasOnScreen;
+};
+
+class LocalRewardedVideoCancels : public LocalRewardedVideoMediationTest,
+                                  public ::testing::WithParamInterface<CancelCase> {};
+
+// A show called off never comes on screen and never reports completion; the video it was
+// loading or had loaded serves the next show.
+TEST_P(LocalRewardedVideoCancels, AShowNobodyWaitsForNeverPays) {
+    const CancelCase& c = GetParam();
+    make();
+    if (c.fetchAheadMs >= 0) {
+        unit->fetch("reward-coins");
+        timers.advance(c.fetchAheadMs);
+    }
+    unit->show("reward-coins");
+    if (c.cancelAfterMs > 0) {
+        timers.advance(c.cancelAfterMs);
+    }
+    ASSERT_EQ(unit->isShowingVideo(), c.wasOnScreen);
+    reports.clear();
+    unit->cancelShow();
+    EXPECT_FALSE(unit->isShowingVideo());
+    EXPECT_EQ(unit->videoScreen(), nullptr);
+    timers.advance(60000);
+    EXPECT_FALSE(unit->isShowingVideo());
+    const Reports expected = c.wasOnScreen ? Reports{"hidden:reward-coins"} : Reports{};
+    EXPECT_EQ(reports, expected) << "no completion, nothing shown later";
+
+    reports.clear();
+    unit->show("reward-paws");
+    timers.advance(c.wasOnScreen ? 1000 : 0);
+    EXPECT_TRUE(unit->isShowingVideo()) << "the next show is served";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, LocalRewardedVideoCancels,
+                         ::testing::Values(CancelCase{"WhileLoading", -1, 400, false},
+                                           CancelCase{"LoadedAndAboutToStart", 1000, 0, false},
+                                           CancelCase{"OnScreen", -1, 2500, true}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+} // namespace
+} // namespace platform

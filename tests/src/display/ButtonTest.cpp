@@ -135,16 +135,23 @@ TEST_F(ButtonTest, SecondPressStopsTheReleaseAndStartsWhereItStood) {
     EXPECT_NEAR(button->scaleX(), midScale, 0.01);
 }
 
-TEST_F(ButtonTest, RemovalWhileTouchedEndsTheTouchWhereTheFingerLastWas) {
+// Taken away under a resting finger (its screen torn down, Home), the button ends the
+// touch where the finger last was, but nobody lifted a finger on it: no tap.
+TEST_F(ButtonTest, RemovalWhileTouchedEndsTheTouchWhereTheFingerLastWasWithoutATap) {
     stage->processTouch(1, TouchPhase::Began, 400, 250);
     stage->processTouch(1, TouchPhase::Moved, 455, 250);
     button->removeFromParent();
-    EXPECT_EQ(log, TAPPED);
+    EXPECT_EQ(log, MISSED);
     EXPECT_FALSE(button->getIsTouching());
     EXPECT_EQ(button->getLastTouch().id, 1);
     EXPECT_DOUBLE_EQ(button->getLastTouch().globalX, 455);
     // The lifted finger later does not end the touch a second time.
     stage->processTouch(1, TouchPhase::Ended, 455, 250);
+    EXPECT_EQ(log, MISSED);
+    // Put back, the button taps as before.
+    stage->addChild(button);
+    log.clear();
+    tap(400, 250, 400, 250);
     EXPECT_EQ(log, TAPPED);
 }
 

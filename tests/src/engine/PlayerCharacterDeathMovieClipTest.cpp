@@ -1,5 +1,6 @@
 #include "engine/PlayerCharacterDeathMovieClip.hpp"
 #include "PiecesFixture.hpp"
+#include "engine/ExplosionCircle.hpp"
 #include "engine/constants/PlayerCharacterStates.hpp"
 
 namespace {
@@ -73,10 +74,25 @@ TEST_F(DeathClipTest, AtOrPastTheEndTheClipStaysComplete) {
 
 TEST_F(DeathClipTest, RingsGoAfterThirteenStepsAndPiecesTrailSmoke) {
     auto death = clip();
-    for (int i = 0; i < 13; ++i)
+    // The two shock rings, counted among the explosion's children.
+    const auto rings = [&] {
+        int found = 0;
+        const auto explosion =
+            std::dynamic_pointer_cast<platform::DisplayObjectContainer>(death->getChildAt(0));
+        for (const auto& child : explosion
+                                     ? explosion->children()
+                                     : std::vector<std::shared_ptr<platform::DisplayObject>>{})
+            found += std::dynamic_pointer_cast<game::ExplosionCircle>(child) ? 1 : 0;
+        return found;
+    };
+    EXPECT_EQ(rings(), 2);
+    for (int i = 0; i < 12; ++i)
         death->advanceTime(FRAME);
-    // Rings gone, six trail puffs of step 10 in: at most 38 - 2 + 6.
-    EXPECT_LE(death->explosionChildren(), 42);
+    EXPECT_EQ(rings(), 2) << "the rings still grow at step 12";
+    const int withRings = death->explosionChildren();
+    death->advanceTime(FRAME);
+    EXPECT_EQ(rings(), 0) << "the rings go at step 13";
+    EXPECT_EQ(death->explosionChildren(), withRings - 2) << "nothing else comes or goes with them";
     const int before = death->explosionChildren();
     for (int i = 13; i < 19; ++i)
         death->advanceTime(FRAME);

@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 // Screens on the generated art through the GL renderer, at the window shapes players
 // have: `Base` (a menu fixture with a `stage`) builds the screen, this lays it out on the
@@ -102,16 +103,33 @@ protected:
         writeArea(root, name, visible(), fit.scale());
     }
 
-    // Draws the stage rectangle `area` of `root` at `pixelsPerUnit`, as `<name>.png`.
-    void writeArea(platform::DisplayObject& root, const std::string& name,
-                   const platform::Rectangle& area, double pixelsPerUnit) {
+    // The share of the visible area's pixels that `root` draws in something but black.
+    double litShare(platform::DisplayObject& root) {
+        const auto pixels = drawArea(root, visible(), fit.scale());
+        std::size_t lit = 0;
+        for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+            lit += pixels[i] > 16 || pixels[i + 1] > 16 || pixels[i + 2] > 16 ? 1 : 0;
+        }
+        return pixels.empty() ? 0
+                              : static_cast<double>(lit) / static_cast<double>(pixels.size() / 4);
+    }
+
+    // The RGBA pixels of the stage rectangle `area` of `root` at `pixelsPerUnit`.
+    std::vector<std::uint8_t> drawArea(platform::DisplayObject& root,
+                                       const platform::Rectangle& area, double pixelsPerUnit) {
         auto target = gl->createRenderTexture(area.width, area.height, pixelsPerUnit);
         target->clear(0x000000, 1.0);
         platform::Matrix place = root.transformationMatrix();
         place.tx -= area.x;
         place.ty -= area.y;
         target->draw(root, &place);
-        const auto pixels = gl->readPixels(*target);
+        return gl->readPixels(*target);
+    }
+
+    // Draws the stage rectangle `area` of `root` at `pixelsPerUnit`, as `<name>.png`.
+    void writeArea(platform::DisplayObject& root, const std::string& name,
+                   const platform::Rectangle& area, double pixelsPerUnit) {
+        const auto pixels = drawArea(root, area, pixelsPerUnit);
         const int width = static_cast<int>(std::lround(area.width * pixelsPerUnit));
         const int height = static_cast<int>(pixels.size() / 4 / static_cast<std::size_t>(width));
         const auto folder = assetRoot().parent_path() / "screen_pictures" / "regressions";

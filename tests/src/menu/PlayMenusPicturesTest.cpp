@@ -9,6 +9,8 @@
 #include "menu/postplay/ObjectiveLabel.hpp"
 #include "menu/postplay/ObjectivesMenu.hpp"
 #include "menu/preplay/DistanceLabel.hpp"
+#include "menu/preplay/PlanetButton.hpp"
+#include "menu/preplay/PrepareGameLevelSelectMenu.hpp"
 #include "menu/preplay/PrepareGameObjectivesMenu.hpp"
 #include "menu/preplay/PrepareGameScreen.hpp"
 #include "menu/preplay/PrepareGameSubLevelSelectMenu.hpp"
@@ -18,9 +20,20 @@
 
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+#include <vector>
+
 namespace {
 
 using game::Application;
+
+// The least share of the visible area each screen lights: the planets and sub-levels stand
+// on a black backdrop, the results and sub-quests cover most of it. A screen whose art or
+// menu went missing lights a few hundredths at most.
+constexpr double PLANETS_LIT = 0.06;
+constexpr double SUB_LEVELS_LIT = 0.12;
+constexpr double RESULTS_LIT = 0.3;
+constexpr double SUB_QUESTS_LIT = 0.25;
 
 // The pre-play frame with the planet and sub-level selections on the generated art.
 class PrePlayPicturesTest : public GeneratedScreenFixture<ShopFixture> {
@@ -44,16 +57,41 @@ protected:
     std::shared_ptr<game::PrepareGameScreen> screen;
 };
 
+// Every planet with the next and earn buttons, then every sub-level with Launch, lies
+// inside the visible area, the planets apart; each picture is drawn, not left black.
 TEST_F(PrePlayPicturesTest, DrawsThePlanetsAndTheSubLevelsAtEveryShape) {
     Application::planetLevel_1 = 3;
     Application::currentSubLevel = 2;
     for (const int scale : {1, 2}) {
         for (const auto& shape : SHAPES) {
+            SCOPED_TRACE(pictureName("preplay", shape, scale));
             useShape(shape, scale);
             open();
+            screen->showLevelMenu();
+            settle(3);
+            ASSERT_NE(screen->levelSelectMenu(), nullptr);
+            const auto& planets = *screen->levelSelectMenu();
+            for (std::size_t i = 0; i < planets.planets.size(); ++i) {
+                const auto planet = stageBounds(*planets.planets[i]);
+                EXPECT_TRUE(inside(planet, visible())) << "planet " << i + 1;
+                for (std::size_t j = 0; j < i; ++j) {
+                    EXPECT_FALSE(overlap(planet, stageBounds(*planets.planets[j])))
+                        << "planets " << j + 1 << " and " << i + 1;
+                }
+            }
+            EXPECT_TRUE(inside(stageBounds(*planets.nextButton), visible()));
+            EXPECT_TRUE(inside(stageBounds(*planets.earnCoinsButton), visible()));
+            EXPECT_GT(litShare(*stage), PLANETS_LIT) << "the planets are not drawn";
             writePicture(*stage, pictureName("preplay_planets", shape, scale));
             screen->showSubLevelMenu();
             settle(3);
+            const auto& subLevels = *screen->subLevelSelectMenu();
+            for (std::size_t i = 0; i < subLevels.subLevelMenu->buttons.size(); ++i) {
+                EXPECT_TRUE(inside(stageBounds(*subLevels.subLevelMenu->buttons[i]), visible()))
+                    << "sub-level " << i + 1;
+            }
+            EXPECT_TRUE(inside(stageBounds(*subLevels.launchButton), visible()));
+            EXPECT_GT(litShare(*stage), SUB_LEVELS_LIT) << "the sub-levels are not drawn";
             writePicture(*stage, pictureName("preplay_sublevels", shape, scale));
             screen->removeFromParent(true);
             screen.reset();
@@ -115,19 +153,35 @@ protected:
     std::vector<std::shared_ptr<platform::DisplayObject>> screens;
 };
 
+// The results with their panel, planet row and buttons, then the sub-quests with every
+// slot, lie inside the visible area; each picture is drawn, not left black.
 TEST_F(PostPlayPicturesTest, DrawsTheResultsAndTheSubQuestsAtEveryShape) {
     for (const int scale : {1, 2}) {
         for (const auto& shape : SHAPES) {
+            SCOPED_TRACE(pictureName("postplay", shape, scale));
             useShape(shape, scale);
-            showOnScene(game::GameResultsMenu::create(menuHooks));
+            const auto results = showOnScene(game::GameResultsMenu::create(menuHooks));
             settle(4);
+            for (const auto& part : std::vector<std::shared_ptr<platform::DisplayObject>>{
+                     results->infoBackground, results->levelSelect, results->retryButton,
+                     results->shopButton}) {
+                EXPECT_TRUE(inside(stageBounds(*part), visible())) << typeid(*part).name();
+            }
+            EXPECT_GT(litShare(*stage), RESULTS_LIT) << "the results are not drawn";
             writePicture(*stage, pictureName("results", shape, scale));
             clear();
             openObjectives(5, {0, 1, 3});
-            showOnScene(std::make_shared<game::ObjectivesMenu>());
+            const auto quests = showOnScene(std::make_shared<game::ObjectivesMenu>());
             settle(1.6);
             writePicture(*stage, pictureName("subquests_award", shape, scale));
             settle(4);
+            EXPECT_TRUE(inside(stageBounds(*quests->panelBackground), visible()));
+            for (int slot = 1; slot <= game::ObjectivesMenu::SLOT_COUNT; ++slot) {
+                ASSERT_NE(quests->slotAt(slot), nullptr) << "slot " << slot;
+                EXPECT_TRUE(inside(stageBounds(*quests->slotAt(slot)), visible()))
+                    << "slot " << slot;
+            }
+            EXPECT_GT(litShare(*stage), SUB_QUESTS_LIT) << "the sub-quests are not drawn";
             writePicture(*stage, pictureName("subquests", shape, scale));
             clear();
         }

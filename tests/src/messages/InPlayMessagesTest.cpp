@@ -62,33 +62,28 @@ std::vector<std::string> textsOf(const platform::DisplayObject& object) {
     return texts;
 }
 
+// Sub-level 1-1's targets are 100, 250 and 300 m: the banner names the one still to pass,
+// then the best distance once all three are passed, and nothing more without a best.
 TEST_F(InPlayMessagesTest, StartBannerNamesTheNextTargetOrTheBestDistance) {
     const struct {
         int targetsPassed;
         int best;
         std::vector<std::string> texts;
     } cases[] = {
-        {0, 0, {"World 1 - 1", "To Pass Level", "50m"}},
+        {0, 0, {"World 1 - 1", "To Pass Level", "100m"}},
+        {1, 0, {"World 1 - 1", "To Pass Level", "250m"}},
+        {2, 180, {"World 1 - 1", "To Pass Level", "300m"}},
         {3, 412, {"World 1 - 1", "Best Distance", "412m"}},
         {3, 0, {"World 1 - 1"}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.targetsPassed) + " passed, best " + std::to_string(c.best));
         Application::planetProgress_1.assign(5, 0);
         Application::planetProgress_1[0] = c.targetsPassed;
         Application::bestDist_1.assign(5, 0);
         Application::bestDist_1[0] = c.best;
         auto banner = std::make_shared<game::GameStartMessage>();
-        auto texts = textsOf(*banner->getContent());
-        ASSERT_FALSE(texts.empty());
-        EXPECT_EQ(texts[0], c.texts[0]);
-        EXPECT_EQ(texts.size(), c.texts.size()) << c.targetsPassed << " " << c.best;
-        if (texts.size() == 3 && c.texts.size() == 3) {
-            EXPECT_EQ(texts[1], c.texts[1]);
-            EXPECT_EQ(texts[2].back(), 'm');
-            if (c.best) {
-                EXPECT_EQ(texts[2], c.texts[2]);
-            }
-        }
+        EXPECT_EQ(textsOf(*banner->getContent()), c.texts);
         banner->dispose();
     }
 }

@@ -138,14 +138,27 @@ TEST_F(InstructionsFrameTest, TheMessageShownLastClosesFirst) {
     EXPECT_EQ(beneathRuns, 0);
 }
 
-TEST_F(InstructionsFrameTest, AnEntryLeftBehindByAGoneMessageDoesNothing) {
-    {
+// Disposed without its exit (its scene went, Home) or dropped, a message takes its entry
+// with it: the next back runs what lies beneath.
+TEST_F(InstructionsFrameTest, AGoneMessageTakesItsEntryWithIt) {
+    const struct {
+        const char* name;
+        bool keepAlive;
+    } ways[] = {{"disposed while still held", true}, {"disposed and dropped", false}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        beneathRuns = 0;
         auto message = show();
+        ASSERT_EQ(NavigationStack::getLength(), 2);
         message->removeFromParent(true);
+        if (!way.keepAlive) {
+            message.reset();
+        }
+        EXPECT_EQ(NavigationStack::getLength(), 1);
+        NavigationStack::triggerLast();
+        EXPECT_EQ(beneathRuns, 1);
+        NavigationStack::addEvent([this] { ++beneathRuns; });
     }
-    EXPECT_EQ(NavigationStack::getLength(), 2);
-    NavigationStack::triggerLast();
-    EXPECT_EQ(beneathRuns, 0);
 }
 
 TEST_F(InstructionsFrameTest, ShrinksToFitAShortScreenButNeverGrows) {

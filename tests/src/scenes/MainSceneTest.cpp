@@ -162,5 +162,50 @@ TEST_F(MainSceneTest, OverlaysOverOverlaysEachFreezeWhatIsOnShowThenPutItBack) {
     EXPECT_EQ(scene->numChildren(), 1);
 }
 
+// However the overlay goes, what its opening took comes back: the stack entry, the
+// snapshot, and the content, which returns to a scene that stays and goes with one that
+// does not.
+TEST_F(MainSceneTest, AnOverlayGoneAnyWayGivesBackWhatItsOpeningTook) {
+    GlobalServices::renderer = std::make_shared<platform::NullRenderer>();
+    const struct {
+        const char* name;
+        void (*end)(MainScene& holder, platform::DisplayObject& overlay);
+        bool sceneStays;
+    } ways[] = {
+        {"disposed", [](MainScene&, platform::DisplayObject& o) { o.dispose(); }, true},
+        {"removed with dispose",
+         [](MainScene&, platform::DisplayObject& o) { o.removeFromParent(true); }, true},
+        {"its scene replaced",
+         [](MainScene& h, platform::DisplayObject&) { h.showMainMenuScene(); }, false},
+        {"the holder disposed", [](MainScene& h, platform::DisplayObject&) { h.dispose(); }, false},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        NavigationStack::clear();
+        auto scene = make("scene");
+        holder->setScene(scene);
+        auto content = std::make_shared<platform::DisplayObjectContainer>();
+        scene->addChild(content);
+        NavigationStack::addEvent([] {});
+        auto overlay = std::make_shared<platform::Quad>(500, 300);
+        FrozenSceneOverlay::open(overlay, content);
+        ASSERT_EQ(NavigationStack::getLength(), 2);
+        ASSERT_NE(scene->freezeImage(), nullptr);
+
+        way.end(*holder, *overlay);
+        EXPECT_EQ(NavigationStack::getLength(), 1) << "the closing step left the stack";
+        if (way.sceneStays) {
+            EXPECT_EQ(scene->freezeImage(), nullptr);
+            EXPECT_EQ(content->parent(), scene.get());
+            EXPECT_FALSE(content->isDisposed());
+        } else {
+            EXPECT_TRUE(content->isDisposed()) << "its place went with the scene";
+            EXPECT_EQ(content->parent(), nullptr);
+        }
+        holder = std::make_shared<MainScene>(
+            MainScene::Factories{[this] { return make("menu" + std::to_string(++made)); }, {}, {}});
+    }
+}
+
 } // namespace
 } // namespace game

@@ -1,10 +1,4 @@
-#include "RewardedVideoShellFixture.hpp"
-
-#include "platform/render/GlTestContext.hpp"
-#include "platform/render/GlesRenderer.hpp"
-#include "platform/render/RenderTexture.hpp"
-
-#include <stb/stb_image_write.h>
+#include "ShellPictureFixture.hpp"
 
 #include <cstdlib>
 
@@ -19,46 +13,17 @@ struct WindowCase {
 
 // The simulated video drawn by the GL renderer over the real rewards screen, read back as
 // the window would show it. FLUXPAWS_PICTURE_DIR keeps the pictures as PNG files.
-class RewardedVideoPictureTest : public RewardedVideoShellFixture,
-                                 public ::testing::WithParamInterface<WindowCase> {
+class RewardedVideoPictureTest : public ShellPictureFixture<WindowCase> {
 protected:
-    void SetUp() override {
-        GlTestContext& gl = GlTestContext::shared();
-        if (!gl.ready()) {
-            GTEST_SKIP() << "no GL ES 3 context: " << gl.error();
-        }
-        gl.makeCurrent();
-        gles = std::make_shared<platform::GlesRenderer>();
-        renderer = gles;
-        fit = platform::StageFit(GetParam().width, GetParam().height);
-        RewardedVideoShellFixture::SetUp();
-    }
-    void TearDown() override {
-        RewardedVideoShellFixture::TearDown();
-        renderer.reset();
-        gles.reset();
-    }
-
-    // The stage as the window shows it, RGBA rows from the top.
     std::vector<std::uint8_t> windowPicture() {
-        const int width = GetParam().width;
-        const int height = GetParam().height;
-        auto target = gles->createRenderTexture(width, height);
-        target->clear(0x000000, 1.0);
-        platform::Matrix placed;
-        placed.scale(fit.scale(), fit.scale());
-        placed.translate(fit.viewport().x, fit.viewport().y);
-        target->draw(*shell->stage(), &placed);
-        auto pixels = gles->readPixels(*target);
+        auto pixels = ShellPictureFixture::windowPicture();
         if (const char* folder = std::getenv("FLUXPAWS_PICTURE_DIR")) {
-            const std::string file = std::string(folder) + "/rewarded-video-" +
-                                     std::to_string(width) + "x" + std::to_string(height) + ".png";
-            stbi_write_png(file.c_str(), width, height, 4, pixels.data(), width * 4);
+            keepPicture(pixels, std::filesystem::path(folder) /
+                                    ("rewarded-video-" + std::to_string(GetParam().width) + "x" +
+                                     std::to_string(GetParam().height) + ".png"));
         }
         return pixels;
     }
-
-    std::shared_ptr<platform::GlesRenderer> gles;
 };
 
 // Within a few steps per channel: rasterisers round differently.

@@ -163,30 +163,38 @@ TEST_F(RewardedVideoShellTest, ASilentServiceAlertsAfterAMinuteWithTheSpinnerSti
     EXPECT_EQ(musicVolume(), 1);
 }
 
-// The back key closes the rewards screen under a waiting overlay; the pre-play frame comes
-// back above it, out of reach. The next Earn tap must not leave it there for good.
-TEST_F(RewardedVideoShellTest, AnOverlayLeftBehindClosesWhenTheNextOneAsks) {
-    toPlanetSelection("mediation.local.answer = silent\n");
+// The back key closes the rewards screen under a waiting overlay: the overlay goes with
+// it, the game's sound comes back, and the video it waited for never turns up. A later
+// Earn tap is served as if nothing had been asked before.
+TEST_F(RewardedVideoShellTest, BackOnAWaitingOverlayClosesItWithItsScreen) {
+    toPlanetSelection("mediation.local.load_ms = 3000\n");
     auto menu = openRewards();
     ASSERT_NE(menu, nullptr);
+    const int coins = Application::total_coins;
     tap(*earnButton(*menu, "zv_earn_coins"));
-    const auto leftBehind = menu->getVideoOverlay();
-    ASSERT_NE(leftBehind, nullptr);
+    const auto waiting = menu->getVideoOverlay();
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_EQ(musicVolume(), 0);
     shell->onKeyDown(platform::KeyCodes::BACK);
+    EXPECT_TRUE(waiting->isDisposed());
+    EXPECT_EQ(waiting->parent(), nullptr);
+    EXPECT_EQ(musicVolume(), 1);
     ASSERT_TRUE(runUntil([&] { return rewardsScreen() == nullptr && planetSelection(); }, 120));
-    EXPECT_FALSE(leftBehind->isDisposed());
+    runFor(6000);
+    EXPECT_FALSE(videoShowing()) << "nobody waits for that video any more";
+    EXPECT_EQ(Application::total_coins, coins);
+    EXPECT_TRUE(alerts.shown().empty());
 
     menu = openRewards();
     ASSERT_NE(menu, nullptr);
     tap(*earnButton(*menu, "zv_earn_paws"));
     const auto newer = menu->getVideoOverlay();
     ASSERT_NE(newer, nullptr);
-    EXPECT_TRUE(leftBehind->isDisposed());
-    EXPECT_EQ(leftBehind->parent(), nullptr);
-    EXPECT_EQ(musicVolume(), 0) << "the newer overlay keeps the game quiet";
+    EXPECT_EQ(musicVolume(), 0);
+    ASSERT_TRUE(runUntil([&] { return videoShowing(); }, 60))
+        << "the video loaded meanwhile serves the new request at once";
     tapAt(60, 300);
-    EXPECT_TRUE(newer->isDisposed());
-    EXPECT_EQ(musicVolume(), 1);
+    EXPECT_TRUE(videoShowing()) << "the video takes the touches while it plays";
 }
 
 TEST_F(RewardedVideoShellTest, TurnedOffTheEarnButtonsDoNothing) {

@@ -106,6 +106,7 @@ public:
     void fetch(const std::string&) override {}
     bool isAvailable(const std::string&) const override { return false; }
     void show(const std::string&) override {}
+    void cancelShow() override {}
     void setListener(Listener) override {}
 
 private:

@@ -1,7 +1,10 @@
 #include "utils/NavigationStack.hpp"
 
+#include "platform/display/Quad.hpp"
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +82,78 @@ TEST_F(NavigationStackTest, AHandlerWhoseScreenIsGoneDoesNothing) {
     NavigationStack::triggerLast();
     NavigationStack::triggerLast();
     EXPECT_EQ(calls, (std::vector<std::string>{"live"}));
+}
+
+TEST_F(NavigationStackTest, AnEntryWhoseOwnerIsGoneLeavesTheStack) {
+    auto owner = std::make_shared<int>(1);
+    NavigationStack::addEvent(record("beneath"));
+    NavigationStack::addEvent(record("owned"), owner);
+    ASSERT_EQ(NavigationStack::getLength(), 2);
+    owner.reset();
+    EXPECT_EQ(NavigationStack::getLength(), 1);
+    NavigationStack::triggerLast();
+    EXPECT_EQ(calls, (std::vector<std::string>{"beneath"})) << "the first back runs what is left";
+}
+
+// A token takes its own entry off wherever it lies, and only its own: once the entry has
+// been run or cleared away, dropping the token touches nothing.
+TEST_F(NavigationStackTest, ATokenTakesOnlyItsOwnEntryOff) {
+    const struct {
+        const char* name;
+        std::function<void(NavigationEntry&)> before;
+        std::vector<std::string> left;
+    } cases[] = {
+        {"under a later entry", [](NavigationEntry&) {}, {"top", "bottom"}},
+        {"already run",
+         [](NavigationEntry&) {
+             NavigationStack::popLast(); // "top"
+             NavigationStack::triggerLast();
+             NavigationStack::addEvent([] {});
+         },
+         {"", "bottom"}},
+        {"moved into another token",
+         [](NavigationEntry& entry) {
+             NavigationEntry other = std::move(entry);
+             EXPECT_FALSE(entry.onStack());
+             EXPECT_TRUE(other.onStack());
+         },
+         {"top", "bottom"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavigationStack::clear();
+        calls.clear();
+        NavigationStack::addEvent(record("bottom"));
+        NavigationEntry entry = NavigationStack::push(record("middle"));
+        NavigationStack::addEvent(record("top"));
+        c.before(entry);
+        entry.reset();
+        EXPECT_FALSE(entry.onStack());
+        std::vector<std::string> ran;
+        while (!NavigationStack::isEmpty()) {
+            calls.clear();
+            NavigationStack::triggerLast();
+            ran.push_back(calls.empty() ? "" : calls.back());
+        }
+        EXPECT_EQ(ran, c.left);
+    }
+}
+
+TEST_F(NavigationStackTest, AScreensEntryGoesWithTheScreenHoweverItGoes) {
+    for (const bool disposed : {true, false}) {
+        SCOPED_TRACE(disposed ? "disposed" : "dropped");
+        NavigationStack::addEvent(record("beneath"));
+        auto screen = std::make_shared<platform::Quad>(10, 10);
+        NavigationStack::addEventFor(*screen, record("screen"));
+        ASSERT_EQ(NavigationStack::getLength(), 2);
+        if (disposed) {
+            screen->dispose();
+        }
+        screen.reset();
+        EXPECT_EQ(NavigationStack::getLength(), 1);
+        NavigationStack::clear();
+    }
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(NavigationStackTest, ClearDropsWithoutCalling) {

@@ -22,6 +22,7 @@ public:
     void fetch(const std::string& tag) override { calls.push_back("fetch " + tag); }
     bool isAvailable(const std::string&) const override { return true; }
     void show(const std::string& tag) override { calls.push_back("show " + tag); }
+    void cancelShow() override { calls.push_back("cancel"); }
     void setListener(Listener value) override { listener = std::move(value); }
 
     void report(const std::string& what) {

@@ -101,15 +101,16 @@ TEST_F(PauseMenuTest, BackOnAStoppedPlayKeepsThePauseHandler) {
         std::function<void()> stop;
         std::function<void()> runAgain;
     };
+    game::PlayPauseHold help;
     for (const Case& row : {Case{"the resume window",
                                  [&] {
                                      NavigationStack::triggerLast();
                                      panel()->onResume();
                                  },
                                  [&] { timers.advance(500); }},
-                            Case{"a help held up", [] { game::PlayPauseHold::hold(); },
+                            Case{"a help held up", [&] { help = game::PlayPauseHold::take(); },
                                  [&] {
-                                     game::PlayPauseHold::release(true);
+                                     help.release(true);
                                      timers.advance(500);
                                  }}}) {
         SCOPED_TRACE(row.name);

@@ -164,16 +164,24 @@ TEST_F(BuyStuffMenuTest, WithoutTheServiceATapShowsNothing) {
     EXPECT_TRUE(mediation->calls.empty());
 }
 
-TEST_F(BuyStuffMenuTest, ARewardAfterTheScreenClosedIsStillGrantedAndSaved) {
+// The overlay was opened for the screen: it closes with it, the video it waited for is
+// called off, and a completion reported after that grants nothing.
+TEST_F(BuyStuffMenuTest, ClosingTheScreenClosesItsVideoOverlayAndCallsTheVideoOff) {
     openScreen();
     tap(*row(InAppProductIds::EARN_COINS)->buyButton);
+    const auto overlay = videoOverlay();
+    ASSERT_TRUE(overlay);
     game::NavigationStack::triggerLast();
+    EXPECT_TRUE(overlay->isDisposed()) << "closed as the screen starts to leave";
+    EXPECT_EQ(overlay->parent(), nullptr);
+    EXPECT_EQ(mediation->count("cancel"), 1);
     run(0.3);
     ASSERT_TRUE(screen->isDisposed());
     mediation->report("completed");
-    EXPECT_EQ(game::Application::total_coins, 600);
-    EXPECT_EQ(saves(), 1);
+    EXPECT_EQ(game::Application::total_coins, 100);
+    EXPECT_EQ(saves(), 0);
     EXPECT_TRUE(childrenOf<game::ScreenFlash>(*scene).empty());
+    EXPECT_TRUE(childrenOf<game::EarnCoinsContainer>(*scene).empty());
 }
 
 TEST_F(BuyStuffMenuTest, AClosedScreenNoLongerHearsTheWallet) {
