@@ -64,6 +64,7 @@ public:
 private:
     std::shared_ptr<platform::Sound> findSound(const std::string& name);
     void setupAssets();
+    void warmUpShaders();
     void collectAfterWarmUp();
 
     Host host_;
@@ -80,6 +81,7 @@ private:
     std::int64_t framesRendered_ = 0;
     const void* warmingScene_ = nullptr; // identity only, never followed
     int framesInScene_ = 0;
+    bool shadersToWarm_ = true;
 };
 
 } // namespace game

@@ -47,7 +47,7 @@ protected:
         host.timers = &timers;
         host.alerts = &alerts;
         host.errors = &errors;
-        host.renderer = std::make_shared<platform::NullRenderer>();
+        host.renderer = renderer ? renderer : std::make_shared<platform::NullRenderer>();
         host.audio = audio;
         host.urlOpener = std::make_shared<platform::RecordingUrlOpener>();
         host.directories = &directories;
@@ -116,6 +116,8 @@ protected:
     std::shared_ptr<platform::RecordingAudioOutput> audio =
         std::make_shared<platform::RecordingAudioOutput>();
     std::unique_ptr<game::AppShell> shell;
+    // The renderer of the next launch; the null renderer when none is set.
+    std::shared_ptr<platform::Renderer> renderer;
     // Times the app asked to quit.
     int quits = 0;
 };
