@@ -1,6 +1,10 @@
-// 10,000 endless motions of mixed kinds on one engine, stepped one frame at a time:
-// time per frame and per motion, and heap allocations per frame once running (target:
-// 0). And 10,000 motions that all complete in the same frame (target: under 1 ms).
+// Motion engines of many motions of eight mixed kinds, stepped one frame at a time: time
+// per frame and per motion and heap allocations per frame once running, at 10,000 and
+// 100,000 motions (targets: 0 allocations, 100,000 under 8 ms). Filling an engine with
+// 10,000 and 100,000 motions (100,000 under 50 ms). And the frame in which 10,000
+// motions complete, alone or among 10,000 that stay, newer, older or interleaved (under
+// 1 ms each).
+#include "TargetTable.hpp"
 #include "animation/data/constants/MotionRepeatTypes.hpp"
 #include "animation/easing/Back.hpp"
 #include "animation/easing/Elastic.hpp"
@@ -254,7 +258,7 @@ void BM_CompletionsInOneFrame(benchmark::State& state, Layout layout) {
 } // namespace
 
 BENCHMARK(BM_MotionEngineFrame)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FillEngine)->Arg(10000)->Arg(40000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillEngine)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CompletionsInOneFrame, alone, Layout::Alone)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
@@ -268,4 +272,10 @@ BENCHMARK_CAPTURE(BM_CompletionsInOneFrame, interleaved, Layout::Interleaved)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::runWithTable(argc, argv,
+                               {{"BM_MotionEngineFrame", "allocs_per_frame", 0},
+                                {"BM_MotionEngineFrame/100000", "ms", 8},
+                                {"BM_FillEngine/100000", "ms", 50},
+                                {"BM_CompletionsInOneFrame", "ms", 1}});
+}
