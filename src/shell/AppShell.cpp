@@ -179,6 +179,12 @@ void AppShell::warmUpShaders() {
         splashAssets_->uploadedLastPump() || mainAssets_->uploadedLastPump()) {
         return;
     }
+    // Nor when a timer is about to fall due: it would fire that much late (the splash's
+    // wait before the start-up load, say).
+    constexpr std::int64_t LONGEST_WARM_UP_MS = 60;
+    if (const auto due = host_.timers->msUntilNextDue(); due && *due < LONGEST_WARM_UP_MS) {
+        return;
+    }
     bool covered = !main_->isStarted();
     if (const auto loading =
             std::dynamic_pointer_cast<GameLoadingScene>(MainScene::currentScene())) {
