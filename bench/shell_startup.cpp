@@ -12,6 +12,8 @@
 // runs one launch and prints its figures as `key=value` words, `--frames WxH` lists every
 // frame of one launch.
 
+#include "ChildFigures.hpp"
+#include "OffscreenHost.hpp"
 #include "global/GlobalServices.hpp"
 #include "platform/audio/MixerAudioOutput.hpp"
 #include "platform/render/GlesRenderer.hpp"
@@ -32,7 +34,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -149,19 +150,11 @@ int runCase(int width, int height, bool listFrames) {
     launchedAt = Clock::now();
     const fs::path storage = freshFolder("storage");
     const fs::path shaderCache = freshFolder("shaders");
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     // A machine that has never run the game: the driver compiles every shader afresh.
     setenv("MESA_SHADER_CACHE_DIR", shaderCache.c_str(), 1);
     platform::setLogSink([](std::string_view) {});
-
-    platform::AppHost::Settings settings;
-    settings.windowWidth = width;
-    settings.windowHeight = height;
-    std::string error;
-    auto host = platform::AppHost::create(settings, &error);
+    auto host = bench::openOffscreenHost(width, height);
     if (!host) {
-        std::printf("error=%s\n", error.empty() ? "no-window" : "no-gl-context");
         return 1;
     }
     auto renderer = std::make_shared<platform::GlesRenderer>();
@@ -248,33 +241,7 @@ int runCase(int width, int height, bool listFrames) {
 }
 
 std::map<std::string, double> runChild(const std::string& self, const std::string& window) {
-    std::map<std::string, double> figures;
-    const std::string command = "'" + self + "' --case " + window;
-    FILE* child = popen(command.c_str(), "r");
-    if (child == nullptr) {
-        return figures;
-    }
-    std::string output;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, child) != nullptr) {
-        output += buffer;
-    }
-    pclose(child);
-    std::istringstream words(output);
-    std::string word;
-    while (words >> word) {
-        const auto equals = word.find('=');
-        if (equals == std::string::npos) {
-            continue;
-        }
-        const std::string key = word.substr(0, equals);
-        if (key == "error") {
-            std::printf("%s: %s\n", window.c_str(), word.substr(equals + 1).c_str());
-            return {};
-        }
-        figures[key] = std::strtod(word.c_str() + equals + 1, nullptr);
-    }
-    return figures;
+    return bench::childFigures("'" + self + "' --case " + window, window);
 }
 
 double median(std::vector<double> values) {
