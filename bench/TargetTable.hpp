@@ -68,7 +68,7 @@ public:
         for (const Row& row : rows_) {
             width = std::max(width, row.name.size());
         }
-        std::printf("\n%-*s %12s  %-24s %-8s %s\n", static_cast<int>(width), "benchmark", "time ms",
+        std::printf("\n%-*s %12s  %-32s %-8s %s\n", static_cast<int>(width), "benchmark", "time ms",
                     "target", "", "figures");
         int missed = 0;
         for (const Row& row : rows_) {
@@ -90,7 +90,7 @@ public:
                 target += t.figure + (t.atLeast ? " >= " : " <= ") + format(t.limit);
                 verdict = verdict == "MISSED" || !met ? "MISSED" : "met";
             }
-            std::printf("%-*s %12.3f  %-24s %-8s %s\n", static_cast<int>(width), row.name.c_str(),
+            std::printf("%-*s %12.3f  %-32s %-8s %s\n", static_cast<int>(width), row.name.c_str(),
                         row.milliseconds, target.c_str(), verdict.c_str(), row.figures.c_str());
         }
         std::printf("%s\n", missed == 0 ? "all targets met" : "some targets missed");
