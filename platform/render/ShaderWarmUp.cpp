@@ -78,10 +78,6 @@ bool ShaderWarmUp::isDone() const {
     return next_ >= STATE_COUNT;
 }
 
-std::size_t ShaderWarmUp::statesLeft() const {
-    return isDone() ? 0 : STATE_COUNT - next_;
-}
-
 bool ShaderWarmUp::drawNext() {
     while (!isDone()) {
         const State& state = STATES[next_++];

@@ -41,7 +41,6 @@ public:
     // Draws the next state; false once every state has been drawn.
     bool drawNext();
     bool isDone() const;
-    std::size_t statesLeft() const;
 
 private:
     enum class Program { Main, Multiply, Copy };

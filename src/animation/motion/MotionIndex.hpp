@@ -23,7 +23,6 @@ public:
     // NONE when the motion is not in the index.
     Id find(const IMotion* motion) const { return byMotion_.find(motion); }
     bool contains(const IMotion* motion) const { return find(motion) != NONE; }
-    const void* targetOf(Id id) const { return targets_[id]; }
     // The ids filed under `target`; the index must not change while it is read.
     template <class Visit> void forEachUnder(const void* target, Visit visit) const {
         for (Id id = byTarget_.find(target); id != NONE; id = next_[id]) {

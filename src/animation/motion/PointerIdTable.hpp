@@ -18,7 +18,6 @@ public:
     void set(const void* key, std::uint32_t value);
     void erase(const void* key);
     void clear();
-    std::size_t size() const { return size_; }
 
 private:
     struct Entry {
