@@ -4,6 +4,7 @@
 // output (dummy driver when there is no sound card), so the times are reading, decoding
 // and the main thread's share, without GPU uploads.
 
+#include "TargetTable.hpp"
 #include "platform/assets/AssetManager.hpp"
 #include "platform/audio/MixerAudioOutput.hpp"
 #include "platform/render/NullRenderer.hpp"
@@ -174,8 +175,9 @@ BENCHMARK(BM_StartupSets)
     ->MinTime(2.0);
 
 // Prints how much faster six loads are than one once both have run.
-class SpeedupReporter : public benchmark::ConsoleReporter {
+class SpeedupReporter : public bench::TableReporter {
 public:
+    SpeedupReporter() : TableReporter({}) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
@@ -190,10 +192,10 @@ public:
                 }
             }
         }
-        ConsoleReporter::ReportRuns(runs);
+        TableReporter::ReportRuns(runs);
     }
     void Finalize() override {
-        ConsoleReporter::Finalize();
+        TableReporter::Finalize();
         const auto six =
             realTimes_.find("BM_StartupSets/parallel_loads:6/min_time:2.000/real_time");
         const auto one =

@@ -11,6 +11,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "TargetTable.hpp"
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -287,4 +289,6 @@ BENCHMARK(BM_SdlRenderGeometry)->UseManualTime()->Unit(benchmark::kMillisecond)-
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::runWithTable(argc, argv, {});
+}

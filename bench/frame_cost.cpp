@@ -12,7 +12,9 @@
 // where a frame switches pages; `--calls WxH swap` lists a play of two pets, from the frame
 // before the second one is brought in with its boost.
 
+#include "ChildFigures.hpp"
 #include "LaunchedPlay.hpp"
+#include "OffscreenHost.hpp"
 #include "constants/FontNames.hpp"
 #include "global/GlobalServices.hpp"
 #include "platform/display/BitmapFont.hpp"
@@ -34,7 +36,6 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -210,8 +211,6 @@ void printDrawCalls(const platform::Painter& painter) {
 }
 
 int runCase(int width, int height, const std::string& scene, bool listCalls) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     // Kept quiet, but the last lines tell why a case could not start.
     static std::vector<std::string> log;
     platform::setLogSink([](std::string_view line) {
@@ -220,13 +219,8 @@ int runCase(int width, int height, const std::string& scene, bool listCalls) {
             log.erase(log.begin());
         }
     });
-    platform::AppHost::Settings settings;
-    settings.windowWidth = width;
-    settings.windowHeight = height;
-    std::string error;
-    auto host = platform::AppHost::create(settings, &error);
+    auto host = bench::openOffscreenHost(width, height);
     if (!host) {
-        std::printf("error=%s\n", error.empty() ? "no-window" : "no-gl-context");
         return 1;
     }
     auto renderer = std::make_shared<CountingRenderer>();
@@ -341,34 +335,8 @@ int runCase(int width, int height, const std::string& scene, bool listCalls) {
 
 std::map<std::string, double> runChild(const std::string& self, const std::string& window,
                                        const std::string& scene) {
-    std::map<std::string, double> figures;
-    const std::string command = "'" + self + "' --case " + window + " " + scene;
-    FILE* child = popen(command.c_str(), "r");
-    if (child == nullptr) {
-        return figures;
-    }
-    std::string output;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, child) != nullptr) {
-        output += buffer;
-    }
-    pclose(child);
-    std::istringstream words(output);
-    std::string word;
-    while (words >> word) {
-        const auto equals = word.find('=');
-        if (equals == std::string::npos) {
-            continue;
-        }
-        const std::string key = word.substr(0, equals);
-        if (key == "error") {
-            std::printf("%s %s: %s\n", window.c_str(), scene.c_str(),
-                        word.substr(equals + 1).c_str());
-            continue;
-        }
-        figures[key] = std::strtod(word.c_str() + equals + 1, nullptr);
-    }
-    return figures;
+    return bench::childFigures("'" + self + "' --case " + window + " " + scene,
+                               window + " " + scene);
 }
 
 const char* verdict(bool met) {

@@ -5,6 +5,7 @@
 // both well under the 16 ms of a frame.
 
 #include "LaunchedPlay.hpp"
+#include "TargetTable.hpp"
 #include "platform/render/NullRenderer.hpp"
 #include "platform/render/Painter.hpp"
 #include "platform/runtime/Log.hpp"
@@ -124,7 +125,8 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
+    bench::TableReporter reporter({{"BM_", "ms", 16}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     launchedPlay.reset();
     benchmark::Shutdown();
     return 0;

@@ -1,6 +1,10 @@
-// 10,000 endless motions of mixed kinds on one engine, stepped one frame at a time:
-// time per frame and per motion, and heap allocations per frame once running (target:
-// 0). And 10,000 motions that all complete in the same frame (target: under 1 ms).
+// Motion engines of many motions of eight mixed kinds, stepped one frame at a time: time
+// per frame and per motion and heap allocations per frame once running, at 10,000 and
+// 100,000 motions (targets: 0 allocations, 100,000 under 8 ms). Filling an engine with
+// 10,000 and 100,000 motions (100,000 under 50 ms). And the frame in which 10,000
+// motions complete, alone or among 10,000 that stay, newer, older or interleaved (under
+// 1 ms each).
+#include "TargetTable.hpp"
 #include "animation/data/constants/MotionRepeatTypes.hpp"
 #include "animation/easing/Back.hpp"
 #include "animation/easing/Elastic.hpp"
@@ -127,14 +131,27 @@ MotionPtr makeMotion(int index, const std::shared_ptr<DisplayObject>& object, do
     }
 }
 
-void BM_MotionEngineFrame(benchmark::State& state) {
-    const auto engine = std::make_shared<game::MotionEngine>();
+// Quads and motions for `count` motions of the eight kinds, one quad to each.
+struct Filled {
+    explicit Filled(int count, double& sink) {
+        objects.reserve(static_cast<std::size_t>(count));
+        motions.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            objects.push_back(std::make_shared<platform::Quad>(20, 20));
+            motions.push_back(makeMotion(i, objects.back(), sink));
+        }
+    }
     std::vector<std::shared_ptr<platform::Quad>> objects;
-    objects.reserve(MOTIONS);
+    std::vector<MotionPtr> motions;
+};
+
+void BM_MotionEngineFrame(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const auto engine = std::make_shared<game::MotionEngine>();
     double sink = 0;
-    for (int i = 0; i < MOTIONS; ++i) {
-        objects.push_back(std::make_shared<platform::Quad>(20, 20));
-        engine->addObject(makeMotion(i, objects.back(), sink));
+    Filled filled(count, sink);
+    for (const MotionPtr& motion : filled.motions) {
+        engine->addObject(motion);
     }
     // Warm up: every motion captures its start values and takes its first steps.
     for (int i = 0; i < 120; ++i) {
@@ -150,42 +167,115 @@ void BM_MotionEngineFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(sink);
     state.counters["motions"] = static_cast<double>(engine->getObjects().getLength());
     state.counters["ns_per_motion"] =
-        benchmark::Counter(static_cast<double>(frames) * MOTIONS,
+        benchmark::Counter(static_cast<double>(frames) * count,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_frame"] =
         frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
 }
 
-// The frame in which every motion of the engine completes; filling the engine is not timed.
-void BM_MotionsAllCompletingInOneFrame(benchmark::State& state) {
+// Adding `count` motions, each on its own object, to an empty engine; making them is not
+// timed.
+void BM_FillEngine(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    double sink = 0;
+    Filled filled(count, sink);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_shared<game::MotionEngine>();
+        state.ResumeTiming();
+        for (const MotionPtr& motion : filled.motions) {
+            engine->addObject(motion);
+        }
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+    state.counters["motions"] = count;
+    state.counters["ns_per_motion"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Where the 10,000 motions that complete in the timed frame stand among 10,000 that stay.
+enum class Layout { Alone, Newest, Oldest, Interleaved };
+
+// The frame in which 10,000 motions complete; filling the engine is not timed.
+void BM_CompletionsInOneFrame(benchmark::State& state, Layout layout) {
     const auto object = std::make_shared<platform::Quad>(20, 20);
-    std::vector<MotionPtr> motions;
-    motions.reserve(MOTIONS);
+    std::vector<MotionPtr> ending;
+    std::vector<MotionPtr> staying;
     for (int i = 0; i < MOTIONS; ++i) {
-        auto motion = std::make_shared<game::DelayMotion>();
-        motion->setDuration(FRAME / 2);
-        motions.push_back(std::move(motion));
+        auto brief = std::make_shared<game::DelayMotion>();
+        brief->setDuration(FRAME / 2);
+        ending.push_back(std::move(brief));
+        if (layout != Layout::Alone) {
+            auto lasting = std::make_shared<game::DelayMotion>();
+            lasting->setDuration(1000);
+            staying.push_back(std::move(lasting));
+        }
+    }
+    // In the order they are added: the list walks and removes by that order.
+    std::vector<MotionPtr> order;
+    switch (layout) {
+    case Layout::Alone:
+        order = ending;
+        break;
+    case Layout::Newest:
+        order = staying;
+        order.insert(order.end(), ending.begin(), ending.end());
+        break;
+    case Layout::Oldest:
+        order = ending;
+        order.insert(order.end(), staying.begin(), staying.end());
+        break;
+    case Layout::Interleaved:
+        for (int i = 0; i < MOTIONS; ++i) {
+            order.push_back(ending[static_cast<std::size_t>(i)]);
+            order.push_back(staying[static_cast<std::size_t>(i)]);
+        }
+        break;
     }
     long long left = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        game::MotionEngine engine;
-        for (const MotionPtr& motion : motions) {
-            engine.addObject(motion);
+        auto engine = std::make_shared<game::MotionEngine>();
+        for (const MotionPtr& motion : order) {
+            engine->addObject(motion);
         }
         state.ResumeTiming();
-        engine.advanceTime(FRAME);
-        left += engine.getObjects().getLength();
+        engine->advanceTime(FRAME);
+        state.PauseTiming();
+        left += engine->getObjects().getLength();
+        engine.reset();
+        state.ResumeTiming();
     }
-    state.counters["motions"] = MOTIONS;
-    state.counters["left_after_frame"] = static_cast<double>(left);
-    state.counters["target_ms"] = 1.0;
+    state.counters["completing"] = MOTIONS;
+    state.counters["staying"] = static_cast<double>(staying.size());
+    state.counters["left_after_frame"] =
+        static_cast<double>(left) / static_cast<double>(state.iterations());
 }
 
 } // namespace
 
-BENCHMARK(BM_MotionEngineFrame)->Unit(benchmark::kMicrosecond);
-// Filling the engine checks every motion against the others, so a few frames do.
-BENCHMARK(BM_MotionsAllCompletingInOneFrame)->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK(BM_MotionEngineFrame)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillEngine)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CompletionsInOneFrame, alone, Layout::Alone)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(BM_CompletionsInOneFrame, newest, Layout::Newest)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(BM_CompletionsInOneFrame, oldest, Layout::Oldest)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(BM_CompletionsInOneFrame, interleaved, Layout::Interleaved)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::runWithTable(argc, argv,
+                               {{"BM_MotionEngineFrame", "allocs_per_frame", 0},
+                                {"BM_MotionEngineFrame/100000", "ms", 8},
+                                {"BM_FillEngine/100000", "ms", 50},
+                                {"BM_CompletionsInOneFrame", "ms", 1}});
+}

@@ -3,6 +3,8 @@
 #include "Application.hpp"
 #include "profile/ProfileCodec.hpp"
 
+#include "TargetTable.hpp"
+
 #include "platform/serial/Amf3Decoder.hpp"
 #include "platform/serial/Amf3Encoder.hpp"
 
@@ -60,4 +62,6 @@ BENCHMARK(BM_DecodeProfile)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::runWithTable(argc, argv, {{"BM_", "ms", 1}});
+}

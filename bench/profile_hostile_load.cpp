@@ -5,6 +5,8 @@
 #include "Application.hpp"
 #include "profile/ProfileCodec.hpp"
 
+#include "TargetTable.hpp"
+
 #include "platform/runtime/Log.hpp"
 #include "platform/serial/Amf3Encoder.hpp"
 #include "support/HostileProfiles.hpp"
@@ -149,8 +151,6 @@ BENCHMARK_CAPTURE(BM_LoadProfileFile, dense_array, &hostile::giantDenseArray)
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--load-one")
         return loadOne(argv[2]);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithTable(argc, argv,
+                               {{"BM_", "ms", 100}, {"BM_", "peak_MB_above_baseline", 64}});
 }

@@ -1,187 +1,331 @@
-// The app's own start: from making the root object to the first frame that shows the
-// splash, and from the start of the start-up load to the first frame of the main-menu
-// scene, with the real asset sets at scale 2 (a 1280 x 800 window). Headless: the null
-// renderer takes the textures (no GPU upload) and sound goes to the SDL_mixer output on
-// the dummy driver. The splash's own 500 ms wait is skipped by a hand-driven clock, so
-// the second time is the load and the scene change alone. Targets: first splash frame
-// under 150 ms, start-up load under 300 ms.
+// The app's start as a player meets it: from launch to the first frame of the main menu,
+// on the GL renderer (offscreen) with real timers and sound on the dummy driver, at
+// 800x500 (scale-1 textures) and 1280x800 (scale 2). Each launch runs in a fresh process
+// with an empty GPU shader cache, as on a machine that has never run the game. The
+// splash's own 500 ms wait is included. Figures per window: the time to the first splash
+// frame, to the start of the start-up load and to the main menu's first frame, and the
+// longest frame of the start (the gap from one frame's start to the next, so whatever
+// runs between frames counts too), with its step and drawing shares. Targets: the main
+// menu within 0.8 s at 800x500 and 1.2 s at 1280x800, no start-up frame over 50 ms.
+//
+// Without arguments it runs every window RUNS times and prints one table; `--case WxH`
+// runs one launch and prints its figures as `key=value` words, `--frames WxH` lists every
+// frame of one launch.
 
+#include "ChildFigures.hpp"
+#include "OffscreenHost.hpp"
+#include "global/GlobalServices.hpp"
 #include "platform/audio/MixerAudioOutput.hpp"
-#include "platform/render/NullRenderer.hpp"
+#include "platform/render/GlesRenderer.hpp"
+#include "platform/runtime/AppHost.hpp"
 #include "platform/runtime/Log.hpp"
-#include "platform/runtime/ManualTimerService.hpp"
 #include "platform/runtime/RecordingUrlOpener.hpp"
 #include "platform/runtime/ScriptedAlertService.hpp"
+#include "scenes/MainMenuScene.hpp"
+#include "scenes/MainScene.hpp"
 #include "shell/AppShell.hpp"
-#include "utils/NavigationStack.hpp"
 
-#include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
-#include <thread>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
 const fs::path ASSET_ROOT = FLUXPAWS_ASSET_ROOT;
-constexpr double FRAME_SECONDS = 1.0 / 60;
+constexpr int RUNS = 5;
+constexpr double FRAME_LIMIT_MS = 50;
+// A start that has not reached the menu by then has failed.
+constexpr double GIVE_UP_MS = 20000;
 
-double peakResidentMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+Clock::time_point launchedAt;
+
+double msSinceLaunch(Clock::time_point at = Clock::now()) {
+    return std::chrono::duration<double, std::milli>(at - launchedAt).count();
 }
 
-std::shared_ptr<platform::AudioOutput> audioOutput() {
-    static std::shared_ptr<platform::AudioOutput> audio = [] {
-        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-        std::shared_ptr<platform::AudioOutput> opened = platform::MixerAudioOutput::open();
-        return opened;
-    }();
-    return audio;
+enum class Phase { BeforeSplash, SplashWait, Loading, Menu };
+
+const char* phaseName(Phase phase) {
+    switch (phase) {
+    case Phase::BeforeSplash:
+        return "before-splash";
+    case Phase::SplashWait:
+        return "splash-wait";
+    case Phase::Loading:
+        return "loading";
+    case Phase::Menu:
+        return "menu";
+    }
+    return "?";
 }
 
-// One launch of the app on a fresh storage folder.
-struct Launch {
-    explicit Launch(const fs::path& storage) : directories(ASSET_ROOT, storage) {}
-
-    void start() {
-        game::AppShell::Host host;
-        host.timers = &timers;
-        host.alerts = &alerts;
-        host.errors = &errors;
-        host.renderer = std::make_shared<platform::NullRenderer>();
-        host.audio = audioOutput();
-        host.urlOpener = std::make_shared<platform::RecordingUrlOpener>();
-        host.directories = &directories;
-        host.stageFit = platform::StageFit(1280, 800);
-        shell = std::make_unique<game::AppShell>(std::move(host));
-    }
-    // One frame of the loop: the step, then the drawing.
-    void frame() {
-        shell->onFrame(FRAME_SECONDS);
-        shell->onRender();
-    }
-    // Runs frames until `done`, sleeping a little between them so the load's workers run.
-    template <typename Done> void runUntil(Done done) {
-        while (!done()) {
-            frame();
-            if (!done()) {
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-            }
-        }
-    }
-    bool splashShown() const {
-        return shell->stage()->getChildByName("splash") != nullptr && shell->framesRendered() > 0;
-    }
-
-    platform::AppDirectories directories;
-    platform::ManualTimerService timers;
-    platform::ScriptedAlertService alerts;
-    platform::UncaughtErrorHook errors;
-    std::unique_ptr<game::AppShell> shell;
+struct Frame {
+    double startMs = 0; // since launch
+    double stepMs = 0;
+    double drawMs = 0;
+    Phase phase = Phase::BeforeSplash;
 };
 
-fs::path freshStorage() {
-    static int counter = 0;
-    auto path = fs::temp_directory_path() /
-                ("fluxpaws_bench_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+// Runs the shell in the host's loop and notes every frame until the main menu's first.
+class Recorder : public platform::AppDelegate {
+public:
+    Recorder(game::AppShell& shell, platform::AppHost& host) : shell_(shell), host_(host) {}
+
+    void onFrame(double elapsedSeconds) override {
+        const auto start = Clock::now();
+        frames.push_back({msSinceLaunch(start), 0, 0, Phase::BeforeSplash});
+        shell_.onFrame(elapsedSeconds);
+        frames.back().stepMs = msSince(start);
+        if (msSinceLaunch() > GIVE_UP_MS) {
+            host_.quit();
+        }
+    }
+    void onRender() override {
+        const auto start = Clock::now();
+        const std::int64_t before = shell_.framesRendered();
+        // What this frame shows, after its step.
+        frames.back().phase = phase();
+        shell_.onRender();
+        frames.back().drawMs = msSince(start);
+        if (splashMs < 0 && shell_.framesRendered() > before &&
+            shell_.stage()->getChildByName("splash") != nullptr) {
+            splashMs = msSinceLaunch();
+        }
+        if (shell_.framesRendered() > before && frames.back().phase == Phase::Menu) {
+            // The host swaps after this; the swap of an offscreen surface costs nothing.
+            menuMs = msSinceLaunch();
+            host_.quit();
+        }
+    }
+    void onTouch(const platform::TouchInput& touch) override { shell_.onTouch(touch); }
+    bool onKeyDown(int keyCode) override { return shell_.onKeyDown(keyCode); }
+    void onKeyUp(int keyCode) override { shell_.onKeyUp(keyCode); }
+    void onActivate() override { shell_.onActivate(); }
+    void onDeactivate() override { shell_.onDeactivate(); }
+    void onExiting() override { shell_.onExiting(); }
+    void onResize(const platform::StageFit& fit) override { shell_.onResize(fit); }
+
+    std::vector<Frame> frames;
+    double splashMs = -1;
+    double menuMs = -1;
+
+private:
+    static double msSince(Clock::time_point start) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+    Phase phase() const {
+        if (std::dynamic_pointer_cast<game::MainMenuScene>(game::MainScene::currentScene())) {
+            return Phase::Menu;
+        }
+        if (shell_.main().startupLoader().loadRequestCount() > 0) {
+            return Phase::Loading;
+        }
+        return shell_.isRendering() ? Phase::SplashWait : Phase::BeforeSplash;
+    }
+
+    game::AppShell& shell_;
+    platform::AppHost& host_;
+};
+
+fs::path freshFolder(const std::string& kind) {
+    auto path =
+        fs::temp_directory_path() / ("fluxpaws_startup_" + kind + "_" + std::to_string(::getpid()));
     fs::remove_all(path);
     fs::create_directories(path);
     return path;
 }
 
-bool assetTreePresent() {
-    return fs::is_directory(ASSET_ROOT / "assets/textures/splash/2x");
-}
-
-void BM_LaunchToFirstSplashFrame(benchmark::State& state) {
-    if (!assetTreePresent()) {
-        state.SkipWithError("asset tree missing; build the `assets` target first");
-        return;
-    }
+int runCase(int width, int height, bool listFrames) {
+    launchedAt = Clock::now();
+    const fs::path storage = freshFolder("storage");
+    const fs::path shaderCache = freshFolder("shaders");
+    // A machine that has never run the game: the driver compiles every shader afresh.
+    setenv("MESA_SHADER_CACHE_DIR", shaderCache.c_str(), 1);
     platform::setLogSink([](std::string_view) {});
-    for (auto _ : state) {
-        state.PauseTiming();
-        const auto storage = freshStorage();
-        auto launch = std::make_unique<Launch>(storage);
-        state.ResumeTiming();
-
-        launch->start();
-        launch->runUntil([&] { return launch->splashShown(); });
-
-        state.PauseTiming();
-        launch.reset();
-        game::NavigationStack::clear();
-        fs::remove_all(storage);
-        state.ResumeTiming();
+    auto host = bench::openOffscreenHost(width, height);
+    if (!host) {
+        return 1;
     }
-    platform::setLogSink({});
-    state.counters["peak_rss_MB"] = peakResidentMegabytes();
+    auto renderer = std::make_shared<platform::GlesRenderer>();
+    if (!renderer->isValid()) {
+        std::printf("error=no-renderer\n");
+        return 1;
+    }
+    const platform::AppDirectories directories(ASSET_ROOT, storage);
+    platform::ScriptedAlertService alerts;
+    std::shared_ptr<platform::AudioOutput> audio = platform::MixerAudioOutput::open();
+    double menuMs = -1;
+    double splashMs = -1;
+    std::vector<Frame> frames;
+    platform::AssetManager::LoadStatistics load;
+    {
+        game::AppShell::Host shellHost;
+        shellHost.timers = &host->timers();
+        shellHost.alerts = &alerts;
+        shellHost.errors = &host->errors();
+        shellHost.renderer = renderer;
+        shellHost.audio = audio;
+        shellHost.urlOpener = std::make_shared<platform::RecordingUrlOpener>();
+        shellHost.directories = &directories;
+        shellHost.stageFit = host->stageFit();
+        platform::AppHost* rawHost = host.get();
+        shellHost.setFrameRate = [rawHost](double fps) { rawHost->setFrameRate(fps); };
+        shellHost.clearAndPresent = [rawHost] { rawHost->clearAndPresent(); };
+        shellHost.quit = [rawHost] { rawHost->quit(); };
+        game::AppShell shell(std::move(shellHost));
+        Recorder recorder(shell, *host);
+        host->run(recorder);
+        menuMs = recorder.menuMs;
+        splashMs = recorder.splashMs;
+        frames = std::move(recorder.frames);
+        if (game::GlobalServices::assets) {
+            load = game::GlobalServices::assets->lastLoadStatistics();
+        }
+    }
+    fs::remove_all(storage);
+    fs::remove_all(shaderCache);
+    if (menuMs < 0) {
+        std::printf("error=no-main-menu\n");
+        return 1;
+    }
+    // A frame lasts from its start to the next one's; the last, the menu's, to its end.
+    double longest = 0;
+    std::size_t longestAt = 0;
+    int over = 0;
+    double loadStartMs = -1;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const double end = i + 1 < frames.size() ? frames[i + 1].startMs : menuMs;
+        const double length = end - frames[i].startMs;
+        if (length > longest) {
+            longest = length;
+            longestAt = i;
+        }
+        over += length > FRAME_LIMIT_MS ? 1 : 0;
+        if (loadStartMs < 0 && frames[i].phase == Phase::Loading) {
+            loadStartMs = frames[i].startMs;
+        }
+        if (listFrames) {
+            std::printf("%4zu %-13s at %7.1f ms: %6.1f ms (step %6.1f, draw %6.1f)\n", i,
+                        phaseName(frames[i].phase), frames[i].startMs, length, frames[i].stepMs,
+                        frames[i].drawMs);
+        }
+    }
+    if (listFrames) {
+        std::printf("start-up load: %d files, %.1f ms, %.1f ms of decoding, longest %.1f ms (%s)\n",
+                    load.files, load.wallMilliseconds, load.workerMilliseconds,
+                    load.longestFileMilliseconds, load.longestFile.c_str());
+        return 0;
+    }
+    const Frame& worst = frames[longestAt];
+    std::printf("first_frame_ms=%.1f splash_ms=%.1f load_start_ms=%.1f menu_ms=%.1f "
+                "frames=%zu longest_frame_ms=%.1f longest_step_ms=%.1f longest_draw_ms=%.1f "
+                "longest_phase=%d frames_over_limit=%d menu_draw_ms=%.1f load_wall_ms=%.1f "
+                "load_worker_ms=%.1f load_longest_file_ms=%.1f\n",
+                frames.empty() ? 0.0 : frames.front().startMs, splashMs, loadStartMs, menuMs,
+                frames.size(), longest, worst.stepMs, worst.drawMs, static_cast<int>(worst.phase),
+                over, frames.back().drawMs, load.wallMilliseconds, load.workerMilliseconds,
+                load.longestFileMilliseconds);
+    std::fflush(stdout);
+    return 0;
 }
 
-void BM_StartupLoadToMainMenuFrame(benchmark::State& state) {
-    if (!assetTreePresent()) {
-        state.SkipWithError("asset tree missing; build the `assets` target first");
-        return;
-    }
-    using Clock = std::chrono::steady_clock;
-    double afterLoadMs = 0;
-    int runs = 0;
-    platform::setLogSink([](std::string_view) {});
-    for (auto _ : state) {
-        state.PauseTiming();
-        const auto storage = freshStorage();
-        auto launch = std::make_unique<Launch>(storage);
-        launch->start();
-        launch->runUntil([&] { return launch->splashShown(); });
-        launch->timers.advance(499);
-        state.ResumeTiming();
-
-        launch->timers.advance(1); // the start-up load begins
-        std::int64_t framesAtStart = 0;
-        Clock::time_point completedAt;
-        launch->runUntil([&] {
-            if (!launch->shell->main().isStarted()) {
-                return false;
-            }
-            if (framesAtStart == 0) {
-                framesAtStart = launch->shell->framesRendered();
-                completedAt = Clock::now();
-                return false;
-            }
-            return launch->shell->framesRendered() > framesAtStart;
-        });
-        afterLoadMs +=
-            std::chrono::duration<double, std::milli>(Clock::now() - completedAt).count();
-        ++runs;
-
-        state.PauseTiming();
-        launch.reset();
-        game::NavigationStack::clear();
-        fs::remove_all(storage);
-        state.ResumeTiming();
-    }
-    platform::setLogSink({});
-    state.counters["peak_rss_MB"] = peakResidentMegabytes();
-    // From the load's completion to the main menu's first frame: the shell's own share.
-    state.counters["after_load_ms"] = runs > 0 ? afterLoadMs / runs : 0;
+std::map<std::string, double> runChild(const std::string& self, const std::string& window) {
+    return bench::childFigures("'" + self + "' --case " + window, window);
 }
 
-BENCHMARK(BM_LaunchToFirstSplashFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
-BENCHMARK(BM_StartupLoadToMainMenuFrame)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(2.0);
+double median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+int runAll(const std::string& self) {
+    struct Case {
+        const char* window;
+        double menuTargetMs;
+    };
+    const Case cases[] = {{"800x500", 800}, {"1280x800", 1200}};
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    std::printf("start-up on offscreen GL, empty shader cache, %d launches per window "
+                "(median, worst); rasteriser threads: %s\n\n",
+                RUNS, threads != nullptr ? threads : "driver default");
+    std::printf("%-9s %-30s %9s %9s  %-14s\n", "window", "figure", "median", "worst", "target");
+    bool allMet = true;
+    for (const Case& c : cases) {
+        std::map<std::string, std::vector<double>> runs;
+        for (int run = 0; run < RUNS; ++run) {
+            for (const auto& [key, value] : runChild(self, c.window)) {
+                runs[key].push_back(value);
+            }
+        }
+        if (runs.empty()) {
+            allMet = false;
+            continue;
+        }
+        auto row = [&](const char* figure, const std::string& key, double target) {
+            const std::vector<double>& values = runs[key];
+            const double worst =
+                values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+            char text[32] = "";
+            if (target > 0) {
+                std::snprintf(text, sizeof text, "<= %.0f", target);
+            }
+            const bool met = target <= 0 || worst <= target;
+            std::printf("%-9s %-30s %9.1f %9.1f  %-14s %s\n", c.window, figure, median(values),
+                        worst, text, target > 0 ? (met ? "met" : "MISSED") : "");
+            allMet = allMet && met;
+        };
+        row("launch to first frame ms", "first_frame_ms", 0);
+        row("launch to splash frame ms", "splash_ms", 0);
+        row("launch to start-up load ms", "load_start_ms", 0);
+        row("launch to main menu frame ms", "menu_ms", c.menuTargetMs);
+        row("frames until the menu", "frames", 0);
+        row("longest start-up frame ms", "longest_frame_ms", FRAME_LIMIT_MS);
+        row("  its step ms", "longest_step_ms", 0);
+        row("  its drawing ms", "longest_draw_ms", 0);
+        row("frames over 50 ms", "frames_over_limit", 0);
+        row("main menu's first drawing ms", "menu_draw_ms", 0);
+        row("start-up load, wall ms", "load_wall_ms", 0);
+        row("  decoding, all workers ms", "load_worker_ms", 0);
+        row("  longest file ms", "load_longest_file_ms", 0);
+        std::printf("\n");
+    }
+    std::printf("%s\n", allMet ? "all targets met" : "some targets missed");
+    return 0;
+}
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 3 && (std::string(argv[1]) == "--case" || std::string(argv[1]) == "--frames")) {
+        int width = 0, height = 0;
+        if (std::sscanf(argv[2], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
+            std::fprintf(stderr, "shell_startup: bad window size %s\n", argv[2]);
+            return 2;
+        }
+        return runCase(width, height, std::string(argv[1]) == "--frames");
+    }
+    if (argc != 1) {
+        std::fprintf(stderr, "usage: %s [--case|--frames WIDTHxHEIGHT]\n", argv[0]);
+        return 2;
+    }
+    if (!fs::is_directory(ASSET_ROOT / "assets/textures/splash/2x")) {
+        std::fprintf(stderr,
+                     "shell_startup: asset tree missing; build the `assets` target first\n");
+        return 1;
+    }
+    return runAll(fs::read_symlink("/proc/self/exe").string());
+}

@@ -256,6 +256,7 @@ LoadedFile AssetFileReader::read(const QueuedFile& file) {
     switch (file.kind) {
     case AssetFileKind::Image:
         if (auto image = DecodedImage::decode(*bytes, message)) {
+            image->premultiply();
             loaded.content = std::move(*image);
         } else {
             loaded.content = ioError(file.path, message);

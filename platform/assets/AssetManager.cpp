@@ -3,6 +3,7 @@
 #include "platform/assets/AssetFileReader.hpp"
 #include "platform/assets/DisplayAssetFactory.hpp"
 #include "platform/assets/LoadWorkers.hpp"
+#include "platform/assets/TextureUpload.hpp"
 #include "platform/audio/AudioOutput.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/display/TextureAtlas.hpp"
@@ -52,6 +53,12 @@ struct LoadState {
     double lastReported = -1.0;
     std::vector<AssetError> listingErrors;
     std::deque<LoadedFile> taken;
+    // The picture going to the GPU across frames, if any.
+    struct Uploading {
+        QueuedFile source;
+        TextureUpload upload;
+    };
+    std::unique_ptr<Uploading> uploading;
     std::map<fs::path, Page> pages;
     std::vector<Described<AtlasDescription>> atlases;
     std::vector<Described<FontDescription>> fonts;
@@ -300,6 +307,7 @@ void AssetManager::loadQueue(ProgressHandler onProgress) {
 }
 
 void AssetManager::pump() {
+    uploadedLastPump_ = false;
     reapRetiredWorkers();
     if (!load_) {
         return;
@@ -334,16 +342,41 @@ bool AssetManager::takeResults() {
         load_->batch->ready.clear();
     }
     const auto start = std::chrono::steady_clock::now();
+    const auto spentMs = [&start] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count();
+    };
+    // Whatever is ready comes in until the budget is spent, a band of a picture at least.
     bool uploaded = false;
-    while (!load_->taken.empty()) {
-        if (uploaded &&
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                    .count() > UPLOAD_BUDGET_MS) {
+    while (true) {
+        if (load_->uploading) {
+            LoadState::Uploading& uploading = *load_->uploading;
+            const double left = std::max(UPLOAD_BUDGET_MS - spentMs(), 0.0);
+            if (uploaded && left <= 0.0) {
+                break;
+            }
+            const double before = spentMs();
+            const std::size_t bytes =
+                uploading.upload.writeRows(static_cast<std::size_t>(left * uploadBytesPerMs_));
+            noteUploadRate(bytes, spentMs() - before);
+            uploaded = true;
+            uploadedLastPump_ = true;
+            if (!uploading.upload.isComplete()) {
+                break;
+            }
+            ++load_->done;
+            releaseOffMainThread(uploading.upload.takeImage());
+            load_->pages[uploading.source.path] =
+                LoadState::Page{uploading.upload.texture(), uploading.upload.width(),
+                                uploading.upload.height(), uploading.source};
+            load_->uploading.reset();
+            continue;
+        }
+        if (load_->taken.empty() || (uploaded && spentMs() > UPLOAD_BUDGET_MS)) {
             break;
         }
         LoadedFile file = std::move(load_->taken.front());
         load_->taken.pop_front();
-        ++load_->done;
         const fs::path& path = file.source.path;
         LoadStatistics& statistics = load_->statistics;
         ++statistics.files;
@@ -353,21 +386,23 @@ bool AssetManager::takeResults() {
             statistics.longestFile = path.string();
         }
         if (auto* image = std::get_if<DecodedImage>(&file.content)) {
-            std::shared_ptr<Texture> texture;
+            std::unique_ptr<LoadState::Uploading> uploading;
             if (renderer_) {
-                texture = DisplayAssetFactory::upload(*renderer_, *image, file.source.scale,
-                                                      file.source.options);
+                uploading.reset(new LoadState::Uploading{
+                    file.source, TextureUpload(*renderer_, std::move(*image), file.source.scale)});
             }
-            uploaded = true;
-            if (!texture) {
+            if (!uploading || !uploading->upload.texture()) {
+                ++load_->done;
                 if (!dispatchError(ioError(path.string(), "texture upload failed"))) {
                     return false;
                 }
                 continue;
             }
-            load_->pages[path] =
-                LoadState::Page{std::move(texture), image->width, image->height, file.source};
-        } else if (auto* atlas = std::get_if<AtlasDescription>(&file.content)) {
+            load_->uploading = std::move(uploading);
+            continue;
+        }
+        ++load_->done;
+        if (auto* atlas = std::get_if<AtlasDescription>(&file.content)) {
             load_->atlases.push_back({file.source, std::move(*atlas)});
         } else if (auto* font = std::get_if<FontDescription>(&file.content)) {
             load_->fonts.push_back({file.source, std::move(*font)});
@@ -396,6 +431,24 @@ bool AssetManager::takeResults() {
         }
     }
     return load_ && load_->generation == generation;
+}
+
+void AssetManager::releaseOffMainThread(DecodedImage image) {
+    // Giving a large buffer back to the system takes milliseconds of unmapping.
+    if (!workers_) {
+        return;
+    }
+    auto held = std::make_shared<DecodedImage>(std::move(image));
+    workers_->submit([held] {});
+}
+
+void AssetManager::noteUploadRate(std::size_t bytes, double milliseconds) {
+    // Too short a write says little; a slow one counts at once, so the next band is smaller.
+    if (bytes < 64 * 1024 || milliseconds <= 0.0) {
+        return;
+    }
+    const double rate = static_cast<double>(bytes) / milliseconds;
+    uploadBytesPerMs_ = rate < uploadBytesPerMs_ ? rate : 0.75 * uploadBytesPerMs_ + 0.25 * rate;
 }
 
 bool AssetManager::finishLoad() {

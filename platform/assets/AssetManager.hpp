@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/assets/AssetError.hpp"
+#include "platform/assets/DecodedImage.hpp"
 #include "platform/assets/QueuedFile.hpp"
 #include "platform/assets/SoundData.hpp"
 #include "platform/assets/TextureOptions.hpp"
@@ -59,6 +60,7 @@ public:
 
     static constexpr int DEFAULT_PARALLEL_LOADS = 3;
     // How long one pump() may spend uploading before it leaves the rest to the next frame.
+    // Pictures go to the GPU in bands of rows, so a large one spreads over frames too.
     static constexpr double UPLOAD_BUDGET_MS = 8.0;
 
     AssetManager(std::shared_ptr<Renderer> renderer, std::filesystem::path applicationDirectory,
@@ -92,6 +94,8 @@ public:
     void loadQueue(ProgressHandler onProgress);
     bool isLoading() const { return load_ != nullptr; }
     const LoadStatistics& lastLoadStatistics() const { return statistics_; }
+    // Whether the last pump() sent pixels to the GPU.
+    bool uploadedLastPump() const { return uploadedLastPump_; }
     // The main thread's share of a load; call once per frame.
     void pump();
     void advanceTime(double seconds) override { pump(); }
@@ -172,6 +176,8 @@ private:
     bool reportProgress(double ratio);
     bool takeResults();
     bool finishLoad();
+    void noteUploadRate(std::size_t bytes, double milliseconds);
+    void releaseOffMainThread(DecodedImage image);
     // The region a font page names, from the atlases of this load or the store; null when
     // it is missing or trimmed.
     std::shared_ptr<Texture> atlasRegionForFont(
@@ -193,6 +199,9 @@ private:
     std::uint64_t generation_ = 0;
 
     LoadStatistics statistics_;
+    // What the GPU has been seen to take per millisecond, to size the next band.
+    double uploadBytesPerMs_ = 1.0e6;
+    bool uploadedLastPump_ = false;
     // Shared so tokens can hold it weakly.
     std::shared_ptr<ErrorListeners> listeners_;
 

@@ -10,6 +10,27 @@ void DecodedImage::FreePixels::operator()(std::uint8_t* pixels) const {
     stbi_image_free(pixels);
 }
 
+void DecodedImage::premultiply() {
+    if (premultiplied) {
+        return;
+    }
+    premultiplied = true;
+    std::uint8_t* p = pixels.get();
+    const std::size_t bytes = p != nullptr ? byteCount() : 0;
+    bool allOpaque = bytes > 0;
+    for (std::size_t i = 0; i < bytes; i += 4) {
+        const unsigned a = p[i + 3];
+        if (a == 255) {
+            continue;
+        }
+        allOpaque = false;
+        for (std::size_t k = 0; k < 3; ++k) {
+            p[i + k] = static_cast<std::uint8_t>((p[i + k] * a + 127) / 255);
+        }
+    }
+    opaque = allOpaque;
+}
+
 std::optional<DecodedImage> DecodedImage::decode(std::span<const std::uint8_t> bytes,
                                                  std::string& error) {
     if (bytes.empty()) {

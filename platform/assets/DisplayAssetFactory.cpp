@@ -3,19 +3,11 @@
 #include "platform/display/BitmapFont.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/display/TextureAtlas.hpp"
-#include "platform/render/Renderer.hpp"
 
 #include <cmath>
 #include <map>
 
 namespace platform {
-
-std::shared_ptr<Texture> DisplayAssetFactory::upload(Renderer& renderer, const DecodedImage& image,
-                                                     double scale, const TextureOptions& options) {
-    // Every format is stored as RGBA8 on the GPU; mipmaps and padding are not made.
-    (void)options;
-    return renderer.createTexture(image.width, image.height, image.rgba(), scale);
-}
 
 std::shared_ptr<TextureAtlas> DisplayAssetFactory::makeAtlas(std::shared_ptr<Texture> page,
                                                              const AtlasDescription& description) {

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "platform/assets/AtlasDescription.hpp"
-#include "platform/assets/DecodedImage.hpp"
 #include "platform/assets/FontDescription.hpp"
-#include "platform/assets/TextureOptions.hpp"
 
 #include <memory>
 #include <string>
@@ -13,16 +11,13 @@
 namespace platform {
 
 class BitmapFont;
-class Renderer;
 class Texture;
 class TextureAtlas;
 
-// Where loaded data turns into the display layer's textures, atlases and fonts.
-// Main thread only: uploading talks to the GPU.
+// Where loaded data turns into the display layer's atlases and fonts (the pages go to the
+// GPU through TextureUpload).
 class DisplayAssetFactory {
 public:
-    static std::shared_ptr<Texture> upload(Renderer& renderer, const DecodedImage& image,
-                                           double scale, const TextureOptions& options);
     // The description must fit the page (checked by the caller).
     static std::shared_ptr<TextureAtlas> makeAtlas(std::shared_ptr<Texture> page,
                                                    const AtlasDescription& description);

@@ -138,9 +138,15 @@ GlesRenderer::GlesRenderer() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    warmUp_ = std::make_unique<ShaderWarmUp>(ShaderWarmUp::Programs{
+        program_, projectionLocation_, multiplyProgram_, multiplyProjectionLocation_, copyProgram_,
+        copyProjectionLocation_, vertexArray_, vertexBuffer_, whiteTexture_,
+        &GlesRenderer::applyBlend});
 }
 
 GlesRenderer::~GlesRenderer() {
+    warmUp_.reset();
     if (whiteTexture_ != 0) {
         glDeleteTextures(1, &whiteTexture_);
     }
@@ -272,6 +278,19 @@ std::shared_ptr<Texture> GlesRenderer::createTexture(int width, int height,
     auto base = std::make_shared<GlTexture>(width, height, name);
     base->setOpaque(opaque);
     return Texture::fromBase(std::move(base), scale);
+}
+
+void GlesRenderer::writeTextureRows(TextureBase& texture, int firstRow, int rowCount,
+                                    const std::uint8_t* premultipliedRgba) {
+    auto* gl = dynamic_cast<GlTexture*>(&texture);
+    if (gl == nullptr || gl->handle() == 0 || premultipliedRgba == nullptr || firstRow < 0 ||
+        rowCount <= 0 || firstRow + rowCount > gl->height()) {
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, gl->handle());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, gl->width(), rowCount, GL_RGBA, GL_UNSIGNED_BYTE,
+                    premultipliedRgba);
 }
 
 std::shared_ptr<RenderTexture> GlesRenderer::createRenderTexture(double width, double height,

@@ -2,6 +2,7 @@
 
 #include "platform/render/Painter.hpp"
 #include "platform/render/Renderer.hpp"
+#include "platform/render/ShaderWarmUp.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -24,6 +25,8 @@ public:
 
     std::shared_ptr<Texture> createTexture(int width, int height, const std::uint8_t* rgbaPixels,
                                            double scale = 1.0, bool premultiplied = false) override;
+    void writeTextureRows(TextureBase& texture, int firstRow, int rowCount,
+                          const std::uint8_t* premultipliedRgba) override;
     std::shared_ptr<RenderTexture> createRenderTexture(double width, double height,
                                                        double scale = 1.0) override;
     void setViewport(const StageViewport& viewport) override { viewport_ = viewport; }
@@ -33,6 +36,7 @@ public:
     void drawToTexture(RenderTexture& target, DisplayObject& object, const Matrix* matrix,
                        double alpha) override;
     void clearTexture(RenderTexture& target, std::uint32_t rgb, double alpha) override;
+    bool warmUpNext() override { return warmUp_ && warmUp_->drawNext(); }
     int drawCallsLastFrame() const override { return drawCallsLastFrame_; }
     int quadsLastFrame() const override { return quadsLastFrame_; }
     double overdrawLastFrame() const override { return overdrawLastFrame_; }
@@ -58,7 +62,7 @@ private:
     void buildProgram();
     static std::uint32_t link(const char* vertexSource, const char* fragmentSource);
     int execute(const Painter& painter, const Target& target);
-    void applyBlend(BlendMode mode);
+    static void applyBlend(BlendMode mode);
     void bindTexture(TextureBase* texture);
     void applyScissor(const std::optional<Rectangle>& scissor, const Target& target);
     void ensureIndices(int quads);
@@ -85,6 +89,7 @@ private:
     int drawCallsLastFrame_ = 0;
     int quadsLastFrame_ = 0;
     double overdrawLastFrame_ = 0.0;
+    std::unique_ptr<ShaderWarmUp> warmUp_;
 };
 
 } // namespace platform

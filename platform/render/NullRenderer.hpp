@@ -10,6 +10,7 @@ class NullRenderer : public Renderer {
 public:
     std::shared_ptr<Texture> createTexture(int width, int height, const std::uint8_t* rgbaPixels,
                                            double scale = 1.0, bool premultiplied = false) override;
+    void writeTextureRows(TextureBase&, int, int, const std::uint8_t*) override {}
     std::shared_ptr<RenderTexture> createRenderTexture(double width, double height,
                                                        double scale = 1.0) override;
     void setViewport(const StageViewport& viewport) override { viewport_ = viewport; }

@@ -29,11 +29,17 @@ public:
 
     // A texture from `width` x `height` RGBA bytes, rows top first. Pass straight
     // (non-premultiplied) alpha unless `premultiplied` says otherwise. `scale` is the
-    // pixels per design unit of the picture (2 for the double-resolution sets).
+    // pixels per design unit of the picture (2 for the double-resolution sets). Without
+    // pixels the texture's contents are undefined until writeTextureRows fills them.
     virtual std::shared_ptr<Texture> createTexture(int width, int height,
                                                    const std::uint8_t* rgbaPixels,
                                                    double scale = 1.0,
                                                    bool premultiplied = false) = 0;
+    // Premultiplied RGBA rows, top first and the texture's full width, into rows
+    // `firstRow` to `firstRow + rowCount` of a texture made by createTexture: so a large
+    // picture can go to the GPU a few rows per frame.
+    virtual void writeTextureRows(TextureBase& texture, int firstRow, int rowCount,
+                                  const std::uint8_t* premultipliedRgba) = 0;
     // A texture that display objects can be drawn into; `width` and `height` in
     // design units, its pixels `scale` times as many.
     virtual std::shared_ptr<RenderTexture> createRenderTexture(double width, double height,
@@ -51,6 +57,11 @@ public:
     virtual void drawToTexture(RenderTexture& target, DisplayObject& object, const Matrix* matrix,
                                double alpha) = 0;
     virtual void clearTexture(RenderTexture& target, std::uint32_t rgb, double alpha) = 0;
+
+    // Issues the next of the first draws that make a GPU driver build its shaders for the
+    // states the screens draw in, offscreen, so that no screen's first frame waits for
+    // that; false once none are left (at once for renderers that need none).
+    virtual bool warmUpNext() { return false; }
 
     // GPU draw calls issued by the last renderFrame.
     virtual int drawCallsLastFrame() const = 0;

@@ -13,6 +13,12 @@ public:
     std::int64_t nowMs() const override { return now_; }
     TimerId startTimer(std::int64_t delayMs, std::function<void()> callback) override;
     void cancelTimer(TimerId id) override;
+    std::optional<std::int64_t> msUntilNextDue() const override {
+        if (timers_.empty()) {
+            return std::nullopt;
+        }
+        return timers_.begin()->first.first > now_ ? timers_.begin()->first.first - now_ : 0;
+    }
     // The date moves with the clock from a settable origin.
     std::int64_t nowDateMs() const override { return dateOriginMs_ + now_; }
     void setDateOriginMs(std::int64_t ms) { dateOriginMs_ = ms; }

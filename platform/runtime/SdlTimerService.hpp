@@ -28,7 +28,7 @@ public:
     void fireDue(UncaughtErrorHook* guard = nullptr);
 
     // Milliseconds until the next timer is due (0 when overdue); empty with no timers.
-    std::optional<std::int64_t> msUntilNextDue() const;
+    std::optional<std::int64_t> msUntilNextDue() const override;
     std::size_t pendingCount() const { return timers_.size(); }
 
 private:

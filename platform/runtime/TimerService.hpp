@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -23,6 +24,8 @@ public:
 
     // Cancelling a timer that fired, was cancelled or never existed does nothing.
     virtual void cancelTimer(TimerId id) = 0;
+    // Milliseconds until the next timer falls due (0 when one is overdue); none without one.
+    virtual std::optional<std::int64_t> msUntilNextDue() const = 0;
 
     // The date: milliseconds since 1970-01-01 UTC.
     virtual std::int64_t nowDateMs() const {

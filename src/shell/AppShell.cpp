@@ -22,6 +22,7 @@
 #include "platform/services/LocalRewardedVideoMediation.hpp"
 #include "platform/services/LocalVideoAdNetwork.hpp"
 #include "platform/storage/FilesystemFreeSpaceProbe.hpp"
+#include "scenes/GameLoadingScene.hpp"
 #include "scenes/MainScene.hpp"
 #include "scenes/SceneFactories.hpp"
 #include "utils/Tracker.hpp"
@@ -218,10 +219,35 @@ void AppShell::onFrame(double elapsedSeconds) {
 }
 
 void AppShell::onRender() {
+    warmUpShaders();
     if (rendering_) {
         host_.renderer->renderFrame(*stage_);
         ++framesRendered_;
         collectAfterWarmUp();
+    }
+}
+
+void AppShell::warmUpShaders() {
+    // One state a frame, and only where a long frame goes unseen: under the splash once
+    // it has been drawn (before it would hold its start-up wait back) and under the loading
+    // cover between plays; never in a frame that already sent pictures to the GPU.
+    if (!shadersToWarm_ || !rendering_ || framesRendered_ == 0 ||
+        splashAssets_->uploadedLastPump() || mainAssets_->uploadedLastPump()) {
+        return;
+    }
+    // Nor when a timer is about to fall due: it would fire that much late (the splash's
+    // wait before the start-up load, say).
+    constexpr std::int64_t LONGEST_WARM_UP_MS = 60;
+    if (const auto due = host_.timers->msUntilNextDue(); due && *due < LONGEST_WARM_UP_MS) {
+        return;
+    }
+    bool covered = !main_->isStarted();
+    if (const auto loading =
+            std::dynamic_pointer_cast<GameLoadingScene>(MainScene::currentScene())) {
+        covered = covered || loading->isLoading() || loading->isGameStarted();
+    }
+    if (covered) {
+        shadersToWarm_ = host_.renderer->warmUpNext();
     }
 }
 

@@ -79,6 +79,7 @@ private:
     void setupAssets();
     // Each scene is built after the switch of texture sets has had its say.
     MainScene::Factories switchingScenes(MainScene::Factories factories);
+    void warmUpShaders();
     void collectAfterWarmUp();
 
     Host host_;
@@ -97,6 +98,7 @@ private:
     std::int64_t framesRendered_ = 0;
     const void* warmingScene_ = nullptr; // identity only, never followed
     int framesInScene_ = 0;
+    bool shadersToWarm_ = true;
 };
 
 } // namespace game

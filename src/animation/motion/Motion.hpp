@@ -93,6 +93,18 @@ protected:
     bool isCompleted = false;
 
 private:
+    // Read at every step, so kept beside the timing above and ahead of the callbacks, which
+    // a step reaches only when their bits are set: a list walked cold then fetches fewer
+    // cache lines per motion.
+    bool isDestroyed_ = false;
+    // Whether this cycle's start calls have run: they run once per cycle, even when
+    // a step lands exactly on the start delay or a step of 0 s follows it.
+    bool hasCycleStarted_ = false;
+    bool releasePending_ = false;
+    // Depth of advances in progress; a destroy from inside a callback defers the release
+    // of the callbacks until the outermost advance returns.
+    int activeAdvances_ = 0;
+
     void step(double rawSeconds);
     void callStart();
     void callUpdate();
@@ -122,16 +134,7 @@ private:
     MotionCallback onStartCallback_;
     MotionParams onCompleteCallbackParams_;
     std::shared_ptr<IMotionDelegate> delegate_;
-    bool isDestroyed_ = false;
     MotionCallback onDestroyCallback_;
-
-    // Whether this cycle's start calls have run: they run once per cycle, even when
-    // a step lands exactly on the start delay or a step of 0 s follows it.
-    bool hasCycleStarted_ = false;
-    // Depth of advances in progress; a destroy from inside a callback defers the release
-    // of the callbacks until the outermost advance returns.
-    int activeAdvances_ = 0;
-    bool releasePending_ = false;
 };
 
 } // namespace game

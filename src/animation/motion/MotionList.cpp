@@ -5,111 +5,316 @@
 
 namespace game {
 
+namespace {
+
+// How far ahead of the walk the next motions are fetched into the cache: each is a heap
+// object of its own, and a long list walked cold waits on memory at every step.
+constexpr std::ptrdiff_t PREFETCH_AHEAD = 8;
+constexpr int PREFETCH_LINES = 7;
+
+} // namespace
+
 MotionList::MotionList(int fps) : deltaTime(1.0 / fps) {
     // Lists grow to their busiest frame once and then keep their storage.
-    list.reserve(64);
+    slots_.reserve(64);
 }
 
+MotionList::~MotionList() = default;
+
 void MotionList::update() {
-    if (count == 0 || isPaused_) {
+    if (count_ == 0 || isPaused_) {
         return;
     }
     advanceTime(deltaTime * frameSpeed);
 }
 
 void MotionList::advanceTime(double seconds) {
-    // By position, from the last entry down: entries appended during the walk wait for
-    // the next one; removals before the position shift what remains.
-    for (int position = count - 1; position >= 0; --position) {
-        if (position >= count) {
-            return;
+    if (walking_ || destroyed_ || count_ == 0) {
+        return;
+    }
+    walking_ = true;
+    removedBelow_ = 0;
+    walked_ = slots_.size();
+    cursor_ = static_cast<std::ptrdiff_t>(slots_.size()) - 1;
+    while (!destroyed_ && catchUpRemovalsBelow()) {
+        const auto first = static_cast<std::ptrdiff_t>(first_);
+        while (cursor_ >= first && !slots_[static_cast<std::size_t>(cursor_)].motion) {
+            --cursor_;
         }
-        // Held for the step: a callback may drop the list's reference.
-        const MotionPtr motion = list[static_cast<std::size_t>(position)];
-        if (motion->getIsDestroyed()) {
-            removeAt(position, motion.get());
-            continue;
+        if (cursor_ < first) {
+            break;
         }
+        if (cursor_ - PREFETCH_AHEAD >= first) {
+            const Slot& ahead = slots_[static_cast<std::size_t>(cursor_ - PREFETCH_AHEAD)];
+            const auto* bytes = reinterpret_cast<const char*>(ahead.motion.get());
+            for (int line = 0; line < PREFETCH_LINES && bytes != nullptr; ++line) {
+                __builtin_prefetch(bytes + line * 64);
+            }
+            __builtin_prefetch(ahead.target);
+        }
+        step(static_cast<std::size_t>(cursor_), seconds);
+    }
+    finishWalk();
+}
+
+void MotionList::step(std::size_t position, double seconds) {
+    // Nothing the list lets go of during a walk is released before the step that let go of
+    // it returns, so the motion outlives its own step without a reference of the walk's.
+    IMotion* const motion = slots_[position].motion.get();
+    const std::uint64_t epoch = epoch_;
+    if (motion->getIsDestroyed()) {
+        takeOut(slots_[position].id);
+    } else {
         motion->advanceTime(seconds);
-        if (motion->getIsComplete()) {
-            removeAt(position, motion.get());
+        if (epoch == epoch_ && motion->getIsComplete()) {
+            // Where it was stepped, unless a callback has moved it since.
+            const Id id =
+                slots_[position].motion.get() == motion ? slots_[position].id : index_.find(motion);
+            if (id != MotionIndex::NONE) {
+                takeOut(id);
+            }
         }
+    }
+    if (epoch == epoch_) {
+        Slot& slot = slots_[position];
+        if (slot.motion.get() == motion) {
+            const void* target = motion->getObject().get();
+            if (target != slot.target) {
+                index_.refile(slot.id, target);
+                slot.target = target;
+            }
+            if (position + 1 != walked_) {
+                moveSlot(position, walked_ - 1);
+            }
+            --walked_;
+        }
+        cursor_ = static_cast<std::ptrdiff_t>(position) - 1;
+    }
+    // Else removeAll or destroy has emptied the list and reset the walk.
+    letGoOfReleased();
+}
+
+void MotionList::letGoOfReleased() {
+    // Their release may run code that releases more.
+    while (!released_.empty()) {
+        releasing_.swap(released_);
+        releasing_.clear();
     }
 }
 
-void MotionList::removeAt(int position, const IMotion* motion) {
-    // Where it was walked, unless a callback has moved it since.
-    if (position < count && list[static_cast<std::size_t>(position)].get() == motion) {
-        eraseAt(position);
-        return;
+bool MotionList::catchUpRemovalsBelow() {
+    // Each removal below the walk's position lowers the positions above it by one, so the
+    // walk's next position holds one entry more from those it has passed: the lowest of
+    // them goes back in front of the walk.
+    while (removedBelow_ > 0) {
+        while (walked_ < slots_.size() && !slots_[walked_].motion) {
+            ++walked_;
+        }
+        if (walked_ == slots_.size()) {
+            return false; // the next position lies beyond the shortened list
+        }
+        const auto to = static_cast<std::size_t>(cursor_ + 1);
+        if (to != walked_) {
+            moveSlot(walked_, to);
+        }
+        cursor_ = static_cast<std::ptrdiff_t>(to);
+        ++walked_;
+        --removedBelow_;
     }
-    removeObject(motion);
+    return true;
+}
+
+void MotionList::finishWalk() {
+    // A walk that ended early leaves the entries it did not reach below the gap.
+    std::size_t to = walked_;
+    for (auto position = cursor_; position >= static_cast<std::ptrdiff_t>(first_); --position) {
+        const auto from = static_cast<std::size_t>(position);
+        if (slots_[from].motion) {
+            moveSlot(from, --to);
+        }
+    }
+    first_ = std::min(to, slots_.size());
+    cursor_ = -1;
+    walking_ = false;
+    trimEnds();
+    compactIfSparse();
+    letGoOfReleased();
 }
 
 void MotionList::addObject(MotionPtr motion) {
     if (!motion || destroyed_) {
         return;
     }
-    removeOverlappingMotions(*motion);
-    motion->reset();
-    list.push_back(std::move(motion));
-    count = static_cast<int>(list.size());
-}
-
-void MotionList::removeOverlappingMotions(const IMotion& motion) {
-    for (int position = count - 1; position >= 0; --position) {
-        if (position >= count) {
-            continue;
+    const IMotion* raw = motion.get();
+    const void* target = motion->getObject().get();
+    // Held until all are out, then let go before the new one goes in.
+    std::vector<std::pair<std::size_t, MotionPtr>> replaced;
+    if (const Id id = index_.find(raw); id != MotionIndex::NONE) {
+        replaced.emplace_back(slotOfId_[id], slots_[slotOfId_[id]].motion);
+    }
+    index_.forEachUnder(target, [&](Id id) {
+        const MotionPtr& entry = slots_[slotOfId_[id]].motion;
+        if (entry.get() != raw && entry->collidesWith(*motion)) {
+            replaced.emplace_back(slotOfId_[id], entry);
         }
-        const IMotion& entry = *list[static_cast<std::size_t>(position)];
-        if (&entry == &motion || entry.collidesWith(motion)) {
-            eraseAt(position);
+    });
+    if (!replaced.empty()) {
+        // From the last entry to the first.
+        std::sort(replaced.begin(), replaced.end(),
+                  [](const auto& left, const auto& right) { return left.first > right.first; });
+        for (const auto& [position, entry] : replaced) {
+            if (const Id id = index_.find(entry.get()); id != MotionIndex::NONE) {
+                takeOut(id);
+            }
+        }
+        replaced.clear();
+        if (destroyed_) {
+            return;
         }
     }
+    motion->reset();
+    const Id id = index_.insert(raw, target);
+    if (slotOfId_.size() < index_.idLimit()) {
+        slotOfId_.resize(index_.idLimit());
+    }
+    slotOfId_[id] = slots_.size();
+    slots_.push_back(Slot{std::move(motion), target, id});
+    ++count_;
+}
+
+MotionPtr MotionList::takeOut(Id id) {
+    const std::size_t position = slotOfId_[id];
+    MotionPtr motion = std::move(slots_[position].motion);
+    slots_[position].motion = nullptr;
+    index_.erase(id);
+    --count_;
+    if (!walking_) {
+        trimEnds();
+        compactIfSparse();
+        return motion;
+    }
+    if (static_cast<std::ptrdiff_t>(position) < cursor_) {
+        ++removedBelow_;
+    }
+    released_.push_back(std::move(motion));
+    return nullptr;
+}
+
+void MotionList::moveSlot(std::size_t from, std::size_t to) {
+    if (from == to) {
+        return;
+    }
+    slots_[to] = std::move(slots_[from]);
+    slots_[from].motion = nullptr;
+    slotOfId_[slots_[to].id] = to;
 }
 
 void MotionList::removeObject(const IMotion* motion) {
-    if (count == 0 || motion == nullptr) {
+    if (motion == nullptr) {
         return;
     }
-    const auto found = std::find_if(list.begin(), list.end(), [motion](const MotionPtr& entry) {
-        return entry.get() == motion;
-    });
-    if (found != list.end()) {
-        eraseAt(static_cast<int>(found - list.begin()));
+    if (const Id id = index_.find(motion); id != MotionIndex::NONE) {
+        const MotionPtr gone = takeOut(id);
     }
 }
 
 void MotionList::removeMotionObject(MotionKey target) {
-    for (int position = count - 1; position >= 0; --position) {
-        // Releasing a removed motion may remove others of this list.
-        if (position >= count) {
-            continue;
+    std::vector<std::pair<std::size_t, Id>> matching;
+    index_.forEachUnder(target.get(), [&](Id id) {
+        if (slots_[slotOfId_[id]].motion->getObject() == target) {
+            matching.emplace_back(slotOfId_[id], id);
         }
-        if (list[static_cast<std::size_t>(position)]->getObject() == target) {
-            eraseAt(position);
+    });
+    if (matching.empty()) {
+        return;
+    }
+    std::sort(matching.begin(), matching.end(),
+              [](const auto& left, const auto& right) { return left.first > right.first; });
+    // Let go together once the list is consistent: releasing one may remove others.
+    std::vector<MotionPtr> gone;
+    gone.reserve(matching.size());
+    for (const auto& [position, id] : matching) {
+        gone.push_back(takeOut(id));
+    }
+}
+
+void MotionList::removeAll() {
+    if (walking_) {
+        // As removals one by one would: each below the walk's position counts.
+        for (auto position = static_cast<std::ptrdiff_t>(first_); position < cursor_; ++position) {
+            if (slots_[static_cast<std::size_t>(position)].motion) {
+                ++removedBelow_;
+            }
+        }
+    }
+    // Moved out first: releasing a motion may run code that touches this list.
+    std::vector<Slot> dropped;
+    clearStorage(dropped);
+    if (walking_) {
+        for (Slot& slot : dropped) {
+            if (slot.motion) {
+                released_.push_back(std::move(slot.motion));
+            }
         }
     }
 }
 
-bool MotionList::contains(const IMotion* motion) const {
-    return std::any_of(list.begin(), list.end(),
-                       [motion](const MotionPtr& entry) { return entry.get() == motion; });
+void MotionList::clearStorage(std::vector<Slot>& dropped) {
+    dropped.swap(slots_);
+    slots_.reserve(dropped.capacity());
+    first_ = 0;
+    count_ = 0;
+    index_.clear();
+    slotOfId_.clear();
+    ++epoch_;
+    if (walking_) {
+        cursor_ = -1;
+        walked_ = 0;
+    }
 }
 
-void MotionList::removeAll() {
-    // Moved out first: releasing a motion may run code that touches this list.
-    std::vector<MotionPtr> dropped;
-    dropped.swap(list);
-    count = 0;
-    list.reserve(dropped.capacity());
+std::vector<MotionPtr> MotionList::motions() const {
+    std::vector<MotionPtr> live;
+    live.reserve(static_cast<std::size_t>(count_));
+    for (std::size_t position = first_; position < slots_.size(); ++position) {
+        if (slots_[position].motion) {
+            live.push_back(slots_[position].motion);
+        }
+    }
+    return live;
 }
 
-void MotionList::eraseAt(int position) {
-    // The entry is released after the list is consistent again.
-    const MotionPtr removed = std::move(list[static_cast<std::size_t>(position)]);
-    list.erase(list.begin() + position);
-    count = static_cast<int>(list.size());
+void MotionList::trimEnds() {
+    while (!slots_.empty() && !slots_.back().motion) {
+        slots_.pop_back();
+    }
+    while (first_ < slots_.size() && !slots_[first_].motion) {
+        ++first_;
+    }
+    if (first_ >= slots_.size()) {
+        slots_.clear();
+        first_ = 0;
+    }
+}
+
+void MotionList::compactIfSparse() {
+    // Every empty slot was made by one removal, so compacting when they outnumber the
+    // motions costs O(1) per removal.
+    const std::size_t empty = slots_.size() - static_cast<std::size_t>(count_);
+    if (empty <= static_cast<std::size_t>(count_) + 32) {
+        return;
+    }
+    std::size_t to = 0;
+    for (std::size_t position = first_; position < slots_.size(); ++position) {
+        if (slots_[position].motion) {
+            if (position != to) {
+                moveSlot(position, to);
+            }
+            ++to;
+        }
+    }
+    slots_.resize(to);
+    first_ = 0;
 }
 
 void MotionList::destroy() {
@@ -117,11 +322,19 @@ void MotionList::destroy() {
         return;
     }
     destroyed_ = true;
-    std::vector<MotionPtr> entries;
-    entries.swap(list);
-    count = 0;
+    std::vector<Slot> entries;
+    clearStorage(entries);
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        (*entry)->destroy();
+        if (entry->motion) {
+            entry->motion->destroy();
+        }
+    }
+    if (walking_) {
+        for (Slot& slot : entries) {
+            if (slot.motion) {
+                released_.push_back(std::move(slot.motion));
+            }
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -583,6 +584,87 @@ TEST_F(AssetManagerTest, LoadQueueDuringALoadIsRefused) {
     pumpUntilDone(assets);
     EXPECT_TRUE(refused.empty());
     expectProgressMonotoneEndingAtOne();
+}
+
+// Notes which rows of which texture the store writes, and what each band starts with.
+class BandRecorder : public NullRenderer {
+public:
+    struct Band {
+        TextureBase* texture;
+        int firstRow;
+        int rowCount;
+        std::uint8_t firstByte;
+    };
+    void writeTextureRows(TextureBase& texture, int firstRow, int rowCount,
+                          const std::uint8_t* premultipliedRgba) override {
+        bands.push_back({&texture, firstRow, rowCount, premultipliedRgba[0]});
+    }
+    std::vector<Band> bands;
+};
+
+TEST_F(AssetManagerTest, LargePicturesReachTheGpuWholeABandAtATimeAndPremultiplied) {
+    // 64 MB: more than one frame's budget takes.
+    root.write("big/page.png", makePng(4096, 4096, 0xff8000, 128));
+    root.write("big/small.png", makePng(8, 8));
+    auto recorder = std::make_shared<BandRecorder>();
+    AssetManager store(recorder, root.path());
+    store.enqueueDirectory("big");
+    store.loadQueue(recordProgress());
+    int pumpsWhilePartlyWritten = 0;
+    for (int i = 0; i < 20000 && store.isLoading(); ++i) {
+        store.pump();
+        const bool started = std::any_of(
+            recorder->bands.begin(), recorder->bands.end(),
+            [](const BandRecorder::Band& band) { return band.texture->height() == 4096; });
+        if (store.isLoading() && started) {
+            // Nothing of the load is offered while a page is only partly written.
+            EXPECT_FALSE(store.getTexture("page"));
+            ++pumpsWhilePartlyWritten;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(store.isLoading());
+    const auto page = store.getTexture("page");
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->base()->isOpaque());
+    EXPECT_TRUE(store.getTexture("small")->base()->isOpaque());
+    int next = 0;
+    int bandsOfPage = 0;
+    for (const BandRecorder::Band& band : recorder->bands) {
+        if (band.texture != page->base()) {
+            continue;
+        }
+        EXPECT_EQ(band.firstRow, next);
+        // 255 at half alpha, premultiplied on the way.
+        EXPECT_EQ(band.firstByte, 128);
+        next += band.rowCount;
+        ++bandsOfPage;
+    }
+    EXPECT_EQ(next, 4096);
+    EXPECT_GT(bandsOfPage, 1);
+    EXPECT_GT(pumpsWhilePartlyWritten, 0);
+    EXPECT_EQ(progress.back(), 1.0);
+}
+
+TEST_F(AssetManagerTest, PurgeWhileAPictureIsPartlyWrittenDropsIt) {
+    root.write("big/page.png", makePng(4096, 4096));
+    auto recorder = std::make_shared<BandRecorder>();
+    AssetManager store(recorder, root.path());
+    listen(store);
+    store.enqueueDirectory("big");
+    store.loadQueue(recordProgress());
+    for (int i = 0; i < 20000 && recorder->bands.empty(); ++i) {
+        store.pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(recorder->bands.empty());
+    ASSERT_TRUE(store.isLoading());
+    const std::size_t bandsBefore = recorder->bands.size();
+    store.purge();
+    pumpForAWhile(store);
+    EXPECT_EQ(recorder->bands.size(), bandsBefore);
+    EXPECT_FALSE(store.getTexture("page"));
+    EXPECT_TRUE(ioErrors.empty());
 }
 
 TEST_F(AssetManagerTest, TextureOptionsAreTakenWhenADirectoryIsQueued) {

@@ -40,13 +40,13 @@ void TemporaryDirectory::write(const std::string& relativePath,
           std::string_view(reinterpret_cast<const char*>(content.data()), content.size()));
 }
 
-std::vector<std::uint8_t> makePng(int width, int height, std::uint32_t rgb) {
+std::vector<std::uint8_t> makePng(int width, int height, std::uint32_t rgb, std::uint8_t alpha) {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height) * 4);
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
         pixels[i] = static_cast<std::uint8_t>(rgb >> 16);
         pixels[i + 1] = static_cast<std::uint8_t>(rgb >> 8);
         pixels[i + 2] = static_cast<std::uint8_t>(rgb);
-        pixels[i + 3] = 255;
+        pixels[i + 3] = alpha;
     }
     std::vector<std::uint8_t> png;
     stbi_write_png_to_func(

@@ -26,8 +26,9 @@ private:
     std::filesystem::path path_;
 };
 
-// A PNG of the given size, every pixel the same opaque colour.
-std::vector<std::uint8_t> makePng(int width, int height, std::uint32_t rgb = 0x3366cc);
+// A PNG of the given size, every pixel the same colour (straight alpha, opaque by default).
+std::vector<std::uint8_t> makePng(int width, int height, std::uint32_t rgb = 0x3366cc,
+                                  std::uint8_t alpha = 255);
 
 // A minimal WAV (16-bit mono, silent) and something starting like an Ogg stream.
 std::vector<std::uint8_t> makeWav(int samples = 64);

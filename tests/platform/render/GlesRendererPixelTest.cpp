@@ -1,5 +1,7 @@
 #include "GlTestContext.hpp"
 
+#include "platform/assets/AssetManager.hpp"
+#include "platform/assets/AssetTestFiles.hpp"
 #include "platform/assets/DisplayAssetFactory.hpp"
 #include "platform/assets/FontDescription.hpp"
 #include "platform/display/ColorMatrixFilter.hpp"
@@ -15,9 +17,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 using namespace platform;
@@ -133,6 +138,62 @@ TEST_F(GlesRendererPixelTest, StraightAlphaTexturesArePremultipliedOnUpload) {
     root->addChild(image);
     renderer->renderFrame(*root);
     EXPECT_TRUE(near(pixel(32, 32), 128, 128, 128));
+}
+
+TEST_F(GlesRendererPixelTest, PicturesWrittenInBandsShowEveryBand) {
+    // Rows 0-19 red, 20-39 green at half alpha (premultiplied), 40-63 blue.
+    const int width = 8;
+    std::vector<std::uint8_t> rows;
+    for (int r = 0; r < 64; ++r) {
+        for (int x = 0; x < width; ++x) {
+            if (r < 20) {
+                rows.insert(rows.end(), {255, 0, 0, 255});
+            } else if (r < 40) {
+                rows.insert(rows.end(), {0, 128, 0, 128});
+            } else {
+                rows.insert(rows.end(), {0, 0, 255, 255});
+            }
+        }
+    }
+    auto texture = renderer->createTexture(width, 64, nullptr, 1.0, true);
+    for (const auto& [first, count] : {std::pair{0, 20}, {20, 20}, {40, 24}}) {
+        renderer->writeTextureRows(*texture->base(), first, count,
+                                   rows.data() + static_cast<std::size_t>(first) * width * 4);
+    }
+    auto image = std::make_shared<Image>(texture);
+    image->setLocalSize(64, 64);
+    root->addChild(image);
+    renderer->renderFrame(*root);
+    EXPECT_TRUE(near(pixel(32, 10), 255, 0, 0));
+    EXPECT_TRUE(near(pixel(32, 30), 0, 128, 0));
+    EXPECT_TRUE(near(pixel(32, 52), 0, 0, 255));
+}
+
+// Through the store: decoded and premultiplied by its workers, written by the main thread.
+TEST_F(GlesRendererPixelTest, PicturesLoadedByTheStoreShowPremultiplied) {
+    assettest::TemporaryDirectory root_;
+    root_.write("pictures/half.png", assettest::makePng(16, 16, 0xffffff, 128));
+    root_.write("pictures/solid.png", assettest::makePng(16, 16, 0x2040c0));
+    std::shared_ptr<GlesRenderer> shared(renderer.get(), [](GlesRenderer*) {});
+    AssetManager store(shared, root_.path());
+    store.enqueueDirectory("pictures");
+    store.loadQueue({});
+    for (int i = 0; i < 10000 && store.isLoading(); ++i) {
+        store.pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(store.isLoading());
+    auto half = std::make_shared<Image>(store.getTexture("half"));
+    half->setLocalSize(32, 64);
+    auto solid = std::make_shared<Image>(store.getTexture("solid"));
+    solid->setLocalSize(32, 64);
+    solid->setX(32);
+    root->addChild(half);
+    root->addChild(solid);
+    renderer->renderFrame(*root);
+    EXPECT_TRUE(near(pixel(10, 32), 128, 128, 128));
+    EXPECT_TRUE(near(pixel(48, 32), 0x20, 0x40, 0xc0));
+    EXPECT_TRUE(store.getTexture("solid")->base()->isOpaque());
 }
 
 TEST_F(GlesRendererPixelTest, AxisAlignedAndRotatedMasks) {

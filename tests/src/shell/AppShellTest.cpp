@@ -88,6 +88,62 @@ protected:
     }
 };
 
+// Takes the shader warm-up's states and notes what was on show at each.
+class WarmUpRecorder : public platform::NullRenderer {
+public:
+    explicit WarmUpRecorder(int states) : left_(states) {}
+    bool warmUpNext() override {
+        const auto scene = MainScene::currentScene();
+        const bool menu = std::dynamic_pointer_cast<MainMenuScene>(scene) != nullptr;
+        const auto loading = std::dynamic_pointer_cast<GameLoadingScene>(scene);
+        warmedUnder.push_back(menu ? "menu" : loading ? "loading" : "splash");
+        frameOfWarmUp.push_back(frames());
+        return --left_ > 0;
+    }
+    std::vector<std::string> warmedUnder;
+    std::vector<int> frameOfWarmUp;
+
+private:
+    int left_;
+};
+
+TEST_F(AppShellTest, ShadersWarmOneStateAFrameUnderTheSplashAndTheLoadingCoverOnly) {
+    shell.reset();
+    auto recorder = std::make_shared<WarmUpRecorder>(1000000);
+    renderer = recorder;
+    launch();
+    ASSERT_TRUE(runUntil([&] { return current<MainMenuScene>() != nullptr; }));
+    const std::size_t underSplash = recorder->warmedUnder.size();
+    EXPECT_GT(underSplash, 0u);
+    runFrames(30);
+    // Nothing while the main menu shows: a long frame there would be seen.
+    EXPECT_EQ(recorder->warmedUnder.size(), underSplash);
+    current<MainMenuScene>()->mainMenu()->onPlay();
+    ASSERT_TRUE(runUntil([&] { return current<GameScene>() != nullptr; }));
+    runFrames(30);
+    const std::vector<std::string>& under = recorder->warmedUnder;
+    EXPECT_GT(under.size(), underSplash) << "the loading cover goes on with them";
+    for (std::size_t i = 0; i < under.size(); ++i) {
+        EXPECT_EQ(under[i], i < underSplash ? "splash" : "loading") << i;
+        if (i > 0) {
+            EXPECT_GT(recorder->frameOfWarmUp[i], recorder->frameOfWarmUp[i - 1]) << i;
+        }
+    }
+    // The first came once the splash was drawn, not before.
+    EXPECT_GE(recorder->frameOfWarmUp.front(), 1);
+}
+
+TEST_F(AppShellTest, ShaderWarmUpStopsWhenTheRendererHasNoneLeft) {
+    shell.reset();
+    auto recorder = std::make_shared<WarmUpRecorder>(3);
+    renderer = recorder;
+    launch();
+    ASSERT_TRUE(runUntil([&] { return current<MainMenuScene>() != nullptr; }));
+    current<MainMenuScene>()->mainMenu()->onPlay();
+    ASSERT_TRUE(runUntil([&] { return current<GameScene>() != nullptr; }));
+    EXPECT_EQ(recorder->warmedUnder.size(), 3u);
+}
+
 TEST_F(AppShellTest, RunsTheRoadFromTheSplashToAPlayAndBack) {
     ASSERT_TRUE(runUntil([&] { return shell->stage()->getChildByName("splash") != nullptr; }));
     ASSERT_TRUE(runUntil([&] { return current<MainMenuScene>() != nullptr; }));

@@ -114,7 +114,7 @@ TEST(MotionList, AddingTheSameMotionAgainRestartsItAtTheEnd) {
     list.addObject(a);
     EXPECT_EQ(list.getLength(), 2);
     EXPECT_EQ(a->getPassedTime(), 0);
-    EXPECT_EQ(list.list.back(), a);
+    EXPECT_EQ(list.motions().back(), a);
 }
 
 TEST(MotionList, WalksFromTheLastAddedToTheFirst) {
@@ -145,6 +145,125 @@ TEST(MotionList, RemovingAnEarlierEntryMidWalkShiftsThePositions) {
     EXPECT_EQ(log, (Log{"c", "c", "b"}));
     EXPECT_EQ(list.getLength(), 2);
 }
+
+// A named motion that does `act` at its first played frame, then only notes its frames.
+MotionPtr acting(Log& log, const std::string& name, std::function<void()> act) {
+    auto motion = std::make_shared<game::DelayMotion>();
+    motion->setDuration(100);
+    auto once = std::make_shared<bool>(false);
+    motion->setOnUpdate([&log, name, act = std::move(act), once] {
+        log.push_back(name);
+        if (!*once) {
+            *once = true;
+            act();
+        }
+    });
+    return motion;
+}
+
+struct WalkCase {
+    const char* name;
+    // Fills the list; the motions note their frames in the log.
+    std::function<void(MotionList&, Log&, std::vector<MotionPtr>&)> fill;
+    Log firstWalk;
+    Log secondWalk;
+};
+
+class MotionListWalk : public testing::TestWithParam<WalkCase> {};
+
+// Removals below the walk's position pull the positions back onto entries already
+// stepped (or added since); the walk ends where its next position lies beyond the list.
+TEST_P(MotionListWalk, GoesByPositionThroughChangesMidWalk) {
+    const WalkCase& c = GetParam();
+    MotionList list;
+    Log log;
+    std::vector<MotionPtr> motions;
+    c.fill(list, log, motions);
+    list.advanceTime(0.1);
+    EXPECT_EQ(log, c.firstWalk);
+    log.clear();
+    list.advanceTime(0.1);
+    EXPECT_EQ(log, c.secondWalk);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MotionListWalk,
+    testing::Values(
+        WalkCase{"TwoRemovedBelowStepTwoAgainInOrder",
+                 [](MotionList& list, Log& log, std::vector<MotionPtr>& m) {
+                     m = {named(log, "a"), named(log, "b"), named(log, "c")};
+                     for (const auto& motion : m) {
+                         list.addObject(motion);
+                     }
+                     list.addObject(acting(log, "d", [&list, m] {
+                         list.removeObject(m[0]);
+                         list.removeObject(m[1]);
+                     }));
+                     list.addObject(named(log, "e"));
+                 },
+                 {"e", "d", "e", "d", "c"},
+                 {"e", "d", "c"}},
+        WalkCase{"MoreRemovedBelowThanAboveEndsTheWalk",
+                 [](MotionList& list, Log& log, std::vector<MotionPtr>& m) {
+                     m = {named(log, "a"), named(log, "b"), named(log, "c"), named(log, "d")};
+                     for (const auto& motion : m) {
+                         list.addObject(motion);
+                     }
+                     list.addObject(acting(log, "e", [&list, m] {
+                         list.removeObject(m[0]);
+                         list.removeObject(m[1]);
+                         list.removeObject(m[2]);
+                     }));
+                 },
+                 // d is never reached: the walk's next position is past the shortened list.
+                 {"e"},
+                 {"e", "d"}},
+        WalkCase{"AddedMidWalkIsReachedThroughRemovalsBelow",
+                 [](MotionList& list, Log& log, std::vector<MotionPtr>& m) {
+                     m = {named(log, "a"), named(log, "b")};
+                     for (const auto& motion : m) {
+                         list.addObject(motion);
+                     }
+                     list.addObject(acting(log, "c", [&list, &log, m] {
+                         list.addObject(named(log, "x"));
+                         list.removeObject(m[0]);
+                         list.removeObject(m[1]);
+                     }));
+                 },
+                 {"c", "x", "c"},
+                 {"x", "c"}},
+        WalkCase{"RemoveAllThenAddsMidWalk",
+                 [](MotionList& list, Log& log, std::vector<MotionPtr>& m) {
+                     list.addObject(named(log, "a"));
+                     list.addObject(named(log, "b"));
+                     list.addObject(acting(log, "c", [&list, &log] {
+                         list.removeAll();
+                         list.addObject(named(log, "x"));
+                         list.addObject(named(log, "y"));
+                     }));
+                 },
+                 {"c", "y", "x"},
+                 {"y", "x"}},
+        WalkCase{"ReplacingAnEntryBelowShiftsLikeARemoval",
+                 [](MotionList& list, Log& log, std::vector<MotionPtr>& m) {
+                     auto keyed = std::make_shared<game::DelayMotion>();
+                     keyed->setDuration(100);
+                     keyed->setObject(&targetA);
+                     keyed->setOnUpdate([&log] { log.push_back("old"); });
+                     list.addObject(keyed);
+                     list.addObject(named(log, "b"));
+                     list.addObject(acting(log, "c", [&list, &log] {
+                         auto replacement = std::make_shared<game::DelayMotion>();
+                         replacement->setDuration(100);
+                         replacement->setObject(&targetA);
+                         replacement->setOnUpdate([&log] { log.push_back("new"); });
+                         list.addObject(replacement);
+                     }));
+                 },
+                 // The replacement waits behind c; the removal below brings c round again.
+                 {"c", "c", "b"},
+                 {"new", "c", "b"}}),
+    [](const testing::TestParamInfo<WalkCase>& param) { return std::string(param.param.name); });
 
 TEST(MotionList, MotionAppendedMidWalkStartsInTheNextWalk) {
     MotionList list;
@@ -207,7 +326,7 @@ TEST(MotionList, CompletedMotionMayAddItselfAgainFromItsCompletion) {
         ++completions;
         if (completions < 3) {
             // The list holds the motion at this point, so the add restarts it in place.
-            for (const auto& entry : list.list) {
+            for (const auto& entry : list.motions()) {
                 if (entry.get() == raw) {
                     list.addObject(entry);
                     break;
@@ -247,6 +366,46 @@ TEST(MotionList, CompletedMotionsLeaveAndKeepTheirState) {
     EXPECT_TRUE(list.getIsEmpty());
     EXPECT_TRUE(brief->getIsComplete());
     EXPECT_FALSE(brief->getIsDestroyed());
+}
+
+TEST(MotionList, TargetSetAfterTheAddCountsFromTheNextWalk) {
+    MotionList list;
+    Log log;
+    auto group = std::make_shared<game::GroupMotion>();
+    group->setDuration(100);
+    list.addObject(group);
+    list.addObject(named(log, "other"));
+    group->setObject(&targetB);
+    list.advanceTime(0.1);
+    // Replaced by a motion of the new key, and found by it.
+    list.addObject(compositeOn<game::GroupMotion>(&targetB));
+    EXPECT_FALSE(list.contains(group.get()));
+    EXPECT_EQ(list.getLength(), 2);
+    list.removeMotionObject(&targetB);
+    EXPECT_EQ(list.getLength(), 1);
+}
+
+TEST(MotionList, ManyTargetsReplaceOnlyTheirOwnMotions) {
+    MotionList list;
+    std::vector<int> targets(500);
+    std::vector<MotionPtr> first;
+    for (int& target : targets) {
+        first.push_back(numberOn(&target));
+        list.addObject(first.back());
+        list.addObject(compositeOn<game::GroupMotion>(&target));
+    }
+    // Every other target gets a new number motion: its old one goes, nothing else does.
+    for (std::size_t i = 0; i < targets.size(); i += 2) {
+        list.addObject(numberOn(&targets[i]));
+    }
+    EXPECT_EQ(list.getLength(), 1000);
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        EXPECT_EQ(list.contains(first[i].get()), i % 2 == 1) << i;
+    }
+    for (int& target : targets) {
+        list.removeMotionObject(&target);
+    }
+    EXPECT_TRUE(list.getIsEmpty());
 }
 
 TEST(MotionList, RemoveMotionObjectTakesEveryEntryOfTheTarget) {

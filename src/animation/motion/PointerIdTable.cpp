@@ -1,0 +1,89 @@
+#include "animation/motion/PointerIdTable.hpp"
+
+#include <utility>
+
+namespace game {
+
+std::size_t PointerIdTable::home(const void* key) const {
+    // Fibonacci hashing: addresses share their low bits, the product's high bits spread them.
+    const auto mixed =
+        static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key)) * 0x9E3779B97F4A7C15ULL;
+    return static_cast<std::size_t>(mixed >> (64 - bits_));
+}
+
+// The entry holding `key`, or the free one where it would go.
+std::size_t PointerIdTable::locate(const void* key) const {
+    const std::size_t mask = entries_.size() - 1;
+    std::size_t at = home(key);
+    while (entries_[at].value != NONE && entries_[at].key != key) {
+        at = (at + 1) & mask;
+    }
+    return at;
+}
+
+std::uint32_t PointerIdTable::find(const void* key) const {
+    if (size_ == 0) {
+        return NONE;
+    }
+    return entries_[locate(key)].value;
+}
+
+void PointerIdTable::set(const void* key, std::uint32_t value) {
+    if ((size_ + 1) * 2 > entries_.size()) {
+        grow();
+    }
+    Entry& entry = entries_[locate(key)];
+    if (entry.value == NONE) {
+        entry.key = key;
+        ++size_;
+    }
+    entry.value = value;
+}
+
+void PointerIdTable::erase(const void* key) {
+    if (size_ == 0) {
+        return;
+    }
+    const std::size_t mask = entries_.size() - 1;
+    std::size_t hole = locate(key);
+    if (entries_[hole].value == NONE) {
+        return;
+    }
+    // Later entries of the same run move back over the hole when their home allows it, so
+    // a search never stops early at a freed entry.
+    for (std::size_t next = (hole + 1) & mask; entries_[next].value != NONE;
+         next = (next + 1) & mask) {
+        const std::size_t wanted = home(entries_[next].key);
+        const bool reachable =
+            hole <= next ? (wanted <= hole || wanted > next) : (wanted <= hole && wanted > next);
+        if (reachable) {
+            entries_[hole] = entries_[next];
+            hole = next;
+        }
+    }
+    entries_[hole] = Entry{};
+    --size_;
+}
+
+void PointerIdTable::clear() {
+    for (Entry& entry : entries_) {
+        entry = Entry{};
+    }
+    size_ = 0;
+}
+
+void PointerIdTable::grow() {
+    std::vector<Entry> old;
+    old.swap(entries_);
+    bits_ = old.empty() ? 4 : bits_ + 1;
+    entries_.assign(std::size_t{1} << bits_, Entry{});
+    size_ = 0;
+    for (const Entry& entry : old) {
+        if (entry.value != NONE) {
+            entries_[locate(entry.key)] = entry;
+            ++size_;
+        }
+    }
+}
+
+} // namespace game
