@@ -339,6 +339,10 @@ void GlesRenderer::renderFrame(DisplayObject& root) {
     const double pixels = static_cast<double>(target.pixelWidth) * target.pixelHeight;
     overdrawLastFrame_ = painter_.filledArea() * target.scale * target.scale / pixels;
     drawCallsLastFrame_ = execute(painter_, target);
+    // Hands the frame to the driver now. Without it a driver whose buffer swap does not
+    // flush (an offscreen surface) holds many frames back and draws them all at once,
+    // at a pixel read or when its buffer fills.
+    glFlush();
 }
 
 PixelGrid GlesRenderer::pixelGrid(const Target& target) {
