@@ -281,18 +281,32 @@ std::shared_ptr<RenderTexture> GlesRenderer::createRenderTexture(double width, d
     }
     const int w = std::max(1, static_cast<int>(std::ceil(width * scale)));
     const int h = std::max(1, static_cast<int>(std::ceil(height * scale)));
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    auto base = std::make_shared<GlTexture>(w, h, name);
+    auto base = std::make_shared<GlTexture>(w, h, makeTexture(w, h, GL_LINEAR));
     auto texture = std::make_shared<RenderTexture>(this, base, scale);
     clearTexture(*texture, 0, 0.0);
     return texture;
+}
+
+std::shared_ptr<RenderTexture> GlesRenderer::createWindowTexture() {
+    const int w = std::max(viewport_.windowWidth, 1);
+    const int h = std::max(viewport_.windowHeight, 1);
+    // Texel for pixel: nearest sampling copies each one as it is.
+    auto base = std::make_shared<GlTexture>(w, h, makeTexture(w, h, GL_NEAREST));
+    base->setSmoothing(TextureSmoothing::None);
+    base->appliedSmoothing = TextureSmoothing::None;
+    return std::make_shared<RenderTexture>(this, base, viewport_);
+}
+
+std::uint32_t GlesRenderer::makeTexture(int width, int height, std::int32_t filter) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return name;
 }
 
 GlesRenderer::Target GlesRenderer::windowTarget() const {
@@ -315,6 +329,11 @@ GlesRenderer::Target GlesRenderer::textureTarget(RenderTexture& texture) const {
     t.pixelHeight = base != nullptr ? base->height() : 1;
     t.scale = texture.scale();
     t.flipped = true;
+    if (const auto& viewport = texture.windowViewport()) {
+        t.offsetX = viewport->offsetX;
+        t.offsetY = viewport->offsetY;
+        t.flipped = false;
+    }
     return t;
 }
 
@@ -378,6 +397,50 @@ void GlesRenderer::drawToTexture(RenderTexture& texture, DisplayObject& object,
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
 
+void GlesRenderer::drawAsFrame(RenderTexture& texture, const std::vector<DisplayObject*>& objects) {
+    auto* base = dynamic_cast<GlTexture*>(texture.base());
+    const auto& viewport = texture.windowViewport();
+    if (!isValid() || base == nullptr || base->handle() == 0 || !viewport) {
+        return;
+    }
+    // Drawn in the window itself and copied out: the window's own blending makes the very
+    // pixels a frame makes, which a framebuffer of another format may round otherwise. The
+    // frame drawn next covers what this leaves in the window.
+    Target target;
+    target.pixelWidth = base->width();
+    target.pixelHeight = base->height();
+    target.scale = viewport->scale;
+    target.offsetX = viewport->offsetX;
+    target.offsetY = viewport->offsetY;
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, target.pixelWidth, target.pixelHeight);
+    glDisable(GL_SCISSOR_TEST);
+    clearTo(clearColor_, 1.0);
+    Painter painter;
+    painter.setOptions(painter_.options());
+    painter.begin({}, unitBounds(target));
+    for (DisplayObject* object : objects) {
+        if (object != nullptr) {
+            painter.drawInPlace(*object);
+        }
+    }
+    painter.hideCovered(pixelGrid(target));
+    execute(painter, target);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, base->handle());
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, target.pixelWidth, target.pixelHeight);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+}
+
+void GlesRenderer::clearTo(std::uint32_t rgb, double alpha) {
+    const auto a = static_cast<float>(std::clamp(alpha, 0.0, 1.0));
+    glClearColor(((rgb >> 16) & 0xFF) / 255.0f * a, ((rgb >> 8) & 0xFF) / 255.0f * a,
+                 (rgb & 0xFF) / 255.0f * a, a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 void GlesRenderer::clearTexture(RenderTexture& texture, std::uint32_t rgb, double alpha) {
     const Target target = textureTarget(texture);
     if (target.framebuffer == 0) {
@@ -388,10 +451,7 @@ void GlesRenderer::clearTexture(RenderTexture& texture, std::uint32_t rgb, doubl
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.pixelWidth, target.pixelHeight);
     glDisable(GL_SCISSOR_TEST);
-    const auto a = static_cast<float>(std::clamp(alpha, 0.0, 1.0));
-    glClearColor(((rgb >> 16) & 0xFF) / 255.0f * a, ((rgb >> 8) & 0xFF) / 255.0f * a,
-                 (rgb & 0xFF) / 255.0f * a, a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    clearTo(rgb, alpha);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
 

@@ -33,6 +33,8 @@ public:
     void drawToTexture(RenderTexture& target, DisplayObject& object, const Matrix* matrix,
                        double alpha) override;
     void clearTexture(RenderTexture& target, std::uint32_t rgb, double alpha) override;
+    std::shared_ptr<RenderTexture> createWindowTexture() override;
+    void drawAsFrame(RenderTexture& target, const std::vector<DisplayObject*>& objects) override;
     int drawCallsLastFrame() const override { return drawCallsLastFrame_; }
     int quadsLastFrame() const override { return quadsLastFrame_; }
     double overdrawLastFrame() const override { return overdrawLastFrame_; }
@@ -61,6 +63,8 @@ private:
     void applyBlend(BlendMode mode);
     void bindTexture(TextureBase* texture);
     void applyScissor(const std::optional<Rectangle>& scissor, const Target& target);
+    std::uint32_t makeTexture(int width, int height, std::int32_t filter);
+    void clearTo(std::uint32_t rgb, double alpha);
     void ensureIndices(int quads);
     Target windowTarget() const;
     Target textureTarget(RenderTexture& texture) const;

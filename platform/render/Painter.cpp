@@ -2,6 +2,7 @@
 
 #include "platform/display/ColorMatrixFilter.hpp"
 #include "platform/display/DisplayObject.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/TextureBase.hpp"
 
 #include <algorithm>
@@ -54,6 +55,27 @@ void Painter::drawObject(DisplayObject& root, const Matrix* matrix, double alpha
     pushState(root, matrix != nullptr ? *matrix : root.transformationMatrix(), alpha);
     root.render(*this);
     popState();
+}
+
+void Painter::drawInPlace(DisplayObject& object) {
+    std::vector<const DisplayObject*> ancestors;
+    for (const DisplayObject* a = object.parent(); a != nullptr; a = a->parent()) {
+        if (!a->hasVisibleArea()) {
+            return;
+        }
+        ancestors.push_back(a);
+    }
+    if (!object.hasVisibleArea()) {
+        return;
+    }
+    for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) {
+        pushState(**it);
+    }
+    pushState(object);
+    object.render(*this);
+    for (std::size_t i = 0; i <= ancestors.size(); ++i) {
+        popState();
+    }
 }
 
 void Painter::pushState(const DisplayObject& object) {

@@ -89,6 +89,10 @@ public:
     // Draws `root` with its alpha, blend mode, filter and mask, placed by its own
     // transformation or by `matrix` when given; `alpha` multiplies its own.
     void drawObject(DisplayObject& root, const Matrix* matrix = nullptr, double alpha = 1.0);
+    // Draws `object` as a frame of its whole tree draws it: what its ancestors add
+    // (transformation, alpha, blend mode, filter, mask) comes first. Nothing when an
+    // ancestor or the object itself shows nothing; a hold in a picture does not count.
+    void drawInPlace(DisplayObject& object);
 
     // Enters `object`: combines its transformation, alpha, blend mode, filter and mask
     // with the current state. Every push is matched by a pop.

@@ -5,6 +5,7 @@
 #include "engine/PlayTally.hpp"
 #include "messages/DistanceGoalReachedMessage.hpp"
 #include "scenes/MainScene.hpp"
+#include "scenes/StillPlayPicture.hpp"
 
 #include <memory>
 #include <utility>
@@ -37,6 +38,7 @@ void PlayEndWiring::showAwardMessage(std::function<void()> done) {
     auto message = std::make_shared<DistanceGoalReachedMessage>();
     message->setOnComplete(std::move(done));
     scene->addChild(message);
+    StillPlayPicture::under(message);
     message->animateIn();
 }
 

@@ -427,6 +427,102 @@ TEST_F(GlesRendererPixelTest, HidingCoveredQuadsChangesNoPixel) {
     }
 }
 
+TEST_F(GlesRendererPixelTest, APictureOfTheLowerLayersOnTheWindowsPixelsChangesNoPixel) {
+    // A play under a screen: a sky drawn unblended, glass, a turned and tinted layer with
+    // a brightened quad, a scissored and a stencil-masked layer, a screened flash; over it
+    // a screen with a dim veil and its own panel. The layers and the veil go into one
+    // picture, which then stands in for them; drawn at several window placements.
+    std::vector<std::uint8_t> stripes;
+    for (int i = 0; i < 16 * 16; ++i) {
+        const auto v = static_cast<std::uint8_t>(i);
+        stripes.insert(stripes.end(), {v, static_cast<std::uint8_t>(255 - v), 90, 255});
+    }
+    auto striped = renderer->createTexture(16, 16, stripes.data());
+    auto glass = solidTexture(40, 200, 120, 100);
+    auto place = [&](const std::shared_ptr<Texture>& texture, double x, double y, double w,
+                     double h, DisplayObjectContainer& parent) {
+        auto image = std::make_shared<Image>(texture);
+        image->setLocalSize(w, h);
+        image->setPosition(x, y);
+        parent.addChild(image);
+        return image;
+    };
+    auto sky = place(striped, -2.2, -1.7, 90, 90, *root);
+    sky->setBlendMode(BlendMode::None);
+    place(glass, 3.3, 2.1, 40.4, 38.9, *root);
+    auto world = std::make_shared<DisplayObjectContainer>();
+    world->setPosition(-3.5, 1.25);
+    world->setRotation(0.05);
+    place(striped, 10.5, 20.5, 30, 12.25, *world)->setColor(0xC0FFA0);
+    auto bright = std::make_shared<Quad>(20.5, 9.75, 0x2050A0);
+    auto filter = std::make_shared<ColorMatrixFilter>();
+    filter->adjustBrightness(0.3);
+    bright->setFilter(filter);
+    bright->setPosition(5.5, 40.25);
+    world->addChild(bright);
+    root->addChild(world);
+    auto masked = std::make_shared<DisplayObjectContainer>();
+    place(striped, 0, 0, 30, 30, *masked);
+    auto opening = std::make_shared<Quad>(20.3, 6.6);
+    opening->setPosition(2.7, 1.4);
+    masked->setMask(opening);
+    root->addChild(masked);
+    auto turned = std::make_shared<DisplayObjectContainer>();
+    place(glass, 30, 0, 16, 16, *turned);
+    auto diamond = std::make_shared<Quad>(10, 10);
+    diamond->setPivot(5, 5);
+    diamond->setPosition(38, 8);
+    diamond->setRotation(0.785398163);
+    turned->setMask(diamond);
+    root->addChild(turned);
+    auto flash = std::make_shared<Quad>(80, 80, 0xFF0000);
+    flash->setAlpha(0.4);
+    flash->setBlendMode(BlendMode::Screen);
+    root->addChild(flash);
+    auto screen = std::make_shared<DisplayObjectContainer>();
+    auto veil = std::make_shared<Quad>(80, 80, 0x000000);
+    veil->setAlpha(0.75);
+    screen->addChild(veil);
+    place(glass, 12.25, 14.5, 30.5, 20.75, *screen);
+    root->addChild(screen);
+    const std::vector<DisplayObject*> lower = {
+        sky.get(), root->getChildAt(1).get(), world.get(), masked.get(), turned.get(), flash.get(),
+        veil.get()};
+
+    const StageViewport placements[] = {
+        {GlTestContext::WIDTH, GlTestContext::HEIGHT, 1.0, 0.0, 0.0},
+        {GlTestContext::WIDTH, GlTestContext::HEIGHT, 1.37, 0.3, 0.6},
+        {GlTestContext::WIDTH, GlTestContext::HEIGHT, 1.6, 0.0, -9.6},
+        {GlTestContext::WIDTH, GlTestContext::HEIGHT, 0.8, -4.5, 2.25},
+    };
+    for (const StageViewport& placement : placements) {
+        renderer->setViewport(placement);
+        const auto live = frame({});
+        const int liveQuads = renderer->quadsLastFrame();
+
+        auto still = renderer->createWindowTexture();
+        ASSERT_EQ(still->windowViewport()->scale, placement.scale);
+        renderer->drawAsFrame(*still, lower);
+        auto picture = std::make_shared<Image>(still);
+        const Rectangle area = still->stageArea();
+        picture->setPosition(area.x, area.y);
+        root->addChildAt(picture, 0);
+        for (DisplayObject* object : lower) {
+            object->holdInPicture();
+        }
+        const auto pictured = frame({});
+        EXPECT_TRUE(pictured == live) << "at scale " << placement.scale;
+        EXPECT_EQ(renderer->quadsLastFrame(), 2) << "the picture and the panel";
+        EXPECT_GT(liveQuads, 2);
+
+        for (DisplayObject* object : lower) {
+            object->releaseFromPicture();
+        }
+        picture->removeFromParent(true);
+        EXPECT_TRUE(frame({}) == live) << "all of it drawn again";
+    }
+}
+
 TEST_F(GlesRendererPixelTest, ReportsFillAsAMultipleOfTheWindow) {
     renderer->setViewport({GlTestContext::WIDTH, GlTestContext::HEIGHT, 2.0, 0.0, 0.0});
     root->addChild(std::make_shared<Quad>(32, 32, 0x102030)); // the whole window

@@ -82,6 +82,79 @@ TEST_F(PainterTest, VerticesCarryTransformPremultipliedColourAndBrightness) {
     EXPECT_EQ(bottomRight.added, 0x00FFFFFFu);    // full brightness, untextured
 }
 
+// Counts how often a frame walks into it.
+class CountingContainer : public DisplayObjectContainer {
+public:
+    void render(Painter& painter) override {
+        ++walks;
+        DisplayObjectContainer::render(painter);
+    }
+    int walks = 0;
+};
+
+TEST_F(PainterTest, HeldObjectsAreLeftOutOfFramesUntilEveryHoldIsReleased) {
+    auto root = std::make_shared<DisplayObjectContainer>();
+    auto world = std::make_shared<CountingContainer>();
+    world->addChild(std::make_shared<Quad>(4, 4, 0xFF0000));
+    root->addChild(world);
+    root->addChild(std::make_shared<Quad>(2, 2, 0x00FF00));
+    const auto frame = [&] {
+        painter.begin();
+        painter.drawObject(*root);
+        return painter.quadCount();
+    };
+    world->holdInPicture();
+    world->holdInPicture();
+    EXPECT_EQ(frame(), 1);
+    world->releaseFromPicture();
+    EXPECT_EQ(frame(), 1) << "a second picture still holds it";
+    EXPECT_EQ(world->walks, 0);
+    world->releaseFromPicture();
+    world->releaseFromPicture(); // one too many changes nothing
+    EXPECT_EQ(frame(), 2);
+    EXPECT_EQ(world->walks, 1);
+    world->holdInPicture();
+    EXPECT_EQ(frame(), 1);
+}
+
+TEST_F(PainterTest, DrawingInPlaceTakesWhatTheAncestorsAdd) {
+    auto root = std::make_shared<DisplayObjectContainer>();
+    root->setPosition(10, 20);
+    auto layer = std::make_shared<DisplayObjectContainer>();
+    layer->setAlpha(0.5);
+    layer->setScale(2);
+    layer->setMask(std::make_shared<Quad>(3, 3));
+    auto filter = std::make_shared<ColorMatrixFilter>();
+    filter->adjustBrightness(1.0);
+    layer->setFilter(filter);
+    root->addChild(layer);
+    auto quad = std::make_shared<Quad>(4, 2, 0xFF0000);
+    quad->setPosition(1, 1);
+    layer->addChild(quad);
+
+    painter.drawObject(*root);
+    const std::vector<Vertex> asFramed = painter.vertices();
+    const auto framedScissor = painter.commands().back().scissor;
+    painter.begin();
+    quad->holdInPicture(); // a picture of it is drawn all the same
+    painter.drawInPlace(*quad);
+    EXPECT_EQ(painter.vertices().size(), asFramed.size());
+    for (std::size_t i = 0; i < asFramed.size(); ++i) {
+        EXPECT_FLOAT_EQ(painter.vertices()[i].x, asFramed[i].x) << i;
+        EXPECT_FLOAT_EQ(painter.vertices()[i].y, asFramed[i].y) << i;
+        EXPECT_EQ(painter.vertices()[i].multiply, asFramed[i].multiply) << i;
+        EXPECT_EQ(painter.vertices()[i].added, asFramed[i].added) << i;
+    }
+    ASSERT_FALSE(painter.commands().empty());
+    EXPECT_EQ(painter.commands().back().scissor, framedScissor);
+    EXPECT_EQ(painter.currentAlpha(), 1.0) << "every state pushed is popped";
+
+    layer->setVisible(false);
+    painter.begin();
+    painter.drawInPlace(*quad);
+    EXPECT_EQ(painter.quadCount(), 0) << "under a hidden ancestor nothing shows";
+}
+
 TEST_F(PainterTest, AxisAlignedMaskUsesTheScissorAndRotatedTheStencil) {
     auto root = std::make_shared<DisplayObjectContainer>();
     auto straight = std::make_shared<DisplayObjectContainer>();
