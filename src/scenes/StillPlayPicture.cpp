@@ -63,6 +63,7 @@ void StillPlayPicture::refresh() {
         return;
     }
     std::vector<std::shared_ptr<platform::DisplayObject>> below;
+    const int screenIndex = parent->getChildIndex(screen.get());
     for (const auto& child : parent->children()) {
         if (child == screen) {
             break;
@@ -72,7 +73,7 @@ void StillPlayPicture::refresh() {
             release();
             return;
         }
-        if (child.get() != this) {
+        if (child.get() != this && !standsAbove(*child, screenIndex)) {
             below.push_back(child);
         }
     }
@@ -91,6 +92,17 @@ void StillPlayPicture::refresh() {
     }
     release();
     take(std::move(below), veil);
+}
+
+bool StillPlayPicture::standsAbove(const platform::DisplayObject& object, int screenIndex) const {
+    // The picture of a screen above this one lies at the bottom too, but stands for more:
+    // holding it would hold what holds this picture.
+    const auto* other = dynamic_cast<const StillPlayPicture*>(&object);
+    if (other == nullptr || parent() == nullptr) {
+        return false;
+    }
+    const auto otherScreen = other->screen_.lock();
+    return !otherScreen || parent()->getChildIndex(otherScreen.get()) > screenIndex;
 }
 
 void StillPlayPicture::take(std::vector<std::shared_ptr<platform::DisplayObject>> below,

@@ -42,6 +42,8 @@ private:
     void take(std::vector<std::shared_ptr<platform::DisplayObject>> below,
               const std::shared_ptr<platform::DisplayObject>& veil);
     void release();
+    // Whether `object` is the picture of a screen above this one's (at `screenIndex`).
+    bool standsAbove(const platform::DisplayObject& object, int screenIndex) const;
 
     std::weak_ptr<platform::DisplayObject> screen_;
     std::weak_ptr<platform::DisplayObject> veil_;

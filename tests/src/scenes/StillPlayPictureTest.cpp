@@ -180,6 +180,24 @@ TEST_F(StillPlayPictureTest, GoesWithItsScreenAndGivesEverythingBack) {
     }
 }
 
+TEST_F(StillPlayPictureTest, TheScreenAboveHoldsThePictureOfTheScreenBelowNotTheOtherWay) {
+    // The award for a target, then the post-play screens over it.
+    auto award = std::make_shared<Quad>(800, 500, 0xFFE52F);
+    scene->addChildAt(award, 3);
+    const auto lower = StillPlayPicture::under(award);
+    frame();
+    const auto upper = StillPlayPicture::under(screen, veil);
+    frame();
+    frame();
+    EXPECT_EQ(lower->held(), layers);
+    EXPECT_FALSE(upper->heldInPicture()) << "a frame must draw one of them";
+    EXPECT_TRUE(lower->heldInPicture());
+    ASSERT_EQ(upper->held().size(), 5u);
+    EXPECT_EQ(upper->held().front(), lower);
+    EXPECT_EQ(upper->held().back(), award);
+    EXPECT_EQ(scene->getChildAt(0), upper);
+}
+
 TEST_F(StillPlayPictureTest, NeedsAScreenOnAParent) {
     EXPECT_EQ(StillPlayPicture::under(nullptr), nullptr);
     EXPECT_EQ(StillPlayPicture::under(std::make_shared<Quad>(1, 1)), nullptr);
