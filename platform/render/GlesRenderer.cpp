@@ -345,6 +345,7 @@ void GlesRenderer::renderFrame(DisplayObject& root) {
     painter_.begin({}, unitBounds(target));
     painter_.drawObject(root);
     painter_.hideCovered(pixelGrid(target));
+    painter_.joinDraws(pixelGrid(target));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, target.pixelWidth, target.pixelHeight);
     glDisable(GL_SCISSOR_TEST);
@@ -393,6 +394,7 @@ void GlesRenderer::drawToTexture(RenderTexture& texture, DisplayObject& object,
     painter.begin({}, unitBounds(target));
     painter.drawObject(object, matrix, alpha);
     painter.hideCovered(pixelGrid(target));
+    painter.joinDraws(pixelGrid(target));
     execute(painter, target);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
@@ -427,6 +429,7 @@ void GlesRenderer::drawAsFrame(RenderTexture& texture, const std::vector<Display
         }
     }
     painter.hideCovered(pixelGrid(target));
+    painter.joinDraws(pixelGrid(target));
     execute(painter, target);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, base->handle());

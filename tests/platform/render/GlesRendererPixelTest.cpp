@@ -523,6 +523,71 @@ TEST_F(GlesRendererPixelTest, APictureOfTheLowerLayersOnTheWindowsPixelsChangesN
     }
 }
 
+TEST_F(GlesRendererPixelTest, JoiningDrawsChangesNoPixel) {
+    // A screen's worth of small pictures of three pages taking turns, off the pixel grid:
+    // some side by side, some over others, some tinted, faded, brightened, added, turned,
+    // in masks that cut them or not, one behind a turned mask.
+    renderer->setViewport({GlTestContext::WIDTH, GlTestContext::HEIGHT, 1.37, 0.3, 0.6});
+    const std::shared_ptr<Texture> pages[3] = {solidTexture(200, 40, 40, 255),
+                                               solidTexture(40, 200, 40, 160),
+                                               solidTexture(40, 40, 200, 255)};
+    auto panel = std::make_shared<Quad>(44, 40, 0x406080);
+    panel->setPosition(1.5, 2.25);
+    root->addChild(panel);
+    auto masked = std::make_shared<DisplayObjectContainer>();
+    auto opening = std::make_shared<Quad>(30.5, 12.3);
+    opening->setPosition(6.2, 20.1);
+    masked->setMask(opening);
+    auto turned = std::make_shared<DisplayObjectContainer>();
+    auto diamond = std::make_shared<Quad>(9, 9);
+    diamond->setPivot(4.5, 4.5);
+    diamond->setPosition(36, 36);
+    diamond->setRotation(0.785398163);
+    turned->setMask(diamond);
+    for (int i = 0; i < 36; ++i) {
+        auto image = std::make_shared<Image>(pages[i % 3]);
+        image->setLocalSize(5.5 + i % 4, 4.25 + i % 3);
+        image->setPosition(2.3 + (i % 6) * 6.9 + (i % 5 == 0 ? 3.1 : 0.0), 3.7 + (i / 6) * 6.6);
+        switch (i % 7) {
+        case 1:
+            image->setColor(0xC0FFA0);
+            break;
+        case 2:
+            image->setAlpha(0.6);
+            break;
+        case 3: {
+            auto filter = std::make_shared<ColorMatrixFilter>();
+            filter->adjustBrightness(0.25);
+            image->setFilter(filter);
+            break;
+        }
+        case 4:
+            image->setBlendMode(BlendMode::Add);
+            break;
+        case 5:
+            image->setRotation(0.2);
+            break;
+        default:
+            break;
+        }
+        DisplayObjectContainer& parent = i % 9 == 4 ? *masked : i == 33 ? *turned : *root;
+        parent.addChild(image);
+    }
+    root->addChildAt(masked, 10);
+    root->addChildAt(turned, 20);
+    auto label = std::make_shared<Quad>(20, 3, 0xFFFFFF);
+    label->setPosition(10.5, 30.5);
+    root->addChild(label);
+
+    PainterOptions apart;
+    apart.joinDraws = false;
+    const auto drawnApart = frame(apart);
+    const int callsApart = renderer->drawCallsLastFrame();
+    const auto joined = frame({});
+    EXPECT_LT(renderer->drawCallsLastFrame(), callsApart - 5);
+    EXPECT_TRUE(joined == drawnApart);
+}
+
 TEST_F(GlesRendererPixelTest, ReportsFillAsAMultipleOfTheWindow) {
     renderer->setViewport({GlTestContext::WIDTH, GlTestContext::HEIGHT, 2.0, 0.0, 0.0});
     root->addChild(std::make_shared<Quad>(32, 32, 0x102030)); // the whole window
