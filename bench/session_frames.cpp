@@ -12,9 +12,12 @@
 // targets: per case p50, p95, p99, max and the frames over 33 ms outside the start-up;
 // the time to the main menu, the lag and the peak resident memory; per screen its frames,
 // their p50 and max, and the draw calls and overdraw of its median and busiest frame.
-// `--case WxH 1|default` runs one case and prints its figures as `key=value` words.
+// `--case WxH 1|default` runs one case and prints its figures as `key=value` words;
+// `--calls WxH SCREEN` plays the session and lists the draw calls of one frame of that
+// screen (its 100th): the page each binds and the pictures it draws.
 
 #include "Application.hpp"
+#include "DrawCallListing.hpp"
 #include "engine/Game.hpp"
 #include "menu/MainMenu.hpp"
 #include "menu/postplay/GameResultsMenu.hpp"
@@ -64,6 +67,8 @@ constexpr int READ_FRAMES = 60;
 // A step that takes longer than this has gone wrong.
 constexpr int STEP_LIMIT_FRAMES = 60 * 60;
 constexpr double LONG_FRAME_MS = 33.0;
+// The frame of a screen whose draw calls --calls lists.
+constexpr int LISTED_FRAME = 100;
 
 // The screens of the session, in order.
 enum class Step {
@@ -134,8 +139,9 @@ template <typename T> std::shared_ptr<T> childOf(const platform::DisplayObjectCo
 class SessionPlayer : public platform::AppDelegate {
 public:
     SessionPlayer(game::AppShell& shell, platform::GlesRenderer& renderer,
-                  std::function<void()> quit)
-        : shell_(shell), renderer_(renderer), quit_(std::move(quit)), launched_(Clock::now()) {}
+                  std::function<void()> quit, std::string listedScreen = "")
+        : shell_(shell), renderer_(renderer), quit_(std::move(quit)),
+          listedScreen_(std::move(listedScreen)), launched_(Clock::now()) {}
 
     void onFrame(double elapsedSeconds) override {
         const auto now = Clock::now();
@@ -153,6 +159,11 @@ public:
         frame.drawCalls = renderer_.drawCallsLastFrame();
         frame.overdraw = renderer_.overdrawLastFrame();
         frame.fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        if (stepName(step_) == listedScreen_ && stepFrames_ == LISTED_FRAME) {
+            std::printf("%s, frame %d: %d draw calls, %d quads, overdraw %.2f\n", stepName(step_),
+                        stepFrames_, frame.drawCalls, renderer_.quadsLastFrame(), frame.overdraw);
+            bench::printDrawCalls(renderer_.painter());
+        }
     }
     // After the loop: waits for what is still being drawn.
     void finishDrawing() {
@@ -359,6 +370,7 @@ private:
     game::AppShell& shell_;
     platform::GlesRenderer& renderer_;
     std::function<void()> quit_;
+    std::string listedScreen_;
     Clock::time_point launched_;
     std::vector<FrameRecord> frames_;
     std::size_t firstPending_ = 0;
@@ -391,7 +403,8 @@ void printFigures(const std::string& prefix, const std::vector<double>& ms) {
                 ms.empty() ? 0.0 : 100.0 * longFrames / static_cast<double>(ms.size()));
 }
 
-int runCase(int width, int height, const std::string& threads) {
+int runCase(int width, int height, const std::string& threads,
+            const std::string& listedScreen = "") {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (threads == "default") {
@@ -443,7 +456,8 @@ int runCase(int width, int height, const std::string& threads) {
         shellHost.clearAndPresent = [&host] { host->clearAndPresent(); };
         shellHost.quit = [&host] { host->quit(); };
         game::AppShell shell(std::move(shellHost));
-        SessionPlayer player(shell, *renderer, [&host] { host->quit(); });
+        SessionPlayer player(
+            shell, *renderer, [&host] { host->quit(); }, listedScreen);
         host->run(player);
         finished = player.finished();
         if (!finished) {
@@ -634,8 +648,20 @@ int main(int argc, char** argv) {
         }
         return runCase(width, height, args[2]);
     }
+    if (args.size() == 3 && args[0] == "--calls") {
+        int width = 0, height = 0;
+        if (std::sscanf(args[1].c_str(), "%dx%d", &width, &height) != 2 || width <= 0 ||
+            height <= 0) {
+            std::fprintf(stderr, "session_frames: bad window size %s\n", args[1].c_str());
+            return 2;
+        }
+        return runCase(width, height, "default", args[2]);
+    }
     if (!args.empty()) {
-        std::fprintf(stderr, "usage: %s [--case WIDTHxHEIGHT THREADS|default]\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s [--case WIDTHxHEIGHT THREADS|default | --calls WIDTHxHEIGHT "
+                     "SCREEN]\n",
+                     argv[0]);
         return 2;
     }
     if (!fs::is_directory(ASSET_ROOT / "assets/textures/splash/1x")) {
