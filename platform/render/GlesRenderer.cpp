@@ -281,7 +281,7 @@ std::shared_ptr<RenderTexture> GlesRenderer::createRenderTexture(double width, d
     }
     const int w = std::max(1, static_cast<int>(std::ceil(width * scale)));
     const int h = std::max(1, static_cast<int>(std::ceil(height * scale)));
-    auto base = std::make_shared<GlTexture>(w, h, makeTexture(w, h, GL_LINEAR));
+    auto base = std::make_shared<GlTexture>(w, h, makeTexture(w, h));
     auto texture = std::make_shared<RenderTexture>(this, base, scale);
     clearTexture(*texture, 0, 0.0);
     return texture;
@@ -290,20 +290,19 @@ std::shared_ptr<RenderTexture> GlesRenderer::createRenderTexture(double width, d
 std::shared_ptr<RenderTexture> GlesRenderer::createWindowTexture() {
     const int w = std::max(viewport_.windowWidth, 1);
     const int h = std::max(viewport_.windowHeight, 1);
-    // Texel for pixel: nearest sampling copies each one as it is.
-    auto base = std::make_shared<GlTexture>(w, h, makeTexture(w, h, GL_NEAREST));
-    base->setSmoothing(TextureSmoothing::None);
-    base->appliedSmoothing = TextureSmoothing::None;
+    // Shown texel for pixel, sampled at texel centres: filtering gives each as it is, and the
+    // driver draws it as it draws every other picture.
+    auto base = std::make_shared<GlTexture>(w, h, makeTexture(w, h));
     return std::make_shared<RenderTexture>(this, base, viewport_);
 }
 
-std::uint32_t GlesRenderer::makeTexture(int width, int height, std::int32_t filter) {
+std::uint32_t GlesRenderer::makeTexture(int width, int height) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return name;
@@ -431,9 +430,14 @@ void GlesRenderer::drawAsFrame(RenderTexture& texture, const std::vector<Display
     painter.hideCovered(pixelGrid(target));
     painter.joinDraws(pixelGrid(target));
     execute(painter, target);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, base->handle());
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, target.pixelWidth, target.pixelHeight);
+    // A blit stays in the driver's queue, where a copy to the texture would wait for it.
+    const GLuint into = base->framebuffer();
+    if (into != 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
+        glBlitFramebuffer(0, 0, target.pixelWidth, target.pixelHeight, 0, 0, target.pixelWidth,
+                          target.pixelHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
 

@@ -63,7 +63,7 @@ private:
     void applyBlend(BlendMode mode);
     void bindTexture(TextureBase* texture);
     void applyScissor(const std::optional<Rectangle>& scissor, const Target& target);
-    std::uint32_t makeTexture(int width, int height, std::int32_t filter);
+    static std::uint32_t makeTexture(int width, int height);
     void clearTo(std::uint32_t rgb, double alpha);
     void ensureIndices(int quads);
     Target windowTarget() const;

@@ -29,6 +29,18 @@ StillPlayPicture::under(const std::shared_ptr<platform::DisplayObject>& screen,
     return picture;
 }
 
+void StillPlayPicture::prepare() {
+    static std::weak_ptr<platform::Renderer> prepared;
+    const auto renderer = GlobalServices::renderer;
+    if (!renderer || prepared.lock() == renderer) {
+        return;
+    }
+    prepared = renderer;
+    if (const auto texture = renderer->createWindowTexture()) {
+        renderer->drawAsFrame(*texture, {});
+    }
+}
+
 StillPlayPicture::StillPlayPicture(const std::shared_ptr<platform::DisplayObject>& screen,
                                    const std::shared_ptr<platform::DisplayObject>& veil)
     : platform::Image(nullptr), screen_(screen), veil_(veil) {

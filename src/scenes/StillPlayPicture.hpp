@@ -25,6 +25,10 @@ public:
     under(const std::shared_ptr<platform::DisplayObject>& screen,
           const std::shared_ptr<platform::DisplayObject>& veil = nullptr);
 
+    // Takes one empty picture, once a run: the driver readies what pictures need (tens of
+    // milliseconds on a software rasteriser) while a play starts, not when it ends.
+    static void prepare();
+
     StillPlayPicture(const std::shared_ptr<platform::DisplayObject>& screen,
                      const std::shared_ptr<platform::DisplayObject>& veil);
     ~StillPlayPicture() override;
