@@ -12,6 +12,7 @@
 // where a frame switches pages; `--calls WxH swap` lists a play of two pets, from the frame
 // before the second one is brought in with its boost.
 
+#include "CaseProcess.hpp"
 #include "DrawCallListing.hpp"
 #include "LaunchedPlay.hpp"
 #include "global/GlobalServices.hpp"
@@ -29,9 +30,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -240,42 +239,6 @@ int runCase(int width, int height, const std::string& scene, bool listCalls) {
     return 0;
 }
 
-std::map<std::string, double> runChild(const std::string& self, const std::string& window,
-                                       const std::string& scene) {
-    std::map<std::string, double> figures;
-    const std::string command = "'" + self + "' --case " + window + " " + scene;
-    FILE* child = popen(command.c_str(), "r");
-    if (child == nullptr) {
-        return figures;
-    }
-    std::string output;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, child) != nullptr) {
-        output += buffer;
-    }
-    pclose(child);
-    std::istringstream words(output);
-    std::string word;
-    while (words >> word) {
-        const auto equals = word.find('=');
-        if (equals == std::string::npos) {
-            continue;
-        }
-        const std::string key = word.substr(0, equals);
-        if (key == "error") {
-            std::printf("%s %s: %s\n", window.c_str(), scene.c_str(),
-                        word.substr(equals + 1).c_str());
-            continue;
-        }
-        figures[key] = std::strtod(word.c_str() + equals + 1, nullptr);
-    }
-    return figures;
-}
-
-const char* verdict(bool met) {
-    return met ? "met" : "MISSED";
-}
-
 int runAll(const std::string& self) {
     struct Case {
         const char* window;
@@ -293,7 +256,8 @@ int runAll(const std::string& self) {
                 "saving", "target");
     bool allMet = true;
     for (const Case& c : cases) {
-        auto f = runChild(self, c.window, c.scene);
+        auto f = bench::runCaseProcess(self, std::string(c.window) + " " + c.scene,
+                                       std::string(c.window) + " " + c.scene);
         if (f.empty()) {
             allMet = false;
             continue;
@@ -302,7 +266,7 @@ int runAll(const std::string& self) {
                        bool met) {
             std::printf("%-9s %-5s %-17s %10.2f %10.2f  %-28s %s\n", c.window, c.scene, figure,
                         f["plain_" + key], f["saving_" + key], target.c_str(),
-                        target.empty() ? "" : verdict(met));
+                        target.empty() ? "" : bench::verdict(met));
             allMet = allMet && (target.empty() || met);
         };
         const double speedup = f["saving_cpu_ms"] > 0 ? f["plain_cpu_ms"] / f["saving_cpu_ms"] : 0;
@@ -320,7 +284,7 @@ int runAll(const std::string& self) {
         const double limit = 1.5 * f["texture_mb"] + 80;
         std::snprintf(text, sizeof text, "<= 1.5 x %.1f + 80 = %.1f", f["texture_mb"], limit);
         std::printf("%-9s %-5s %-17s %10s %10.1f  %-28s %s\n", c.window, c.scene, "resident MB", "",
-                    f["resident_mb"], text, verdict(f["resident_mb"] <= limit));
+                    f["resident_mb"], text, bench::verdict(f["resident_mb"] <= limit));
         allMet = allMet && f["resident_mb"] <= limit;
         std::printf("%-9s %-5s %-17s %10s %10.1f\n", c.window, c.scene, "texture MB", "",
                     f["texture_mb"]);

@@ -17,6 +17,7 @@
 // screen (its 100th): the page each binds and the pictures it draws.
 
 #include "Application.hpp"
+#include "CaseProcess.hpp"
 #include "DrawCallListing.hpp"
 #include "engine/Game.hpp"
 #include "menu/MainMenu.hpp"
@@ -50,7 +51,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -520,43 +520,6 @@ int runCase(int width, int height, const std::string& threads,
     return 0;
 }
 
-std::map<std::string, double> runChild(const std::string& self, const std::string& window,
-                                       const std::string& threads) {
-    std::map<std::string, double> figures;
-    const std::string command = "'" + self + "' --case " + window + " " + threads;
-    FILE* child = popen(command.c_str(), "r");
-    if (child == nullptr) {
-        return figures;
-    }
-    std::string output;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, child) != nullptr) {
-        output += buffer;
-    }
-    pclose(child);
-    std::istringstream words(output);
-    std::string word;
-    while (words >> word) {
-        const auto equals = word.find('=');
-        if (equals == std::string::npos) {
-            continue;
-        }
-        const std::string key = word.substr(0, equals);
-        if (key == "error") {
-            std::printf("%s, %s threads: %s\n", window.c_str(), threads.c_str(),
-                        word.substr(equals + 1).c_str());
-            figures.clear();
-            return figures;
-        }
-        figures[key] = std::strtod(word.c_str() + equals + 1, nullptr);
-    }
-    return figures;
-}
-
-const char* verdict(bool met) {
-    return met ? "met" : "MISSED";
-}
-
 int runAll(const std::string& self) {
     struct Case {
         const char* window;
@@ -577,21 +540,21 @@ int runAll(const std::string& self) {
     bool allMet = true;
     std::vector<std::pair<const Case*, std::map<std::string, double>>> results;
     for (const Case& c : cases) {
-        auto f = runChild(self, c.window, c.threads);
+        auto f = bench::runCaseProcess(self, std::string(c.window) + " " + c.threads,
+                                       std::string(c.window) + " " + c.threads);
         if (f.empty()) {
             allMet = false;
             continue;
         }
         const bool steady = !c.steadyTarget || f["p99"] <= 2 * f["p50"];
         const bool noHitch = f["max"] <= 100;
-        char targets[128];
-        std::snprintf(targets, sizeof targets, "%smax <= 100: %s",
-                      c.steadyTarget
-                          ? (std::string("p99 <= 2 x p50: ") + verdict(steady) + ", ").c_str()
-                          : "",
-                      verdict(noHitch));
+        std::string targets = std::string("max <= 100: ") + bench::verdict(noHitch);
+        if (c.steadyTarget) {
+            targets = std::string("p99 <= 2 x p50: ") + bench::verdict(steady) + ", " + targets;
+        }
         std::printf("%-9s %-8s %8.0f %8.2f %8.2f %8.2f %8.2f %6.2f%%  %s\n", c.window, c.threads,
-                    f["frames"], f["p50"], f["p95"], f["p99"], f["max"], f["long_pct"], targets);
+                    f["frames"], f["p50"], f["p95"], f["p99"], f["max"], f["long_pct"],
+                    targets.c_str());
         allMet = allMet && steady && noHitch;
         results.emplace_back(&c, std::move(f));
     }
@@ -620,7 +583,7 @@ int runAll(const std::string& self) {
                         c->window, c->threads, stepName(step), f[prefix + "frames"],
                         f[prefix + "p50"], f[prefix + "max"], f[prefix + "calls"],
                         f[prefix + "calls_max"], f[prefix + "overdraw"], f[prefix + "overdraw_max"],
-                        verdict(met));
+                        bench::verdict(met));
             allMet = allMet && met;
         }
     }

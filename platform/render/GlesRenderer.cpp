@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -383,19 +384,29 @@ void GlesRenderer::drawToTexture(RenderTexture& texture, DisplayObject& object,
     if (target.framebuffer == 0) {
         return;
     }
+    const std::uint32_t previous = bindOutsideFrame(target);
+    paintOutsideFrame(target, [&](Painter& painter) { painter.drawObject(object, matrix, alpha); });
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+}
+
+std::uint32_t GlesRenderer::bindOutsideFrame(const Target& target) {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.pixelWidth, target.pixelHeight);
     glDisable(GL_SCISSOR_TEST);
+    return static_cast<std::uint32_t>(previous);
+}
+
+void GlesRenderer::paintOutsideFrame(const Target& target,
+                                     const std::function<void(Painter&)>& draw) {
     Painter painter;
     painter.setOptions(painter_.options());
     painter.begin({}, unitBounds(target));
-    painter.drawObject(object, matrix, alpha);
+    draw(painter);
     painter.hideCovered(pixelGrid(target));
     painter.joinDraws(pixelGrid(target));
     execute(painter, target);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
 
 void GlesRenderer::drawAsFrame(RenderTexture& texture, const std::vector<DisplayObject*>& objects) {
@@ -413,23 +424,15 @@ void GlesRenderer::drawAsFrame(RenderTexture& texture, const std::vector<Display
     target.scale = viewport->scale;
     target.offsetX = viewport->offsetX;
     target.offsetY = viewport->offsetY;
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, target.pixelWidth, target.pixelHeight);
-    glDisable(GL_SCISSOR_TEST);
+    const std::uint32_t previous = bindOutsideFrame(target);
     clearTo(clearColor_, 1.0);
-    Painter painter;
-    painter.setOptions(painter_.options());
-    painter.begin({}, unitBounds(target));
-    for (DisplayObject* object : objects) {
-        if (object != nullptr) {
-            painter.drawInPlace(*object);
+    paintOutsideFrame(target, [&](Painter& painter) {
+        for (DisplayObject* object : objects) {
+            if (object != nullptr) {
+                painter.drawInPlace(*object);
+            }
         }
-    }
-    painter.hideCovered(pixelGrid(target));
-    painter.joinDraws(pixelGrid(target));
-    execute(painter, target);
+    });
     // A blit stays in the driver's queue, where a copy to the texture would wait for it.
     const GLuint into = base->framebuffer();
     if (into != 0) {
@@ -438,7 +441,7 @@ void GlesRenderer::drawAsFrame(RenderTexture& texture, const std::vector<Display
         glBlitFramebuffer(0, 0, target.pixelWidth, target.pixelHeight, 0, 0, target.pixelWidth,
                           target.pixelHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
 }
 
 void GlesRenderer::clearTo(std::uint32_t rgb, double alpha) {
@@ -453,13 +456,9 @@ void GlesRenderer::clearTexture(RenderTexture& texture, std::uint32_t rgb, doubl
     if (target.framebuffer == 0) {
         return;
     }
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    glViewport(0, 0, target.pixelWidth, target.pixelHeight);
-    glDisable(GL_SCISSOR_TEST);
+    const std::uint32_t previous = bindOutsideFrame(target);
     clearTo(rgb, alpha);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
 }
 
 std::vector<std::uint8_t> GlesRenderer::readPixels(RenderTexture& texture) {

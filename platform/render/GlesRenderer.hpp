@@ -4,6 +4,7 @@
 #include "platform/render/Renderer.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -64,6 +65,11 @@ private:
     void bindTexture(TextureBase* texture);
     void applyScissor(const std::optional<Rectangle>& scissor, const Target& target);
     static std::uint32_t makeTexture(int width, int height);
+    // Binds `target` for drawing outside the frame; gives the binding to put back after.
+    static std::uint32_t bindOutsideFrame(const Target& target);
+    // One pass into the bound target, saved as the frame saves: what is hidden left out,
+    // draws joined.
+    void paintOutsideFrame(const Target& target, const std::function<void(Painter&)>& draw);
     void clearTo(std::uint32_t rgb, double alpha);
     void ensureIndices(int quads);
     Target windowTarget() const;

@@ -65,6 +65,24 @@ protected:
         return renderer->createTexture(size, size, rgba.data());
     }
 
+    // An opaque 16 x 16 picture whose texels all differ.
+    std::shared_ptr<Texture> stripedTexture() {
+        std::vector<std::uint8_t> stripes;
+        for (int i = 0; i < 16 * 16; ++i) {
+            const auto v = static_cast<std::uint8_t>(i);
+            stripes.insert(stripes.end(), {v, static_cast<std::uint8_t>(255 - v), 90, 255});
+        }
+        return renderer->createTexture(16, 16, stripes.data());
+    }
+    static std::shared_ptr<Image> place(const std::shared_ptr<Texture>& texture, double x, double y,
+                                        double w, double h, DisplayObjectContainer& parent) {
+        auto image = std::make_shared<Image>(texture);
+        image->setLocalSize(w, h);
+        image->setPosition(x, y);
+        parent.addChild(image);
+        return image;
+    }
+
     std::unique_ptr<GlesRenderer> renderer;
     std::shared_ptr<DisplayObjectContainer> root;
 };
@@ -363,14 +381,6 @@ TEST_F(GlesRendererPixelTest, HidingCoveredQuadsChangesNoPixel) {
     TextureAtlas hills(renderer->createTexture(16, 16, hill.data()));
     hills.addRegion("hill", {0, 0, 16, 16}, std::nullopt, false, Rectangle{0, 7, 16, 9});
     auto glass = solidTexture(40, 200, 120, 100);
-    auto place = [&](const std::shared_ptr<Texture>& texture, double x, double y, double w,
-                     double h, DisplayObjectContainer& parent) {
-        auto image = std::make_shared<Image>(texture);
-        image->setLocalSize(w, h);
-        image->setPosition(x, y);
-        parent.addChild(image);
-        return image;
-    };
     place(striped, -2.2, -1.7, 52, 52, *root)->setBlendMode(BlendMode::None);
     place(glass, 3.3, 2.1, 40.4, 38.9, *root);
     // The scenery is turned a little in the second round, as the menu turns it.
@@ -432,21 +442,8 @@ TEST_F(GlesRendererPixelTest, APictureOfTheLowerLayersOnTheWindowsPixelsChangesN
     // a brightened quad, a scissored and a stencil-masked layer, a screened flash; over it
     // a screen with a dim veil and its own panel. The layers and the veil go into one
     // picture, which then stands in for them; drawn at several window placements.
-    std::vector<std::uint8_t> stripes;
-    for (int i = 0; i < 16 * 16; ++i) {
-        const auto v = static_cast<std::uint8_t>(i);
-        stripes.insert(stripes.end(), {v, static_cast<std::uint8_t>(255 - v), 90, 255});
-    }
-    auto striped = renderer->createTexture(16, 16, stripes.data());
+    auto striped = stripedTexture();
     auto glass = solidTexture(40, 200, 120, 100);
-    auto place = [&](const std::shared_ptr<Texture>& texture, double x, double y, double w,
-                     double h, DisplayObjectContainer& parent) {
-        auto image = std::make_shared<Image>(texture);
-        image->setLocalSize(w, h);
-        image->setPosition(x, y);
-        parent.addChild(image);
-        return image;
-    };
     auto sky = place(striped, -2.2, -1.7, 90, 90, *root);
     sky->setBlendMode(BlendMode::None);
     place(glass, 3.3, 2.1, 40.4, 38.9, *root);
