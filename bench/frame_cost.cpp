@@ -18,7 +18,6 @@
 #include "global/GlobalServices.hpp"
 #include "platform/render/GlesRenderer.hpp"
 #include "platform/runtime/AppHost.hpp"
-#include "platform/runtime/Log.hpp"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -110,23 +109,8 @@ struct PathFigures {
 };
 
 int runCase(int width, int height, const std::string& scene, bool listCalls) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    // Kept quiet, but the last lines tell why a case could not start.
-    static std::vector<std::string> log;
-    platform::setLogSink([](std::string_view line) {
-        log.emplace_back(line);
-        if (log.size() > 20) {
-            log.erase(log.begin());
-        }
-    });
-    platform::AppHost::Settings settings;
-    settings.windowWidth = width;
-    settings.windowHeight = height;
-    std::string error;
-    auto host = platform::AppHost::create(settings, &error);
+    auto host = bench::openCaseWindow(width, height);
     if (!host) {
-        std::printf("error=%s\n", error.empty() ? "no-window" : "no-gl-context");
         return 1;
     }
     auto renderer = std::make_shared<CountingRenderer>();
@@ -148,9 +132,7 @@ int runCase(int width, int height, const std::string& scene, bool listCalls) {
     const bool ready = scene == "menu" ? play.toMainMenu() : play.start();
     if (!ready) {
         std::printf("error=did-not-reach-%s\n", scene.c_str());
-        for (const std::string& line : log) {
-            std::fprintf(stderr, "%s\n", line.c_str());
-        }
+        bench::printCaseLog();
         return 1;
     }
     // A play that has ended is launched again first. The launch runs many frames of its own

@@ -29,7 +29,6 @@
 #include "platform/render/GlesRenderer.hpp"
 #include "platform/runtime/AppHost.hpp"
 #include "platform/runtime/KeyCodes.hpp"
-#include "platform/runtime/Log.hpp"
 #include "platform/runtime/RecordingUrlOpener.hpp"
 #include "platform/runtime/ScriptedAlertService.hpp"
 #include "scenes/GameScene.hpp"
@@ -405,27 +404,13 @@ void printFigures(const std::string& prefix, const std::vector<double>& ms) {
 
 int runCase(int width, int height, const std::string& threads,
             const std::string& listedScreen = "") {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (threads == "default") {
         unsetenv("LP_NUM_THREADS");
     } else {
         setenv("LP_NUM_THREADS", threads.c_str(), 1);
     }
-    static std::vector<std::string> log;
-    platform::setLogSink([](std::string_view line) {
-        log.emplace_back(line);
-        if (log.size() > 20) {
-            log.erase(log.begin());
-        }
-    });
-    platform::AppHost::Settings settings;
-    settings.windowWidth = width;
-    settings.windowHeight = height;
-    std::string error;
-    auto host = platform::AppHost::create(settings, &error);
+    auto host = bench::openCaseWindow(width, height);
     if (!host) {
-        std::printf("error=%s\n", error.empty() ? "no-window" : "no-gl-context");
         return 1;
     }
     auto renderer = std::make_shared<platform::GlesRenderer>();
@@ -473,9 +458,7 @@ int runCase(int width, int height, const std::string& threads,
     host.reset();
     fs::remove_all(storage);
     if (!finished) {
-        for (const std::string& line : log) {
-            std::fprintf(stderr, "%s\n", line.c_str());
-        }
+        bench::printCaseLog();
         return 1;
     }
 

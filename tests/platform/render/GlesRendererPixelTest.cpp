@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace platform;
@@ -81,6 +82,27 @@ protected:
         image->setPosition(x, y);
         parent.addChild(image);
         return image;
+    }
+
+    // A layer of `cut` held to a window by an axis-aligned mask, then one of `turned` held
+    // to a diamond by a turned mask, on the root.
+    std::pair<std::shared_ptr<DisplayObjectContainer>, std::shared_ptr<DisplayObjectContainer>>
+    addMaskedLayers(const std::shared_ptr<Texture>& cut, const std::shared_ptr<Texture>& turned) {
+        auto masked = std::make_shared<DisplayObjectContainer>();
+        place(cut, 0, 0, 30, 30, *masked);
+        auto opening = std::make_shared<Quad>(20.3, 6.6);
+        opening->setPosition(2.7, 1.4);
+        masked->setMask(opening);
+        root->addChild(masked);
+        auto diamondLayer = std::make_shared<DisplayObjectContainer>();
+        place(turned, 30, 0, 16, 16, *diamondLayer);
+        auto diamond = std::make_shared<Quad>(10, 10);
+        diamond->setPivot(5, 5);
+        diamond->setPosition(38, 8);
+        diamond->setRotation(0.785398163);
+        diamondLayer->setMask(diamond);
+        root->addChild(diamondLayer);
+        return {masked, diamondLayer};
     }
 
     std::unique_ptr<GlesRenderer> renderer;
@@ -398,20 +420,7 @@ TEST_F(GlesRendererPixelTest, HidingCoveredQuadsChangesNoPixel) {
     scenery->addChild(ground);
     place(striped, 20.25, 5.5, 12, 12, *root)->setAlpha(0.99);
     place(striped, 25.5, 8.5, 14, 9, *root)->setRotation(0.3);
-    auto masked = std::make_shared<DisplayObjectContainer>();
-    place(striped, 0, 0, 30, 30, *masked);
-    auto window = std::make_shared<Quad>(20.3, 6.6);
-    window->setPosition(2.7, 1.4);
-    masked->setMask(window);
-    root->addChild(masked);
-    auto turned = std::make_shared<DisplayObjectContainer>();
-    place(striped, 30, 0, 16, 16, *turned);
-    auto diamond = std::make_shared<Quad>(10, 10);
-    diamond->setPivot(5, 5);
-    diamond->setPosition(38, 8);
-    diamond->setRotation(0.785398163);
-    turned->setMask(diamond);
-    root->addChild(turned);
+    addMaskedLayers(striped, striped);
     root->addChild(std::make_shared<Quad>(9.5, 4.25, 0x2050A0));
 
     PainterOptions hiding;
@@ -458,20 +467,7 @@ TEST_F(GlesRendererPixelTest, APictureOfTheLowerLayersOnTheWindowsPixelsChangesN
     bright->setPosition(5.5, 40.25);
     world->addChild(bright);
     root->addChild(world);
-    auto masked = std::make_shared<DisplayObjectContainer>();
-    place(striped, 0, 0, 30, 30, *masked);
-    auto opening = std::make_shared<Quad>(20.3, 6.6);
-    opening->setPosition(2.7, 1.4);
-    masked->setMask(opening);
-    root->addChild(masked);
-    auto turned = std::make_shared<DisplayObjectContainer>();
-    place(glass, 30, 0, 16, 16, *turned);
-    auto diamond = std::make_shared<Quad>(10, 10);
-    diamond->setPivot(5, 5);
-    diamond->setPosition(38, 8);
-    diamond->setRotation(0.785398163);
-    turned->setMask(diamond);
-    root->addChild(turned);
+    const auto [masked, turned] = addMaskedLayers(striped, glass);
     auto flash = std::make_shared<Quad>(80, 80, 0xFF0000);
     flash->setAlpha(0.4);
     flash->setBlendMode(BlendMode::Screen);
