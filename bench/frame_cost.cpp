@@ -12,17 +12,12 @@
 // where a frame switches pages; `--calls WxH swap` lists a play of two pets, from the frame
 // before the second one is brought in with its boost.
 
-#include "ChildFigures.hpp"
+#include "CaseProcess.hpp"
+#include "DrawCallListing.hpp"
 #include "LaunchedPlay.hpp"
-#include "OffscreenHost.hpp"
-#include "constants/FontNames.hpp"
 #include "global/GlobalServices.hpp"
-#include "platform/display/BitmapFont.hpp"
-#include "platform/display/FontRegistry.hpp"
-#include "platform/display/TextureAtlas.hpp"
 #include "platform/render/GlesRenderer.hpp"
 #include "platform/runtime/AppHost.hpp"
-#include "platform/runtime/Log.hpp"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -34,7 +29,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,112 +108,8 @@ struct PathFigures {
     double overdraw = 0;
 };
 
-// The store's pictures by page, to name what a draw call binds and draws.
-class PageNames {
-public:
-    PageNames() {
-        const auto& store = game::GlobalServices::assets;
-        if (!store) {
-            return;
-        }
-        for (const std::string& atlasName : store->getTextureAtlasNames()) {
-            auto atlas = store->getTextureAtlas(atlasName);
-            pages_[atlas->texture()->base()] = atlasName;
-        }
-        for (const std::string& name : store->getTextureNames()) {
-            auto texture = store->getTexture(name);
-            pages_.emplace(texture->base(), name);
-            pictures_[texture->base()].push_back({name, texture->uvRect()});
-        }
-        for (const char* face : {game::FontNames::DARORIZU, game::FontNames::DARORIZU_EFFECTS}) {
-            if (auto font = platform::FontRegistry::getFont(face)) {
-                // A font on an atlas page keeps the atlas's name; its glyphs name the region.
-                pages_.emplace(font->texture()->base(), std::string("font ") + face);
-            }
-        }
-    }
-    std::string page(platform::TextureBase* base) const {
-        if (base == nullptr) {
-            return "(none)";
-        }
-        const auto found = pages_.find(base);
-        return found == pages_.end() ? "(unnamed)" : found->second;
-    }
-    // The smallest picture of the page whose region holds the quad's texture coordinates.
-    std::string picture(platform::TextureBase* base, const platform::Vertex* quad) const {
-        const auto found = pictures_.find(base);
-        if (found == pictures_.end()) {
-            return "";
-        }
-        const double u0 = std::min(quad[0].u, quad[2].u), u1 = std::max(quad[0].u, quad[2].u);
-        const double v0 = std::min(quad[0].v, quad[2].v), v1 = std::max(quad[0].v, quad[2].v);
-        const double slack = 1e-4;
-        const Picture* best = nullptr;
-        for (const Picture& p : found->second) {
-            const platform::Rectangle& r = p.uv;
-            if (u0 >= r.x - slack && u1 <= r.x + r.width + slack && v0 >= r.y - slack &&
-                v1 <= r.y + r.height + slack &&
-                (best == nullptr || r.width * r.height < best->uv.width * best->uv.height)) {
-                best = &p;
-            }
-        }
-        return best == nullptr ? "" : best->name;
-    }
-
-private:
-    struct Picture {
-        std::string name;
-        platform::Rectangle uv;
-    };
-    std::map<platform::TextureBase*, std::string> pages_;
-    std::map<platform::TextureBase*, std::vector<Picture>> pictures_;
-};
-
-void printDrawCalls(const platform::Painter& painter) {
-    const PageNames names;
-    const auto& vertices = painter.vertices();
-    int call = 0;
-    for (const platform::PaintCommand& command : painter.commands()) {
-        if (command.kind != platform::PaintCommandKind::Draw) {
-            std::printf("  %2d stencil\n", ++call);
-            continue;
-        }
-        std::map<std::string, int> drawn;
-        for (int q = command.firstQuad; q < command.firstQuad + command.quadCount; ++q) {
-            std::string name = command.hasTextured && vertices[q * 4].added >> 24 != 0
-                                   ? names.picture(command.texture, &vertices[q * 4])
-                                   : std::string("(plain)");
-            ++drawn[name.empty() ? "?" : name];
-        }
-        std::string list;
-        for (const auto& [name, count] : drawn) {
-            list += " " + name + (count > 1 ? " x" + std::to_string(count) : "");
-        }
-        std::string scissor;
-        if (command.scissor) {
-            const platform::Rectangle& r = *command.scissor;
-            char text[96];
-            std::snprintf(text, sizeof text, " within %.0f,%.0f %.0fx%.0f", r.x, r.y, r.width,
-                          r.height);
-            scissor = text;
-        }
-        std::printf("  %2d %-18s %3d quads %s%s%s:%s\n", ++call,
-                    names.page(command.texture).c_str(), command.quadCount,
-                    command.blendMode == platform::BlendMode::Normal ? "" : "unblended ",
-                    command.opaqueRun ? "opaque" : "", scissor.c_str(), list.c_str());
-    }
-}
-
 int runCase(int width, int height, const std::string& scene, bool listCalls) {
-    // Kept quiet, but the last lines tell why a case could not start.
-    static std::vector<std::string> log;
-    platform::setLogSink([](std::string_view line) {
-        log.emplace_back(line);
-        if (log.size() > 20) {
-            log.erase(log.begin());
-        }
-    });
-    auto host = bench::openOffscreenHost(width, height);
+    auto host = bench::openCaseWindow(width, height);
     if (!host) {
         return 1;
     }
@@ -242,9 +132,7 @@ int runCase(int width, int height, const std::string& scene, bool listCalls) {
     const bool ready = scene == "menu" ? play.toMainMenu() : play.start();
     if (!ready) {
         std::printf("error=did-not-reach-%s\n", scene.c_str());
-        for (const std::string& line : log) {
-            std::fprintf(stderr, "%s\n", line.c_str());
-        }
+        bench::printCaseLog();
         return 1;
     }
     // A play that has ended is launched again first. The launch runs many frames of its own
@@ -276,7 +164,7 @@ int runCase(int width, int height, const std::string& scene, bool listCalls) {
             }
             std::printf("frame: %d draw calls, %d quads\n", renderer->drawCallsLastFrame(),
                         renderer->quadsLastFrame());
-            printDrawCalls(renderer->painter());
+            bench::printDrawCalls(renderer->painter());
         }
         return 0;
     }
@@ -333,16 +221,6 @@ int runCase(int width, int height, const std::string& scene, bool listCalls) {
     return 0;
 }
 
-std::map<std::string, double> runChild(const std::string& self, const std::string& window,
-                                       const std::string& scene) {
-    return bench::childFigures("'" + self + "' --case " + window + " " + scene,
-                               window + " " + scene);
-}
-
-const char* verdict(bool met) {
-    return met ? "met" : "MISSED";
-}
-
 int runAll(const std::string& self) {
     struct Case {
         const char* window;
@@ -360,7 +238,8 @@ int runAll(const std::string& self) {
                 "saving", "target");
     bool allMet = true;
     for (const Case& c : cases) {
-        auto f = runChild(self, c.window, c.scene);
+        auto f = bench::runCaseProcess(self, std::string(c.window) + " " + c.scene,
+                                       std::string(c.window) + " " + c.scene);
         if (f.empty()) {
             allMet = false;
             continue;
@@ -369,7 +248,7 @@ int runAll(const std::string& self) {
                        bool met) {
             std::printf("%-9s %-5s %-17s %10.2f %10.2f  %-28s %s\n", c.window, c.scene, figure,
                         f["plain_" + key], f["saving_" + key], target.c_str(),
-                        target.empty() ? "" : verdict(met));
+                        target.empty() ? "" : bench::verdict(met));
             allMet = allMet && (target.empty() || met);
         };
         const double speedup = f["saving_cpu_ms"] > 0 ? f["plain_cpu_ms"] / f["saving_cpu_ms"] : 0;
@@ -387,7 +266,7 @@ int runAll(const std::string& self) {
         const double limit = 1.5 * f["texture_mb"] + 80;
         std::snprintf(text, sizeof text, "<= 1.5 x %.1f + 80 = %.1f", f["texture_mb"], limit);
         std::printf("%-9s %-5s %-17s %10s %10.1f  %-28s %s\n", c.window, c.scene, "resident MB", "",
-                    f["resident_mb"], text, verdict(f["resident_mb"] <= limit));
+                    f["resident_mb"], text, bench::verdict(f["resident_mb"] <= limit));
         allMet = allMet && f["resident_mb"] <= limit;
         std::printf("%-9s %-5s %-17s %10s %10.1f\n", c.window, c.scene, "texture MB", "",
                     f["texture_mb"]);

@@ -12,8 +12,7 @@
 // runs one launch and prints its figures as `key=value` words, `--frames WxH` lists every
 // frame of one launch.
 
-#include "ChildFigures.hpp"
-#include "OffscreenHost.hpp"
+#include "CaseProcess.hpp"
 #include "global/GlobalServices.hpp"
 #include "platform/audio/MixerAudioOutput.hpp"
 #include "platform/render/GlesRenderer.hpp"
@@ -152,8 +151,7 @@ int runCase(int width, int height, bool listFrames) {
     const fs::path shaderCache = freshFolder("shaders");
     // A machine that has never run the game: the driver compiles every shader afresh.
     setenv("MESA_SHADER_CACHE_DIR", shaderCache.c_str(), 1);
-    platform::setLogSink([](std::string_view) {});
-    auto host = bench::openOffscreenHost(width, height);
+    auto host = bench::openCaseWindow(width, height);
     if (!host) {
         return 1;
     }
@@ -241,7 +239,7 @@ int runCase(int width, int height, bool listFrames) {
 }
 
 std::map<std::string, double> runChild(const std::string& self, const std::string& window) {
-    return bench::childFigures("'" + self + "' --case " + window, window);
+    return bench::runCaseProcess(self, window, window);
 }
 
 double median(std::vector<double> values) {

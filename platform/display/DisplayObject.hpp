@@ -123,6 +123,16 @@ public:
 
     // Emits this object's own quads; the painter already holds this object's state.
     virtual void render(Painter& painter) {}
+    // A picture drawn of this object stands in for it (a still of a stopped scene): while
+    // any holds it, frames neither traverse nor draw it. Hit tests, bounds and drawing
+    // the object on its own see it as ever. Holds count, so two pictures may hold it.
+    void holdInPicture() { ++pictureHolds_; }
+    void releaseFromPicture() {
+        if (pictureHolds_ > 0) {
+            --pictureHolds_;
+        }
+    }
+    bool heldInPicture() const { return pictureHolds_ > 0; }
     bool hasVisibleArea() const {
         return visible_ && alpha_ > 0.0 && scaleX_ != 0.0 && scaleY_ != 0.0;
     }
@@ -152,6 +162,7 @@ private:
     bool disposed_ = false;
     bool isStage_ = false;
     BlendMode blendMode_ = BlendMode::Auto;
+    int pictureHolds_ = 0;
     std::string name_;
     DisplayObjectContainer* parent_ = nullptr;
     std::shared_ptr<DisplayObject> mask_;

@@ -212,12 +212,17 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::hitTest(Point local) {
 }
 
 void DisplayObjectContainer::render(Painter& painter) {
-    for (const auto& child : children_) {
-        if (!child->hasVisibleArea()) {
+    renderChildren(painter, 0);
+}
+
+void DisplayObjectContainer::renderChildren(Painter& painter, std::size_t first) {
+    for (std::size_t i = first; i < children_.size(); ++i) {
+        DisplayObject& child = *children_[i];
+        if (!child.hasVisibleArea() || child.heldInPicture()) {
             continue;
         }
-        painter.pushState(*child);
-        child->render(painter);
+        painter.pushState(child);
+        child.render(painter);
         painter.popState();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/display/DisplayObject.hpp"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,10 @@ public:
     // Dispatches the event on this container and on every descendant (no bubbling).
     void broadcastEvent(Event& event);
     void broadcastEventWith(const std::string& type);
+
+protected:
+    // Draws the children from `first` on; children held in a picture are left out.
+    void renderChildren(Painter& painter, std::size_t first);
 
 private:
     void collectSubtree(std::vector<std::shared_ptr<DisplayObject>>& out);

@@ -38,6 +38,10 @@ std::shared_ptr<Texture> Texture::fromTexture(const std::shared_ptr<Texture>& pa
     return texture;
 }
 
+void Texture::sampleRowsBottomFirst() {
+    uv_ = {uv_.x, uv_.y + uv_.height, uv_.width, -uv_.height};
+}
+
 void Texture::setOpaquePart(const Rectangle& part) {
     const double w = base_ ? base_->width() / scale_ : 0.0;
     const double h = base_ ? base_->height() / scale_ : 0.0;

@@ -56,6 +56,11 @@ public:
     Texture(std::shared_ptr<TextureBase> base, double scale, Rectangle region,
             std::optional<Rectangle> frame);
 
+protected:
+    // The base holds its rows bottom first (as a window does): the region is sampled
+    // upside down, so the picture shows upright.
+    void sampleRowsBottomFirst();
+
 private:
     std::shared_ptr<TextureBase> base_;
     double scale_;

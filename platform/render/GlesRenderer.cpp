@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -300,18 +301,31 @@ std::shared_ptr<RenderTexture> GlesRenderer::createRenderTexture(double width, d
     }
     const int w = std::max(1, static_cast<int>(std::ceil(width * scale)));
     const int h = std::max(1, static_cast<int>(std::ceil(height * scale)));
+    auto base = std::make_shared<GlTexture>(w, h, makeTexture(w, h));
+    auto texture = std::make_shared<RenderTexture>(this, base, scale);
+    clearTexture(*texture, 0, 0.0);
+    return texture;
+}
+
+std::shared_ptr<RenderTexture> GlesRenderer::createWindowTexture() {
+    const int w = std::max(viewport_.windowWidth, 1);
+    const int h = std::max(viewport_.windowHeight, 1);
+    // Shown texel for pixel, sampled at texel centres: filtering gives each as it is, and the
+    // driver draws it as it draws every other picture.
+    auto base = std::make_shared<GlTexture>(w, h, makeTexture(w, h));
+    return std::make_shared<RenderTexture>(this, base, viewport_);
+}
+
+std::uint32_t GlesRenderer::makeTexture(int width, int height) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    auto base = std::make_shared<GlTexture>(w, h, name);
-    auto texture = std::make_shared<RenderTexture>(this, base, scale);
-    clearTexture(*texture, 0, 0.0);
-    return texture;
+    return name;
 }
 
 GlesRenderer::Target GlesRenderer::windowTarget() const {
@@ -334,6 +348,11 @@ GlesRenderer::Target GlesRenderer::textureTarget(RenderTexture& texture) const {
     t.pixelHeight = base != nullptr ? base->height() : 1;
     t.scale = texture.scale();
     t.flipped = true;
+    if (const auto& viewport = texture.windowViewport()) {
+        t.offsetX = viewport->offsetX;
+        t.offsetY = viewport->offsetY;
+        t.flipped = false;
+    }
     return t;
 }
 
@@ -345,6 +364,7 @@ void GlesRenderer::renderFrame(DisplayObject& root) {
     painter_.begin({}, unitBounds(target));
     painter_.drawObject(root);
     painter_.hideCovered(pixelGrid(target));
+    painter_.joinDraws(pixelGrid(target));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, target.pixelWidth, target.pixelHeight);
     glDisable(GL_SCISSOR_TEST);
@@ -358,6 +378,10 @@ void GlesRenderer::renderFrame(DisplayObject& root) {
     const double pixels = static_cast<double>(target.pixelWidth) * target.pixelHeight;
     overdrawLastFrame_ = painter_.filledArea() * target.scale * target.scale / pixels;
     drawCallsLastFrame_ = execute(painter_, target);
+    // Hands the frame to the driver now. Without it a driver whose buffer swap does not
+    // flush (an offscreen surface) holds many frames back and draws them all at once,
+    // at a pixel read or when its buffer fills.
+    glFlush();
 }
 
 PixelGrid GlesRenderer::pixelGrid(const Target& target) {
@@ -379,18 +403,71 @@ void GlesRenderer::drawToTexture(RenderTexture& texture, DisplayObject& object,
     if (target.framebuffer == 0) {
         return;
     }
+    const std::uint32_t previous = bindOutsideFrame(target);
+    paintOutsideFrame(target, [&](Painter& painter) { painter.drawObject(object, matrix, alpha); });
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+}
+
+std::uint32_t GlesRenderer::bindOutsideFrame(const Target& target) {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.pixelWidth, target.pixelHeight);
     glDisable(GL_SCISSOR_TEST);
+    return static_cast<std::uint32_t>(previous);
+}
+
+void GlesRenderer::paintOutsideFrame(const Target& target,
+                                     const std::function<void(Painter&)>& draw) {
     Painter painter;
     painter.setOptions(painter_.options());
     painter.begin({}, unitBounds(target));
-    painter.drawObject(object, matrix, alpha);
+    draw(painter);
     painter.hideCovered(pixelGrid(target));
+    painter.joinDraws(pixelGrid(target));
     execute(painter, target);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+}
+
+void GlesRenderer::drawAsFrame(RenderTexture& texture, const std::vector<DisplayObject*>& objects) {
+    auto* base = dynamic_cast<GlTexture*>(texture.base());
+    const auto& viewport = texture.windowViewport();
+    if (!isValid() || base == nullptr || base->handle() == 0 || !viewport) {
+        return;
+    }
+    // Drawn in the window itself and copied out: the window's own blending makes the very
+    // pixels a frame makes, which a framebuffer of another format may round otherwise. The
+    // frame drawn next covers what this leaves in the window.
+    Target target;
+    target.pixelWidth = base->width();
+    target.pixelHeight = base->height();
+    target.scale = viewport->scale;
+    target.offsetX = viewport->offsetX;
+    target.offsetY = viewport->offsetY;
+    const std::uint32_t previous = bindOutsideFrame(target);
+    clearTo(clearColor_, 1.0);
+    paintOutsideFrame(target, [&](Painter& painter) {
+        for (DisplayObject* object : objects) {
+            if (object != nullptr) {
+                painter.drawInPlace(*object);
+            }
+        }
+    });
+    // A blit stays in the driver's queue, where a copy to the texture would wait for it.
+    const GLuint into = base->framebuffer();
+    if (into != 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
+        glBlitFramebuffer(0, 0, target.pixelWidth, target.pixelHeight, 0, 0, target.pixelWidth,
+                          target.pixelHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+}
+
+void GlesRenderer::clearTo(std::uint32_t rgb, double alpha) {
+    const auto a = static_cast<float>(std::clamp(alpha, 0.0, 1.0));
+    glClearColor(((rgb >> 16) & 0xFF) / 255.0f * a, ((rgb >> 8) & 0xFF) / 255.0f * a,
+                 (rgb & 0xFF) / 255.0f * a, a);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void GlesRenderer::clearTexture(RenderTexture& texture, std::uint32_t rgb, double alpha) {
@@ -398,16 +475,9 @@ void GlesRenderer::clearTexture(RenderTexture& texture, std::uint32_t rgb, doubl
     if (target.framebuffer == 0) {
         return;
     }
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    glViewport(0, 0, target.pixelWidth, target.pixelHeight);
-    glDisable(GL_SCISSOR_TEST);
-    const auto a = static_cast<float>(std::clamp(alpha, 0.0, 1.0));
-    glClearColor(((rgb >> 16) & 0xFF) / 255.0f * a, ((rgb >> 8) & 0xFF) / 255.0f * a,
-                 (rgb & 0xFF) / 255.0f * a, a);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    const std::uint32_t previous = bindOutsideFrame(target);
+    clearTo(rgb, alpha);
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
 }
 
 std::vector<std::uint8_t> GlesRenderer::readPixels(RenderTexture& texture) {

@@ -5,6 +5,7 @@
 #include "platform/render/ShaderWarmUp.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
                        double alpha) override;
     void clearTexture(RenderTexture& target, std::uint32_t rgb, double alpha) override;
     bool warmUpNext() override { return warmUp_ && warmUp_->drawNext(); }
+    std::shared_ptr<RenderTexture> createWindowTexture() override;
+    void drawAsFrame(RenderTexture& target, const std::vector<DisplayObject*>& objects) override;
     int drawCallsLastFrame() const override { return drawCallsLastFrame_; }
     int quadsLastFrame() const override { return quadsLastFrame_; }
     double overdrawLastFrame() const override { return overdrawLastFrame_; }
@@ -65,6 +68,13 @@ private:
     static void applyBlend(BlendMode mode);
     void bindTexture(TextureBase* texture);
     void applyScissor(const std::optional<Rectangle>& scissor, const Target& target);
+    static std::uint32_t makeTexture(int width, int height);
+    // Binds `target` for drawing outside the frame; gives the binding to put back after.
+    static std::uint32_t bindOutsideFrame(const Target& target);
+    // One pass into the bound target, saved as the frame saves: what is hidden left out,
+    // draws joined.
+    void paintOutsideFrame(const Target& target, const std::function<void(Painter&)>& draw);
+    void clearTo(std::uint32_t rgb, double alpha);
     void ensureIndices(int quads);
     Target windowTarget() const;
     Target textureTarget(RenderTexture& texture) const;

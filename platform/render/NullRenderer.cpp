@@ -28,4 +28,10 @@ std::shared_ptr<RenderTexture> NullRenderer::createRenderTexture(double width, d
     return std::make_shared<RenderTexture>(this, std::make_shared<TextureBase>(w, h), scale);
 }
 
+std::shared_ptr<RenderTexture> NullRenderer::createWindowTexture() {
+    const int w = std::max(1, viewport_.windowWidth);
+    const int h = std::max(1, viewport_.windowHeight);
+    return std::make_shared<RenderTexture>(this, std::make_shared<TextureBase>(w, h), viewport_);
+}
+
 } // namespace platform

@@ -19,6 +19,8 @@ public:
     void renderFrame(DisplayObject&) override { ++frames_; }
     void drawToTexture(RenderTexture&, DisplayObject&, const Matrix*, double) override {}
     void clearTexture(RenderTexture&, std::uint32_t, double) override {}
+    std::shared_ptr<RenderTexture> createWindowTexture() override;
+    void drawAsFrame(RenderTexture&, const std::vector<DisplayObject*>&) override {}
     int drawCallsLastFrame() const override { return 0; }
     int quadsLastFrame() const override { return 0; }
     double overdrawLastFrame() const override { return 0.0; }

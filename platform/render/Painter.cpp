@@ -2,6 +2,7 @@
 
 #include "platform/display/ColorMatrixFilter.hpp"
 #include "platform/display/DisplayObject.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/TextureBase.hpp"
 
 #include <algorithm>
@@ -54,6 +55,27 @@ void Painter::drawObject(DisplayObject& root, const Matrix* matrix, double alpha
     pushState(root, matrix != nullptr ? *matrix : root.transformationMatrix(), alpha);
     root.render(*this);
     popState();
+}
+
+void Painter::drawInPlace(DisplayObject& object) {
+    std::vector<const DisplayObject*> ancestors;
+    for (const DisplayObject* a = object.parent(); a != nullptr; a = a->parent()) {
+        if (!a->hasVisibleArea()) {
+            return;
+        }
+        ancestors.push_back(a);
+    }
+    if (!object.hasVisibleArea()) {
+        return;
+    }
+    for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) {
+        pushState(**it);
+    }
+    pushState(object);
+    object.render(*this);
+    for (std::size_t i = 0; i <= ancestors.size(); ++i) {
+        popState();
+    }
 }
 
 void Painter::pushState(const DisplayObject& object) {
@@ -487,6 +509,10 @@ void Painter::hideCovered(const PixelGrid& grid) {
         }
         const Rectangle kept = grid.toUnits(visible);
         if (!visible.isEmpty()) {
+            if (!command.scissorNarrowed) {
+                command.maskScissor = command.scissor;
+                command.scissorNarrowed = true;
+            }
             command.scissor = kept;
         }
         // What the pass fills shrinks with the scissor.
@@ -636,13 +662,16 @@ void Painter::drawOpaquePartsUnblended(const PixelGrid& grid) {
             continue;
         }
         // Inside the box every quad of the draw is opaque: unblended, the same pixels.
+        // Both scissors now part what is drawn how: neither may be left out.
         PaintCommand& opaque = result.back();
         opaque.blendMode = BlendMode::None;
         opaque.opaqueRun = true;
         opaque.scissor = grid.toUnits(solid);
+        opaque.scissorNarrowed = false;
         if (!rest.isEmpty()) {
             PaintCommand blended = command;
             blended.scissor = grid.toUnits(rest);
+            blended.scissorNarrowed = false;
             result.push_back(blended);
         }
     }
@@ -681,6 +710,152 @@ void Painter::dropQuads(const std::vector<bool>& dropped) {
         }
     }
     commands_ = std::move(kept);
+}
+
+namespace {
+
+// Quads in passes whose overlap is worth looking for; beyond it draws stay where they are.
+constexpr long JOIN_WORK_LIMIT = 200000;
+
+// The shader a draw gets: quads of one class give the same colours under either.
+int shaderClass(const PaintCommand& command, const PainterOptions& options) {
+    return options.multiplyOnlyShader && command.multiplyOnly() ? 1 : 0;
+}
+
+} // namespace
+
+void Painter::joinDraws(const PixelGrid& grid) {
+    if (!options_.joinDraws || commands_.size() < 3) {
+        return;
+    }
+    struct Piece {
+        PaintCommand command;
+        std::vector<int> quads;
+        std::vector<PixelBox> boxes; // the pixels each quad may draw
+        PixelBox reach;
+        PixelBox clip; // what its scissor keeps
+        void add(int quad, const PixelBox& box) {
+            quads.push_back(quad);
+            boxes.push_back(box);
+            reach = reach.united(box);
+        }
+        bool meets(const PixelBox& box) const {
+            if (!box.intersects(reach)) {
+                return false;
+            }
+            return std::any_of(boxes.begin(), boxes.end(),
+                               [&](const PixelBox& b) { return b.intersects(box); });
+        }
+    };
+    const PixelBox bounds = grid.bounds();
+    auto clipOf = [&](const PaintCommand& command) {
+        return command.scissor ? bounds.intersection(grid.scissor(*command.scissor)) : bounds;
+    };
+    // A quad takes the flags of a draw of its own, as the painter gave them.
+    auto alone = [&](const PaintCommand& command, int q) {
+        const Vertex& v = vertices_[static_cast<std::size_t>(q) * 4];
+        PaintCommand single = command;
+        single.hasTextured = (v.added >> 24) != 0;
+        single.hasPlain = !single.hasTextured;
+        single.brightened = (v.added & 0xFFFFFFu) != 0;
+        single.tinted = v.multiply != 0xFFFFFFFFu;
+        return single;
+    };
+    auto joined = [](PaintCommand a, const PaintCommand& b) {
+        a.hasPlain = a.hasPlain || b.hasPlain;
+        a.hasTextured = a.hasTextured || b.hasTextured;
+        a.brightened = a.brightened || b.brightened;
+        a.tinted = a.tinted || b.tinted;
+        return a;
+    };
+
+    std::vector<Piece> pieces;
+    pieces.reserve(commands_.size());
+    long work = 0;
+    bool anyMoved = false;
+    for (const PaintCommand& command : commands_) {
+        Piece rest{command, {}, {}, {}, clipOf(command)};
+        PaintCommand masked = command;
+        if (command.scissorNarrowed) {
+            masked.scissor = command.maskScissor;
+        }
+        const PixelBox maskClip = clipOf(masked);
+        const int shader = shaderClass(command, options_);
+        for (int q = command.firstQuad; q < command.firstQuad + command.quadCount; ++q) {
+            const Vertex* v = &vertices_[static_cast<std::size_t>(q) * 4];
+            const auto [minX, maxX] = std::minmax({v[0].x, v[1].x, v[2].x, v[3].x});
+            const auto [minY, maxY] = std::minmax({v[0].y, v[1].y, v[2].y, v[3].y});
+            const PixelBox whole = grid.touched(minX, minY, maxX, maxY).intersection(bounds);
+            const PixelBox box = whole.intersection(rest.clip);
+            // Its masks cut nothing of it: it may take the scissor of another draw that cuts
+            // nothing either, drawn whole (what hideCovered cut off stays hidden by the
+            // quads that hide it, which still come later).
+            const bool unclipped = maskClip.contains(whole);
+            const PixelBox reaches = unclipped ? whole : box;
+            bool moved = false;
+            if (command.kind == PaintCommandKind::Draw && work < JOIN_WORK_LIMIT &&
+                !rest.meets(reaches)) {
+                const PaintCommand single = alone(command, q);
+                for (auto k = pieces.size(); k-- > 0;) {
+                    Piece& earlier = pieces[k];
+                    const PaintCommand& e = earlier.command;
+                    if (e.kind != PaintCommandKind::Draw) {
+                        break; // the stencil changes there
+                    }
+                    const bool sameSetting = e.texture == command.texture &&
+                                             e.blendMode == command.blendMode &&
+                                             e.stencilLevel == command.stencilLevel &&
+                                             (e.scissor == command.scissor ||
+                                              (unclipped && earlier.clip.contains(whole)));
+                    if (sameSetting && shaderClass(e, options_) == shader &&
+                        shaderClass(joined(e, single), options_) == shader) {
+                        earlier.command = joined(e, single);
+                        const bool drawnWhole = e.scissor != command.scissor;
+                        earlier.add(q, drawnWhole ? whole : box);
+                        if (drawnWhole) {
+                            // What hideCovered had cut off is filled again.
+                            filledArea_ += static_cast<double>(whole.area() - box.area()) /
+                                           (grid.scale * grid.scale);
+                        }
+                        moved = true;
+                        anyMoved = true;
+                        break;
+                    }
+                    work += static_cast<long>(earlier.boxes.size());
+                    if (earlier.meets(reaches)) {
+                        break;
+                    }
+                }
+            }
+            if (!moved) {
+                rest.add(q, box);
+            }
+        }
+        // A stencil write keeps its place even when it has no quad left to move.
+        if (!rest.quads.empty() || command.kind != PaintCommandKind::Draw) {
+            pieces.push_back(std::move(rest));
+        }
+    }
+    if (!anyMoved) {
+        return;
+    }
+    // One run of quads per draw, in the new order; a quad two draws share comes twice.
+    std::vector<Vertex> vertices;
+    vertices.reserve(vertices_.size());
+    commands_.clear();
+    for (Piece& piece : pieces) {
+        piece.command.firstQuad = static_cast<int>(vertices.size() / 4);
+        piece.command.quadCount = static_cast<int>(piece.quads.size());
+        for (const int q : piece.quads) {
+            const auto first = vertices_.begin() + static_cast<long>(q) * 4;
+            vertices.insert(vertices.end(), first, first + 4);
+        }
+        commands_.push_back(piece.command);
+    }
+    vertices_ = std::move(vertices);
+    // What hideCovered worked from no longer matches the quads.
+    extents_.clear();
+    covers_.clear();
 }
 
 int Painter::drawCommandCount() const {

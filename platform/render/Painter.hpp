@@ -36,7 +36,11 @@ struct PaintCommand {
     TextureBase* texture = nullptr;
     BlendMode blendMode = BlendMode::Normal;
     std::optional<Rectangle> scissor; // in target units, before the viewport transform
-    int stencilLevel = 0;             // draws pass only where the stencil holds this level
+    // Narrowed by hideCovered to what later quads leave visible: the quads' pixels outside
+    // it are hidden anyway, so only `maskScissor` (the masks' own) must cut them.
+    bool scissorNarrowed = false;
+    std::optional<Rectangle> maskScissor;
+    int stencilLevel = 0; // draws pass only where the stencil holds this level
     int firstQuad = 0;
     int quadCount = 0;
     // Drawn without blending only because every quad so far is opaque; `opaqueArea` is
@@ -67,9 +71,12 @@ struct PainterOptions {
     bool multiplyOnlyShader = true;
     // What later quads hide is left out (see Painter::hideCovered); same pixels, less fill.
     bool hideCovered = true;
+    // A draw joins an earlier one of the same setting when nothing drawn between them
+    // meets its quads (see Painter::joinDraws); same pixels, fewer draw calls.
+    bool joinDraws = true;
 
     // Nothing left out: the plain path, for comparison.
-    static PainterOptions plain() { return {false, false, false, false}; }
+    static PainterOptions plain() { return {false, false, false, false, false}; }
 };
 
 // Walks a display tree once and turns it into one vertex stream plus a short list of
@@ -89,6 +96,10 @@ public:
     // Draws `root` with its alpha, blend mode, filter and mask, placed by its own
     // transformation or by `matrix` when given; `alpha` multiplies its own.
     void drawObject(DisplayObject& root, const Matrix* matrix = nullptr, double alpha = 1.0);
+    // Draws `object` as a frame of its whole tree draws it: what its ancestors add
+    // (transformation, alpha, blend mode, filter, mask) comes first. Nothing when an
+    // ancestor or the object itself shows nothing; a hold in a picture does not count.
+    void drawInPlace(DisplayObject& object);
 
     // Enters `object`: combines its transformation, alpha, blend mode, filter and mask
     // with the current state. Every push is matched by a pop.
@@ -112,6 +123,11 @@ public:
     // comes out the same. Blended draws whose quads are opaque over a large box are drawn
     // unblended there. `grid` places units on pixels.
     void hideCovered(const PixelGrid& grid);
+    // Ends a pass with joinDraws on, after hideCovered: a draw moves back into an earlier
+    // one of the same texture, blend mode, scissor, stencil level and shader when none of
+    // its pixels meets a pixel of the draws between, so each pixel still sees its quads
+    // in the same order. Masks' stencil writes are not passed.
+    void joinDraws(const PixelGrid& grid);
 
     const Matrix& currentMatrix() const { return states_.back().matrix; }
     double currentAlpha() const { return states_.back().alpha; }

@@ -16,6 +16,23 @@ Rectangle wholeOf(const std::shared_ptr<TextureBase>& base, double scale) {
 RenderTexture::RenderTexture(Renderer* renderer, std::shared_ptr<TextureBase> base, double scale)
     : Texture(base, scale, wholeOf(base, scale), std::nullopt), renderer_(renderer) {}
 
+RenderTexture::RenderTexture(Renderer* renderer, std::shared_ptr<TextureBase> base,
+                             const StageViewport& viewport)
+    : Texture(base, viewport.scale, wholeOf(base, viewport.scale), std::nullopt),
+      renderer_(renderer), windowViewport_(viewport) {
+    sampleRowsBottomFirst();
+    // It replaces every pixel it covers, whatever its alpha says.
+    setOpaque(true);
+}
+
+Rectangle RenderTexture::stageArea() const {
+    if (!windowViewport_) {
+        return {};
+    }
+    const double s = scale();
+    return {-windowViewport_->offsetX / s, -windowViewport_->offsetY / s, width(), height()};
+}
+
 void RenderTexture::draw(DisplayObject& object, const Matrix* matrix, double alpha) {
     if (renderer_ != nullptr) {
         renderer_->drawToTexture(*this, object, matrix, alpha);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -57,6 +58,14 @@ public:
     virtual void drawToTexture(RenderTexture& target, DisplayObject& object, const Matrix* matrix,
                                double alpha) = 0;
     virtual void clearTexture(RenderTexture& target, std::uint32_t rgb, double alpha) = 0;
+    // A render texture on the window's pixels as the viewport lies now, for drawAsFrame;
+    // an image of it placed on its stageArea() shows it texel for pixel.
+    virtual std::shared_ptr<RenderTexture> createWindowTexture() = 0;
+    // Draws into a window texture what a frame would draw of `objects` alone, pixel for
+    // pixel: the clear colour, then each object in turn as it stands in its tree (what
+    // its ancestors add included). Runs at once, between frames: it may use the window,
+    // which the next frame draws over.
+    virtual void drawAsFrame(RenderTexture& target, const std::vector<DisplayObject*>& objects) = 0;
 
     // Issues the next of the first draws that make a GPU driver build its shaders for the
     // states the screens draw in, offscreen, so that no screen's first frame waits for

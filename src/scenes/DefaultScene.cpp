@@ -3,6 +3,8 @@
 #include "global/GlobalServices.hpp"
 #include "platform/render/RenderTexture.hpp"
 
+#include <algorithm>
+
 namespace game {
 
 void DefaultScene::setDisplayContainer(std::weak_ptr<platform::DisplayObjectContainer> container) {
@@ -45,6 +47,14 @@ void DefaultScene::unfreeze() {
     auto image = std::move(freezeImage_);
     freezeImage_.reset();
     image->removeFromParent(true);
+}
+
+void DefaultScene::render(platform::Painter& painter) {
+    const auto& all = children();
+    const auto snapshot =
+        freezeImage_ ? std::find(all.begin(), all.end(), freezeImage_) : all.end();
+    renderChildren(painter,
+                   snapshot == all.end() ? 0 : static_cast<std::size_t>(snapshot - all.begin()));
 }
 
 void DefaultScene::destroy() {

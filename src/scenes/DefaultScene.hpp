@@ -27,6 +27,9 @@ public:
     void unfreeze() override;
     // Disposes the scene with its children and forgets the holder.
     void destroy() override;
+    // While frozen only the snapshot and what lies above it are drawn: the snapshot shows
+    // everything under it.
+    void render(platform::Painter& painter) override;
 
     const std::shared_ptr<platform::Image>& freezeImage() const { return freezeImage_; }
 

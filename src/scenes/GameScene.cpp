@@ -8,6 +8,7 @@
 #include "menu/panels/PauseButton.hpp"
 #include "menu/panels/PauseMenu.hpp"
 #include "scenes/MainScene.hpp"
+#include "scenes/StillPlayPicture.hpp"
 #include "utils/NavigationStack.hpp"
 #include "utils/Tracker.hpp"
 #include "wiring/PlayWiring.hpp"
@@ -34,6 +35,7 @@ std::shared_ptr<GameScene> GameScene::create(PlayShellHooks shell) {
 
 void GameScene::build() {
     init();
+    StillPlayPicture::prepare();
     pushPauseHandler();
     Tracker::sendEvent(TrackingNames::EVENT_CATEGORY_GAME, TrackingNames::EVENT_LABEL_START);
     deactivateListener_ =

@@ -5,6 +5,7 @@
 #include "engine/PlayTally.hpp"
 #include "messages/DistanceGoalReachedMessage.hpp"
 #include "scenes/MainScene.hpp"
+#include "scenes/StillPlayPicture.hpp"
 
 #include <memory>
 #include <utility>
@@ -46,6 +47,7 @@ void PlayEndWiring::showAwardMessage(std::function<void()> done) {
         }
     });
     scene->addChild(message);
+    StillPlayPicture::under(message);
     message->animateIn();
 }
 

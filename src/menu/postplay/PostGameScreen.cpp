@@ -10,6 +10,7 @@
 #include "messages/ShowInstructionsMessage.hpp"
 #include "scenes/GameLoadingScene.hpp"
 #include "scenes/MainScene.hpp"
+#include "scenes/StillPlayPicture.hpp"
 #include "utils/NavigationStack.hpp"
 
 namespace game {
@@ -56,6 +57,8 @@ std::shared_ptr<PostGameScreen> PostGameScreen::showInCurrentScene(MenuHooksPtr 
     }
     auto screen = create(std::move(hooks));
     scene->addChild(screen);
+    // The stopped play under the dim no longer moves: one picture of both stands in.
+    StillPlayPicture::under(screen, screen->background);
     return screen;
 }
 

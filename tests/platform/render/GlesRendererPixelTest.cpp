@@ -70,6 +70,45 @@ protected:
         return renderer->createTexture(size, size, rgba.data());
     }
 
+    // An opaque 16 x 16 picture whose texels all differ.
+    std::shared_ptr<Texture> stripedTexture() {
+        std::vector<std::uint8_t> stripes;
+        for (int i = 0; i < 16 * 16; ++i) {
+            const auto v = static_cast<std::uint8_t>(i);
+            stripes.insert(stripes.end(), {v, static_cast<std::uint8_t>(255 - v), 90, 255});
+        }
+        return renderer->createTexture(16, 16, stripes.data());
+    }
+    static std::shared_ptr<Image> place(const std::shared_ptr<Texture>& texture, double x, double y,
+                                        double w, double h, DisplayObjectContainer& parent) {
+        auto image = std::make_shared<Image>(texture);
+        image->setLocalSize(w, h);
+        image->setPosition(x, y);
+        parent.addChild(image);
+        return image;
+    }
+
+    // A layer of `cut` held to a window by an axis-aligned mask, then one of `turned` held
+    // to a diamond by a turned mask, on the root.
+    std::pair<std::shared_ptr<DisplayObjectContainer>, std::shared_ptr<DisplayObjectContainer>>
+    addMaskedLayers(const std::shared_ptr<Texture>& cut, const std::shared_ptr<Texture>& turned) {
+        auto masked = std::make_shared<DisplayObjectContainer>();
+        place(cut, 0, 0, 30, 30, *masked);
+        auto opening = std::make_shared<Quad>(20.3, 6.6);
+        opening->setPosition(2.7, 1.4);
+        masked->setMask(opening);
+        root->addChild(masked);
+        auto diamondLayer = std::make_shared<DisplayObjectContainer>();
+        place(turned, 30, 0, 16, 16, *diamondLayer);
+        auto diamond = std::make_shared<Quad>(10, 10);
+        diamond->setPivot(5, 5);
+        diamond->setPosition(38, 8);
+        diamond->setRotation(0.785398163);
+        diamondLayer->setMask(diamond);
+        root->addChild(diamondLayer);
+        return {masked, diamondLayer};
+    }
+
     std::unique_ptr<GlesRenderer> renderer;
     std::shared_ptr<DisplayObjectContainer> root;
 };
@@ -424,14 +463,6 @@ TEST_F(GlesRendererPixelTest, HidingCoveredQuadsChangesNoPixel) {
     TextureAtlas hills(renderer->createTexture(16, 16, hill.data()));
     hills.addRegion("hill", {0, 0, 16, 16}, std::nullopt, false, Rectangle{0, 7, 16, 9});
     auto glass = solidTexture(40, 200, 120, 100);
-    auto place = [&](const std::shared_ptr<Texture>& texture, double x, double y, double w,
-                     double h, DisplayObjectContainer& parent) {
-        auto image = std::make_shared<Image>(texture);
-        image->setLocalSize(w, h);
-        image->setPosition(x, y);
-        parent.addChild(image);
-        return image;
-    };
     place(striped, -2.2, -1.7, 52, 52, *root)->setBlendMode(BlendMode::None);
     place(glass, 3.3, 2.1, 40.4, 38.9, *root);
     // The scenery is turned a little in the second round, as the menu turns it.
@@ -449,20 +480,7 @@ TEST_F(GlesRendererPixelTest, HidingCoveredQuadsChangesNoPixel) {
     scenery->addChild(ground);
     place(striped, 20.25, 5.5, 12, 12, *root)->setAlpha(0.99);
     place(striped, 25.5, 8.5, 14, 9, *root)->setRotation(0.3);
-    auto masked = std::make_shared<DisplayObjectContainer>();
-    place(striped, 0, 0, 30, 30, *masked);
-    auto window = std::make_shared<Quad>(20.3, 6.6);
-    window->setPosition(2.7, 1.4);
-    masked->setMask(window);
-    root->addChild(masked);
-    auto turned = std::make_shared<DisplayObjectContainer>();
-    place(striped, 30, 0, 16, 16, *turned);
-    auto diamond = std::make_shared<Quad>(10, 10);
-    diamond->setPivot(5, 5);
-    diamond->setPosition(38, 8);
-    diamond->setRotation(0.785398163);
-    turned->setMask(diamond);
-    root->addChild(turned);
+    addMaskedLayers(striped, striped);
     root->addChild(std::make_shared<Quad>(9.5, 4.25, 0x2050A0));
 
     PainterOptions hiding;
@@ -486,6 +504,141 @@ TEST_F(GlesRendererPixelTest, HidingCoveredQuadsChangesNoPixel) {
         EXPECT_TRUE(shown == hidden) << tilt;
         EXPECT_TRUE(into(showing) == into(hiding)) << tilt;
     }
+}
+
+TEST_F(GlesRendererPixelTest, APictureOfTheLowerLayersOnTheWindowsPixelsChangesNoPixel) {
+    // A play under a screen: a sky drawn unblended, glass, a turned and tinted layer with
+    // a brightened quad, a scissored and a stencil-masked layer, a screened flash; over it
+    // a screen with a dim veil and its own panel. The layers and the veil go into one
+    // picture, which then stands in for them; drawn at several window placements.
+    auto striped = stripedTexture();
+    auto glass = solidTexture(40, 200, 120, 100);
+    auto sky = place(striped, -2.2, -1.7, 90, 90, *root);
+    sky->setBlendMode(BlendMode::None);
+    place(glass, 3.3, 2.1, 40.4, 38.9, *root);
+    auto world = std::make_shared<DisplayObjectContainer>();
+    world->setPosition(-3.5, 1.25);
+    world->setRotation(0.05);
+    place(striped, 10.5, 20.5, 30, 12.25, *world)->setColor(0xC0FFA0);
+    auto bright = std::make_shared<Quad>(20.5, 9.75, 0x2050A0);
+    auto filter = std::make_shared<ColorMatrixFilter>();
+    filter->adjustBrightness(0.3);
+    bright->setFilter(filter);
+    bright->setPosition(5.5, 40.25);
+    world->addChild(bright);
+    root->addChild(world);
+    const auto [masked, turned] = addMaskedLayers(striped, glass);
+    auto flash = std::make_shared<Quad>(80, 80, 0xFF0000);
+    flash->setAlpha(0.4);
+    flash->setBlendMode(BlendMode::Screen);
+    root->addChild(flash);
+    auto screen = std::make_shared<DisplayObjectContainer>();
+    auto veil = std::make_shared<Quad>(80, 80, 0x000000);
+    veil->setAlpha(0.75);
+    screen->addChild(veil);
+    place(glass, 12.25, 14.5, 30.5, 20.75, *screen);
+    root->addChild(screen);
+    const std::vector<DisplayObject*> lower = {
+        sky.get(), root->getChildAt(1).get(), world.get(), masked.get(), turned.get(), flash.get(),
+        veil.get()};
+
+    const StageViewport placements[] = {
+        {GlTestContext::WIDTH, GlTestContext::HEIGHT, 1.0, 0.0, 0.0},
+        {GlTestContext::WIDTH, GlTestContext::HEIGHT, 1.37, 0.3, 0.6},
+        {GlTestContext::WIDTH, GlTestContext::HEIGHT, 1.6, 0.0, -9.6},
+        {GlTestContext::WIDTH, GlTestContext::HEIGHT, 0.8, -4.5, 2.25},
+    };
+    for (const StageViewport& placement : placements) {
+        renderer->setViewport(placement);
+        const auto live = frame({});
+        const int liveQuads = renderer->quadsLastFrame();
+
+        auto still = renderer->createWindowTexture();
+        ASSERT_EQ(still->windowViewport()->scale, placement.scale);
+        renderer->drawAsFrame(*still, lower);
+        auto picture = std::make_shared<Image>(still);
+        const Rectangle area = still->stageArea();
+        picture->setPosition(area.x, area.y);
+        root->addChildAt(picture, 0);
+        for (DisplayObject* object : lower) {
+            object->holdInPicture();
+        }
+        const auto pictured = frame({});
+        EXPECT_TRUE(pictured == live) << "at scale " << placement.scale;
+        EXPECT_EQ(renderer->quadsLastFrame(), 2) << "the picture and the panel";
+        EXPECT_GT(liveQuads, 2);
+
+        for (DisplayObject* object : lower) {
+            object->releaseFromPicture();
+        }
+        picture->removeFromParent(true);
+        EXPECT_TRUE(frame({}) == live) << "all of it drawn again";
+    }
+}
+
+TEST_F(GlesRendererPixelTest, JoiningDrawsChangesNoPixel) {
+    // A screen's worth of small pictures of three pages taking turns, off the pixel grid:
+    // some side by side, some over others, some tinted, faded, brightened, added, turned,
+    // in masks that cut them or not, one behind a turned mask.
+    renderer->setViewport({GlTestContext::WIDTH, GlTestContext::HEIGHT, 1.37, 0.3, 0.6});
+    const std::shared_ptr<Texture> pages[3] = {solidTexture(200, 40, 40, 255),
+                                               solidTexture(40, 200, 40, 160),
+                                               solidTexture(40, 40, 200, 255)};
+    auto panel = std::make_shared<Quad>(44, 40, 0x406080);
+    panel->setPosition(1.5, 2.25);
+    root->addChild(panel);
+    auto masked = std::make_shared<DisplayObjectContainer>();
+    auto opening = std::make_shared<Quad>(30.5, 12.3);
+    opening->setPosition(6.2, 20.1);
+    masked->setMask(opening);
+    auto turned = std::make_shared<DisplayObjectContainer>();
+    auto diamond = std::make_shared<Quad>(9, 9);
+    diamond->setPivot(4.5, 4.5);
+    diamond->setPosition(36, 36);
+    diamond->setRotation(0.785398163);
+    turned->setMask(diamond);
+    for (int i = 0; i < 36; ++i) {
+        auto image = std::make_shared<Image>(pages[i % 3]);
+        image->setLocalSize(5.5 + i % 4, 4.25 + i % 3);
+        image->setPosition(2.3 + (i % 6) * 6.9 + (i % 5 == 0 ? 3.1 : 0.0), 3.7 + (i / 6) * 6.6);
+        switch (i % 7) {
+        case 1:
+            image->setColor(0xC0FFA0);
+            break;
+        case 2:
+            image->setAlpha(0.6);
+            break;
+        case 3: {
+            auto filter = std::make_shared<ColorMatrixFilter>();
+            filter->adjustBrightness(0.25);
+            image->setFilter(filter);
+            break;
+        }
+        case 4:
+            image->setBlendMode(BlendMode::Add);
+            break;
+        case 5:
+            image->setRotation(0.2);
+            break;
+        default:
+            break;
+        }
+        DisplayObjectContainer& parent = i % 9 == 4 ? *masked : i == 33 ? *turned : *root;
+        parent.addChild(image);
+    }
+    root->addChildAt(masked, 10);
+    root->addChildAt(turned, 20);
+    auto label = std::make_shared<Quad>(20, 3, 0xFFFFFF);
+    label->setPosition(10.5, 30.5);
+    root->addChild(label);
+
+    PainterOptions apart;
+    apart.joinDraws = false;
+    const auto drawnApart = frame(apart);
+    const int callsApart = renderer->drawCallsLastFrame();
+    const auto joined = frame({});
+    EXPECT_LT(renderer->drawCallsLastFrame(), callsApart - 5);
+    EXPECT_TRUE(joined == drawnApart);
 }
 
 TEST_F(GlesRendererPixelTest, ReportsFillAsAMultipleOfTheWindow) {

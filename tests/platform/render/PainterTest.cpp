@@ -4,6 +4,7 @@
 #include "platform/display/Image.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/render/NullRenderer.hpp"
+#include "platform/render/PixelGrid.hpp"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,161 @@ TEST_F(PainterTest, VerticesCarryTransformPremultipliedColourAndBrightness) {
     EXPECT_FLOAT_EQ(bottomRight.y, 24);
     EXPECT_EQ(bottomRight.multiply, 0x80000080u); // red * 0.5, alpha 0.5 (little-endian RGBA)
     EXPECT_EQ(bottomRight.added, 0x00FFFFFFu);    // full brightness, untextured
+}
+
+// Counts how often a frame walks into it.
+class CountingContainer : public DisplayObjectContainer {
+public:
+    void render(Painter& painter) override {
+        ++walks;
+        DisplayObjectContainer::render(painter);
+    }
+    int walks = 0;
+};
+
+TEST_F(PainterTest, HeldObjectsAreLeftOutOfFramesUntilEveryHoldIsReleased) {
+    auto root = std::make_shared<DisplayObjectContainer>();
+    auto world = std::make_shared<CountingContainer>();
+    world->addChild(std::make_shared<Quad>(4, 4, 0xFF0000));
+    root->addChild(world);
+    root->addChild(std::make_shared<Quad>(2, 2, 0x00FF00));
+    const auto frame = [&] {
+        painter.begin();
+        painter.drawObject(*root);
+        return painter.quadCount();
+    };
+    world->holdInPicture();
+    world->holdInPicture();
+    EXPECT_EQ(frame(), 1);
+    world->releaseFromPicture();
+    EXPECT_EQ(frame(), 1) << "a second picture still holds it";
+    EXPECT_EQ(world->walks, 0);
+    world->releaseFromPicture();
+    world->releaseFromPicture(); // one too many changes nothing
+    EXPECT_EQ(frame(), 2);
+    EXPECT_EQ(world->walks, 1);
+    world->holdInPicture();
+    EXPECT_EQ(frame(), 1);
+}
+
+TEST_F(PainterTest, DrawingInPlaceTakesWhatTheAncestorsAdd) {
+    auto root = std::make_shared<DisplayObjectContainer>();
+    root->setPosition(10, 20);
+    auto layer = std::make_shared<DisplayObjectContainer>();
+    layer->setAlpha(0.5);
+    layer->setScale(2);
+    layer->setMask(std::make_shared<Quad>(3, 3));
+    auto filter = std::make_shared<ColorMatrixFilter>();
+    filter->adjustBrightness(1.0);
+    layer->setFilter(filter);
+    root->addChild(layer);
+    auto quad = std::make_shared<Quad>(4, 2, 0xFF0000);
+    quad->setPosition(1, 1);
+    layer->addChild(quad);
+
+    painter.drawObject(*root);
+    const std::vector<Vertex> asFramed = painter.vertices();
+    const auto framedScissor = painter.commands().back().scissor;
+    painter.begin();
+    quad->holdInPicture(); // a picture of it is drawn all the same
+    painter.drawInPlace(*quad);
+    EXPECT_EQ(painter.vertices().size(), asFramed.size());
+    for (std::size_t i = 0; i < asFramed.size(); ++i) {
+        EXPECT_FLOAT_EQ(painter.vertices()[i].x, asFramed[i].x) << i;
+        EXPECT_FLOAT_EQ(painter.vertices()[i].y, asFramed[i].y) << i;
+        EXPECT_EQ(painter.vertices()[i].multiply, asFramed[i].multiply) << i;
+        EXPECT_EQ(painter.vertices()[i].added, asFramed[i].added) << i;
+    }
+    ASSERT_FALSE(painter.commands().empty());
+    EXPECT_EQ(painter.commands().back().scissor, framedScissor);
+    EXPECT_EQ(painter.currentAlpha(), 1.0) << "every state pushed is popped";
+
+    layer->setVisible(false);
+    painter.begin();
+    painter.drawInPlace(*quad);
+    EXPECT_EQ(painter.quadCount(), 0) << "under a hidden ancestor nothing shows";
+}
+
+TEST_F(PainterTest, ADrawJoinsAnEarlierOneOfItsSettingOverDrawsItDoesNotMeet) {
+    // Pictures of two pages side by side: A on the first, B on the second, then C on the
+    // first again, placed and set up as each case says.
+    const PixelGrid grid{1.0, 0.0, 0.0, 128, 64};
+    const struct {
+        const char* what;
+        std::function<void(DisplayObjectContainer& root, Image& c)> arrange;
+        bool joins;
+    } cases[] = {
+        {"C apart from B", [](DisplayObjectContainer&, Image&) {}, true},
+        {"C over B", [](DisplayObjectContainer&, Image& c) { c.setX(28); }, false},
+        {"C blended otherwise",
+         [](DisplayObjectContainer&, Image& c) { c.setBlendMode(BlendMode::Add); }, false},
+        {"C brightened: another shader",
+         [](DisplayObjectContainer&, Image& c) {
+             auto filter = std::make_shared<ColorMatrixFilter>();
+             filter->adjustBrightness(0.5);
+             c.setFilter(filter);
+         },
+         false},
+        {"C in a mask that cuts nothing of it",
+         [](DisplayObjectContainer& root, Image& c) {
+             auto layer = std::make_shared<DisplayObjectContainer>();
+             layer->setMask(std::make_shared<Quad>(100, 40));
+             root.addChild(layer);
+             layer->addChild(c.shared_from_this());
+         },
+         true},
+        {"C cut by its mask",
+         [](DisplayObjectContainer& root, Image& c) {
+             auto layer = std::make_shared<DisplayObjectContainer>();
+             layer->setMask(std::make_shared<Quad>(48, 40));
+             root.addChild(layer);
+             layer->addChild(c.shared_from_this());
+         },
+         false},
+        {"a turned mask between",
+         [](DisplayObjectContainer& root, Image& c) {
+             auto turned = std::make_shared<DisplayObjectContainer>();
+             auto diamond = std::make_shared<Quad>(8, 8);
+             diamond->setRotation(0.7);
+             diamond->setPosition(80, 40);
+             turned->setMask(diamond);
+             turned->addChild(std::make_shared<Quad>(4, 4, 0x00FF00));
+             root.addChildAt(turned, 2);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        auto root = std::make_shared<DisplayObjectContainer>();
+        auto a = std::make_shared<Image>(part(atlas, 0));
+        auto b = std::make_shared<Image>(part(other, 16));
+        b->setX(20);
+        auto later = std::make_shared<Image>(part(atlas, 32));
+        later->setX(40);
+        root->addChild(a);
+        root->addChild(b);
+        root->addChild(later);
+        c.arrange(*root, *later);
+        const auto pass = [&](bool join) {
+            PainterOptions options;
+            options.joinDraws = join;
+            painter.setOptions(options);
+            painter.begin({}, Rectangle{0, 0, 128, 64});
+            painter.drawObject(*root);
+            painter.hideCovered(grid);
+            painter.joinDraws(grid);
+            return painter.drawCommandCount();
+        };
+        const int apart = pass(false);
+        const int joined = pass(true);
+        EXPECT_EQ(joined, c.joins ? apart - 1 : apart) << c.what;
+        if (c.joins) {
+            // A, then C, in one draw of the first page; B after them.
+            const PaintCommand& first = painter.commands().front();
+            EXPECT_EQ(first.texture, atlas->base()) << c.what;
+            EXPECT_EQ(first.quadCount, 2) << c.what;
+            EXPECT_FLOAT_EQ(painter.vertices()[4].x, 40) << c.what;
+        }
+    }
 }
 
 TEST_F(PainterTest, AxisAlignedMaskUsesTheScissorAndRotatedTheStencil) {
