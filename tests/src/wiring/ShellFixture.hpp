@@ -173,8 +173,6 @@ protected:
     platform::StageFit stageFit{960, 540};
     std::shared_ptr<platform::Renderer> renderer;
     std::unique_ptr<game::AppShell> shell;
-    // The renderer of the next launch; the null renderer when none is set.
-    std::shared_ptr<platform::Renderer> renderer;
     // Times the app asked to quit.
     int quits = 0;
 };
