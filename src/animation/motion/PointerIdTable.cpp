@@ -5,9 +5,15 @@
 namespace game {
 
 std::size_t PointerIdTable::home(const void* key) const {
-    // Fibonacci hashing: addresses share their low bits, the product's high bits spread them.
-    const auto mixed =
-        static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key)) * 0x9E3779B97F4A7C15ULL;
+    // A full mix before the high bits are taken: a product alone leaves the addresses of
+    // like-sized allocations in long runs, and linear probing then walks hundreds of
+    // entries per look-up.
+    auto mixed = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key));
+    mixed ^= mixed >> 33;
+    mixed *= 0xFF51AFD7ED558CCDULL;
+    mixed ^= mixed >> 33;
+    mixed *= 0xC4CEB9FE1A85EC53ULL;
+    mixed ^= mixed >> 33;
     return static_cast<std::size_t>(mixed >> (64 - bits_));
 }
 
