@@ -58,7 +58,9 @@ TEST_F(TextureScaleSwitchTest, GrownTo1920x1200TheNextSceneDrawsScale2AndShrunkB
     ASSERT_TRUE(runUntil([&] { return current<MainMenuScene>() != nullptr; }));
     expectPicturesAt(1);
 
-    // A play under way: the pet is fired and flies.
+    // A play under way: the pet is fired and flies, with the controls help seen before so
+    // that its pause (due when the launch boost ends) is no part of the check.
+    Application::tut2 = true;
     const auto scene = startPlay();
     ASSERT_TRUE(scene);
     const auto play = Game::instance;
