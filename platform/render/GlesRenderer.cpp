@@ -148,6 +148,9 @@ GlesRenderer::GlesRenderer() {
 
 GlesRenderer::~GlesRenderer() {
     warmUp_.reset();
+    for (void* fence : framesInFlight_) {
+        glDeleteSync(static_cast<GLsync>(fence));
+    }
     if (whiteTexture_ != 0) {
         glDeleteTextures(1, &whiteTexture_);
     }
@@ -360,6 +363,7 @@ void GlesRenderer::renderFrame(DisplayObject& root) {
     if (!isValid()) {
         return;
     }
+    waitForFramesInFlight();
     const Target target = windowTarget();
     painter_.begin({}, unitBounds(target));
     painter_.drawObject(root);
@@ -381,7 +385,26 @@ void GlesRenderer::renderFrame(DisplayObject& root) {
     // Hands the frame to the driver now. Without it a driver whose buffer swap does not
     // flush (an offscreen surface) holds many frames back and draws them all at once,
     // at a pixel read or when its buffer fills.
+    framesInFlight_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
     glFlush();
+}
+
+void GlesRenderer::waitForFramesInFlight() {
+    // A window's swap holds the loop back once two frames wait to be drawn; an offscreen
+    // surface does not, so a rasteriser slower than the loop falls seconds behind and then
+    // stalls a frame for all of it.
+    constexpr std::size_t MOST_IN_FLIGHT = 2;
+    constexpr GLuint64 GIVE_UP_NS = 2'000'000'000;
+    while (!framesInFlight_.empty()) {
+        auto fence = static_cast<GLsync>(framesInFlight_.front());
+        const bool mustWait = framesInFlight_.size() >= MOST_IN_FLIGHT;
+        const GLenum state = glClientWaitSync(fence, 0, mustWait ? GIVE_UP_NS : 0);
+        if (state == GL_TIMEOUT_EXPIRED && !mustWait) {
+            return;
+        }
+        glDeleteSync(fence);
+        framesInFlight_.pop_front();
+    }
 }
 
 PixelGrid GlesRenderer::pixelGrid(const Target& target) {

@@ -5,6 +5,7 @@
 #include "platform/render/ShaderWarmUp.hpp"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -65,6 +66,8 @@ private:
     void buildProgram();
     static std::uint32_t link(const char* vertexSource, const char* fragmentSource);
     int execute(const Painter& painter, const Target& target);
+    // Waits until fewer than the most frames a swap chain would queue are still undrawn.
+    void waitForFramesInFlight();
     static void applyBlend(BlendMode mode);
     void bindTexture(TextureBase* texture);
     void applyScissor(const std::optional<Rectangle>& scissor, const Target& target);
@@ -100,6 +103,8 @@ private:
     int quadsLastFrame_ = 0;
     double overdrawLastFrame_ = 0.0;
     std::unique_ptr<ShaderWarmUp> warmUp_;
+    // Fences after the frames handed to the driver and not yet seen drawn, oldest first.
+    std::deque<void*> framesInFlight_;
 };
 
 } // namespace platform
