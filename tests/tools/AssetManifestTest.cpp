@@ -514,7 +514,8 @@ TEST_F(AssetManifestTest, FontsCarryTheirFaceNames) {
 }
 
 TEST_F(AssetManifestTest, TheInterfaceGroupSharesOnePageWithTheGlyphs) {
-    // The play's interface is drawn in one go: its pictures and both fonts on one page.
+    // The play's interface, the shop and the helps are drawn in few draws: their pictures
+    // and both fonts on one page.
     std::set<std::string> names = {"DarorizuBasicGlyphs", "DarorizuEffectsGlyphs"};
     bool found = false;
     for (const PackGroup& group : loadPackGroups()) {
@@ -526,9 +527,14 @@ TEST_F(AssetManifestTest, TheInterfaceGroupSharesOnePageWithTheGlyphs) {
     ASSERT_TRUE(found);
     for (int scale : {1, 2}) {
         std::set<std::string> atlases;
+        const auto& regions = dir("ui", scale).regions;
         for (const std::string& name : names) {
-            const auto region = dir("ui", scale).regions.find(name);
-            ASSERT_NE(region, dir("ui", scale).regions.end()) << name << " at " << scale << "x";
+            // A picture of several frames is found by its first.
+            auto region = regions.find(name);
+            if (region == regions.end()) {
+                region = regions.find(name + "/0000");
+            }
+            ASSERT_NE(region, regions.end()) << name << " at " << scale << "x";
             atlases.insert(region->second.atlas);
         }
         EXPECT_EQ(atlases.size(), 1u)
