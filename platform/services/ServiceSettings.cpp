@@ -22,11 +22,18 @@ std::string trim(const std::string& text) {
 ServiceSettings ServiceSettings::load(const std::filesystem::path& file,
                                       EnvironmentLookup environment) {
     std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
+    std::string text;
     if (in) {
-        text << in.rdbuf();
+        text.resize(MAX_FILE_BYTES + 1);
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<std::size_t>(in.gcount()));
+        if (text.size() > MAX_FILE_BYTES) {
+            // A line cut at the limit would give a wrong value: it is left out.
+            const auto lastEnd = text.rfind('\n', MAX_FILE_BYTES - 1);
+            text.resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);
+        }
     }
-    return parse(text.str(), std::move(environment));
+    return parse(text, std::move(environment));
 }
 
 ServiceSettings ServiceSettings::parse(const std::string& text, EnvironmentLookup environment) {

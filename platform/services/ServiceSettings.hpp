@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -18,8 +19,12 @@ class ServiceSettings {
 public:
     using EnvironmentLookup = std::function<std::optional<std::string>(const std::string&)>;
 
+    // Read of the file at most: it lies in the app-storage folder, where anything may stand.
+    static constexpr std::size_t MAX_FILE_BYTES = 64 * 1024;
+
     ServiceSettings() = default;
-    // A missing or unreadable file gives no entries from the file.
+    // A missing or unreadable file gives no entries from the file; of a longer one, the
+    // whole lines within MAX_FILE_BYTES.
     static ServiceSettings load(const std::filesystem::path& file,
                                 EnvironmentLookup environment = processEnvironment());
     static ServiceSettings parse(const std::string& text,

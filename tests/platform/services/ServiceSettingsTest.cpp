@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <map>
+#include <string>
 
 namespace platform {
 namespace {
@@ -47,6 +48,29 @@ TEST(ServiceSettingsTest, LoadsAFileAndToleratesAMissingOne) {
         "abc");
     EXPECT_EQ(ServiceSettings::load(dir.path() / "absent.cfg", none).get("mediation.publisher_id"),
               std::nullopt);
+}
+
+TEST(ServiceSettingsTest, AFileLongerThanTheLimitGivesItsWholeLinesWithinIt) {
+    testsupport::TempDirectory dir;
+    const auto path = dir.path() / "services.cfg";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "mediation.publisher_id = abc\n";
+        const std::string filler = "# " + std::string(97, 'x') + "\n";
+        while (static_cast<std::size_t>(out.tellp()) + filler.size() <
+               ServiceSettings::MAX_FILE_BYTES - 10) {
+            out << filler;
+        }
+        // Crosses the limit: its value would be cut.
+        out << "analytics.tracking_id = " << std::string(100, 'u') << "\n";
+        // Far past it, as a hostile file may be.
+        out << "crash_reporter.api_key = late\n" << std::string(4 << 20, '#');
+    }
+    auto none = [](const std::string&) -> std::optional<std::string> { return std::nullopt; };
+    const auto settings = ServiceSettings::load(path, none);
+    EXPECT_EQ(settings.get("mediation.publisher_id"), "abc");
+    EXPECT_EQ(settings.get("analytics.tracking_id"), std::nullopt);
+    EXPECT_EQ(settings.get("crash_reporter.api_key"), std::nullopt);
 }
 
 } // namespace
