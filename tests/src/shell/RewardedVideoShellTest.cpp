@@ -6,6 +6,10 @@
 #include "platform/runtime/KeyCodes.hpp"
 #include "support/LogCapture.hpp"
 
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 namespace game {
 namespace {
 
@@ -65,14 +69,18 @@ TEST_P(RewardedVideoEarns, AWatchedVideoGrantsItsRewardOnce) {
     EXPECT_NE(std::dynamic_pointer_cast<ScreenFlash>(scene->getChildAt(scene->numChildren() - 1)),
               nullptr)
         << "the reward's flash over the rewards screen";
-    EXPECT_TRUE(runUntil(
-        [&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1)); // the writer's thread
-            return std::filesystem::exists(profile) &&
-                   std::filesystem::last_write_time(profile) != writtenBefore;
-        },
-        120))
-        << "the reward was saved";
+    const auto saved = [&] {
+        return std::filesystem::exists(profile) &&
+               std::filesystem::last_write_time(profile) != writtenBefore;
+    };
+    // The frames bring the write about; the writer's thread may then take a while on a
+    // loaded machine, so the last wait is bounded by wall time, not frames.
+    runUntil(saved, 120);
+    const auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!saved() && std::chrono::steady_clock::now() < giveUpAt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(saved()) << "the reward was saved";
     runFor(10000);
     EXPECT_EQ(Application::total_coins, coins + GetParam().coins);
     EXPECT_EQ(Application::total_paws, paws + GetParam().paws);
