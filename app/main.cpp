@@ -84,18 +84,12 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     bool refused = false;
     {
-        game::AppShell::Host shellHost;
-        shellHost.timers = &host->timers();
+        auto shellHost = game::AppShell::Host::over(*host);
         shellHost.alerts = &alerts;
-        shellHost.errors = &host->errors();
         shellHost.renderer = sharedRenderer;
         shellHost.audio = sharedAudio;
         shellHost.urlOpener = std::make_shared<platform::SdlUrlOpener>();
         shellHost.directories = &dirs;
-        shellHost.stageFit = host->stageFit();
-        shellHost.setFrameRate = [&host](double fps) { host->setFrameRate(fps); };
-        shellHost.clearAndPresent = [&host] { host->clearAndPresent(); };
-        shellHost.quit = [&host] { host->quit(); };
         game::AppShell shell(std::move(shellHost));
         exitCode = host->run(shell);
         refused = shell.isStartRefused();

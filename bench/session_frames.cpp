@@ -428,18 +428,12 @@ int runCase(int width, int height, const std::string& threads,
     std::vector<FrameRecord> frames;
     double menuAfterMs = 0;
     {
-        game::AppShell::Host shellHost;
-        shellHost.timers = &host->timers();
+        auto shellHost = game::AppShell::Host::over(*host);
         shellHost.alerts = &alerts;
-        shellHost.errors = &host->errors();
         shellHost.renderer = renderer;
         shellHost.audio = std::make_shared<platform::RecordingAudioOutput>();
         shellHost.urlOpener = std::make_shared<platform::RecordingUrlOpener>();
         shellHost.directories = &directories;
-        shellHost.stageFit = host->stageFit();
-        shellHost.setFrameRate = [&host](double fps) { host->setFrameRate(fps); };
-        shellHost.clearAndPresent = [&host] { host->clearAndPresent(); };
-        shellHost.quit = [&host] { host->quit(); };
         game::AppShell shell(std::move(shellHost));
         SessionPlayer player(
             shell, *renderer, [&host] { host->quit(); }, listedScreen);

@@ -168,19 +168,12 @@ int runCase(int width, int height, bool listFrames) {
     std::vector<Frame> frames;
     platform::AssetManager::LoadStatistics load;
     {
-        game::AppShell::Host shellHost;
-        shellHost.timers = &host->timers();
+        auto shellHost = game::AppShell::Host::over(*host);
         shellHost.alerts = &alerts;
-        shellHost.errors = &host->errors();
         shellHost.renderer = renderer;
         shellHost.audio = audio;
         shellHost.urlOpener = std::make_shared<platform::RecordingUrlOpener>();
         shellHost.directories = &directories;
-        shellHost.stageFit = host->stageFit();
-        platform::AppHost* rawHost = host.get();
-        shellHost.setFrameRate = [rawHost](double fps) { rawHost->setFrameRate(fps); };
-        shellHost.clearAndPresent = [rawHost] { rawHost->clearAndPresent(); };
-        shellHost.quit = [rawHost] { rawHost->quit(); };
         game::AppShell shell(std::move(shellHost));
         Recorder recorder(shell, *host);
         host->run(recorder);

@@ -12,6 +12,7 @@
 #include "platform/display/BitmapFont.hpp"
 #include "platform/display/FontRegistry.hpp"
 #include "platform/display/Quad.hpp"
+#include "platform/runtime/AppHost.hpp"
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/MemoryHints.hpp"
 #include "platform/runtime/StageFitViewport.hpp"
@@ -30,6 +31,17 @@
 #include "wiring/MenuWiring.hpp"
 
 namespace game {
+
+AppShell::Host AppShell::Host::over(platform::AppHost& app) {
+    Host host;
+    host.timers = &app.timers();
+    host.errors = &app.errors();
+    host.stageFit = app.stageFit();
+    host.setFrameRate = [&app](double fps) { app.setFrameRate(fps); };
+    host.clearAndPresent = [&app] { app.clearAndPresent(); };
+    host.quit = [&app] { app.quit(); };
+    return host;
+}
 
 AppShell::AppShell(Host host)
     : host_(std::move(host)), stage_(std::make_shared<platform::Stage>()),

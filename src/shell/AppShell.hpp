@@ -21,6 +21,10 @@
 #include <functional>
 #include <memory>
 
+namespace platform {
+class AppHost;
+}
+
 namespace game {
 
 // The game as the host runs it: the display root, the stores, sound, analytics, the
@@ -46,6 +50,10 @@ public:
         std::function<void(double)> setFrameRate;
         std::function<void()> clearAndPresent;
         std::function<void()> quit;
+
+        // The window's clock, error hook, shape, frame rate, presenting and quit; the rest
+        // is the caller's to fill in.
+        static Host over(platform::AppHost& app);
     };
 
     explicit AppShell(Host host);

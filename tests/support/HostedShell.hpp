@@ -15,16 +15,11 @@ namespace testsupport {
 inline game::AppShell::Host shellOnHost(platform::AppHost& host,
                                         const platform::AppDirectories& directories,
                                         platform::AlertService& alerts) {
-    game::AppShell::Host shellHost;
-    shellHost.timers = &host.timers();
+    auto shellHost = game::AppShell::Host::over(host);
     shellHost.alerts = &alerts;
-    shellHost.errors = &host.errors();
     shellHost.renderer = std::make_shared<platform::NullRenderer>();
     shellHost.urlOpener = std::make_shared<platform::RecordingUrlOpener>();
     shellHost.directories = &directories;
-    shellHost.stageFit = host.stageFit();
-    shellHost.setFrameRate = [&host](double fps) { host.setFrameRate(fps); };
-    shellHost.quit = [&host] { host.quit(); };
     return shellHost;
 }
 
