@@ -1,47 +1,21 @@
 #include "platform/runtime/WindowSettings.hpp"
 
+#include "platform/runtime/FileRead.hpp"
+#include "platform/runtime/NameValueLines.hpp"
 #include "platform/storage/AtomicFileWriter.hpp"
 
-#include <fstream>
 #include <vector>
 
 namespace platform {
-namespace {
-
-std::string_view trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
-}
-
-} // namespace
 
 WindowSettings WindowSettings::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return {};
-    }
-    std::string text(MAX_FILE_BYTES, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return parse(text);
+    const auto text = readFileStart(file, MAX_FILE_BYTES);
+    return text ? parse(*text) : WindowSettings{};
 }
 
 WindowSettings WindowSettings::parse(std::string_view text) {
     WindowSettings settings;
-    while (!text.empty()) {
-        const auto end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        const auto equals = line.find('=');
-        if (equals == std::string_view::npos) {
-            continue;
-        }
-        const std::string_view name = trim(line.substr(0, equals));
-        const std::string_view value = trim(line.substr(equals + 1));
+    forEachNameValue(text, [&settings](std::string_view name, std::string_view value) {
         int w = 0;
         int h = 0;
         if (name == "fullscreen" && (value == "on" || value == "off")) {
@@ -50,7 +24,7 @@ WindowSettings WindowSettings::parse(std::string_view text) {
             settings.width = w;
             settings.height = h;
         }
-    }
+    });
     return settings;
 }
 

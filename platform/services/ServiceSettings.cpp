@@ -1,37 +1,20 @@
 #include "platform/services/ServiceSettings.hpp"
 
+#include "platform/runtime/FileRead.hpp"
+#include "platform/runtime/NameValueLines.hpp"
+
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace platform {
-namespace {
-
-std::string trim(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
-}
-
-} // namespace
 
 ServiceSettings ServiceSettings::load(const std::filesystem::path& file,
                                       EnvironmentLookup environment) {
-    std::ifstream in(file, std::ios::binary);
-    std::string text;
-    if (in) {
-        text.resize(MAX_FILE_BYTES + 1);
-        in.read(text.data(), static_cast<std::streamsize>(text.size()));
-        text.resize(static_cast<std::size_t>(in.gcount()));
-        if (text.size() > MAX_FILE_BYTES) {
-            // A line cut at the limit would give a wrong value: it is left out.
-            const auto lastEnd = text.rfind('\n', MAX_FILE_BYTES - 1);
-            text.resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);
-        }
+    std::string text = readFileStart(file, MAX_FILE_BYTES + 1).value_or("");
+    if (text.size() > MAX_FILE_BYTES) {
+        // A line cut at the limit would give a wrong value: it is left out.
+        const auto lastEnd = text.rfind('\n', MAX_FILE_BYTES - 1);
+        text.resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);
     }
     return parse(text, std::move(environment));
 }
@@ -39,21 +22,9 @@ ServiceSettings ServiceSettings::load(const std::filesystem::path& file,
 ServiceSettings ServiceSettings::parse(const std::string& text, EnvironmentLookup environment) {
     ServiceSettings settings;
     settings.environment_ = std::move(environment);
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        const std::string trimmed = trim(line);
-        if (trimmed.empty() || trimmed[0] == '#') {
-            continue;
-        }
-        const auto equals = trimmed.find('=');
-        if (equals == std::string::npos) {
-            continue;
-        }
-        const std::string name = trim(trimmed.substr(0, equals));
-        if (!name.empty()) {
-            settings.values_[name] = trim(trimmed.substr(equals + 1));
-        }
-    }
+    forEachNameValue(text, [&settings](std::string_view name, std::string_view value) {
+        settings.values_[std::string(name)] = std::string(value);
+    });
     return settings;
 }
 

@@ -1,7 +1,10 @@
 #include "platform/runtime/AppDirectories.hpp"
 #include "platform/runtime/FileRead.hpp"
+#include "platform/runtime/WindowSettings.hpp"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <fstream>
 #include <random>
@@ -61,6 +64,22 @@ TEST(FileRead, ReadsWholeBinaryFileAndRefusesMissingOrDirectories) {
     std::ofstream(empty).close();
     ASSERT_TRUE(platform::readFileBytes(empty));
     EXPECT_TRUE(platform::readFileBytes(empty)->empty());
+}
+
+TEST(FileRead, ReadsTheStartOfARegularFileOnlyAndNeverWaitsOnAPipe) {
+    TempDirectory temp;
+    fs::create_directories(temp.path());
+    const auto file = temp.path() / "long.cfg";
+    std::ofstream(file, std::ios::binary) << std::string(10000, 'x');
+    EXPECT_EQ(platform::readFileStart(file, 4096), std::string(4096, 'x'));
+    EXPECT_EQ(platform::readFileStart(file, 20000), std::string(10000, 'x'));
+    EXPECT_FALSE(platform::readFileStart(temp.path() / "missing", 10));
+    EXPECT_FALSE(platform::readFileStart(temp.path(), 10));
+    // Opened for reading, a pipe with no writer would block the start for ever.
+    const auto pipe = temp.path() / "window.cfg";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(platform::readFileStart(pipe, 4096));
+    EXPECT_FALSE(platform::WindowSettings::load(pipe).width);
 }
 
 } // namespace
