@@ -45,7 +45,9 @@
 #include "src/layout/HatChecks.hpp"
 #include "src/layout/ScreenChecks.hpp"
 #include "src/layout/ScreenScan.hpp"
+#include "support/HostedShell.hpp"
 #include "support/OffscreenGlWindow.hpp"
+#include "support/StageSearch.hpp"
 #include "support/TempDirectory.hpp"
 #include "utils/NavigationStack.hpp"
 #include "wiring/PlayEndWiring.hpp"
@@ -181,18 +183,9 @@ protected:
         if (!renderer->isValid()) {
             GTEST_SKIP() << "no GL renderer";
         }
-        AppShell::Host host;
-        host.timers = &timers;
-        host.alerts = &alerts;
-        host.errors = &errors;
-        host.renderer = renderer;
-        host.audio = std::make_shared<platform::RecordingAudioOutput>();
-        host.urlOpener = std::make_shared<platform::RecordingUrlOpener>();
-        host.directories = &directories;
-        host.stageFit = platform::StageFit(window->width(), window->height());
-        fit = host.stageFit;
-        host.quit = [] {};
-        shell = std::make_unique<AppShell>(std::move(host));
+        fit = platform::StageFit(window->width(), window->height());
+        shell = std::make_unique<AppShell>(
+            testsupport::fakedShellHost(timers, alerts, errors, renderer, directories, fit));
         std::filesystem::create_directories(SCREENS_DIR);
     }
     void TearDown() override {
@@ -481,18 +474,7 @@ protected:
     // The first object of type T on the stage, drawing order.
     template <typename T> std::shared_ptr<T> find() { return findUnder<T>(*shell->stage()); }
     template <typename T> static std::shared_ptr<T> findUnder(platform::DisplayObjectContainer& c) {
-        for (int i = 0; i < c.numChildren(); ++i) {
-            const auto child = c.getChildAt(i);
-            if (auto hit = std::dynamic_pointer_cast<T>(child)) {
-                return hit;
-            }
-            if (auto inner = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child)) {
-                if (auto hit = findUnder<T>(*inner)) {
-                    return hit;
-                }
-            }
-        }
-        return nullptr;
+        return testsupport::firstUnder<T>(c);
     }
 
     template <typename T> static int countUnder(platform::DisplayObjectContainer& c) {

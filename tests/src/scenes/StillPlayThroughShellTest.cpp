@@ -18,6 +18,7 @@
 #include "scenes/MainMenuScene.hpp"
 #include "scenes/MainScene.hpp"
 #include "scenes/StillPlayPicture.hpp"
+#include "support/HostedShell.hpp"
 #include "support/OffscreenGlWindow.hpp"
 #include "support/TempDirectory.hpp"
 #include "utils/NavigationStack.hpp"
@@ -70,17 +71,9 @@ protected:
         if (!renderer->isValid()) {
             GTEST_SKIP() << "no GL renderer";
         }
-        AppShell::Host host;
-        host.timers = &timers;
-        host.alerts = &alerts;
-        host.errors = &errors;
-        host.renderer = renderer;
-        host.audio = std::make_shared<platform::RecordingAudioOutput>();
-        host.urlOpener = std::make_shared<platform::RecordingUrlOpener>();
-        host.directories = &directories;
-        host.stageFit = platform::StageFit(window->width(), window->height());
-        host.quit = [] {};
-        shell = std::make_unique<AppShell>(std::move(host));
+        shell = std::make_unique<AppShell>(
+            testsupport::fakedShellHost(timers, alerts, errors, renderer, directories,
+                                        platform::StageFit(window->width(), window->height())));
     }
     void TearDown() override {
         shell.reset();

@@ -18,6 +18,8 @@
 #include "scenes/GameScene.hpp"
 #include "scenes/MainMenuScene.hpp"
 #include "scenes/MainScene.hpp"
+#include "support/HostedShell.hpp"
+#include "support/StageSearch.hpp"
 #include "support/TempDirectory.hpp"
 #include "utils/NavigationStack.hpp"
 
@@ -74,15 +76,11 @@ protected:
     }
     // The fakes above and the storage folder, as the shell is handed its platform.
     game::AppShell::Host makeHost() {
-        game::AppShell::Host host;
-        host.timers = &timers;
-        host.alerts = &alerts;
-        host.errors = &errors;
-        host.renderer = renderer ? renderer : std::make_shared<platform::NullRenderer>();
+        auto host = testsupport::fakedShellHost(
+            timers, alerts, errors,
+            renderer ? renderer : std::make_shared<platform::NullRenderer>(), directories,
+            stageFit);
         host.audio = audio;
-        host.urlOpener = std::make_shared<platform::RecordingUrlOpener>();
-        host.directories = &directories;
-        host.stageFit = stageFit;
         host.quit = [this] { ++quits; };
         return host;
     }
@@ -133,18 +131,7 @@ protected:
     // The first object of one kind anywhere under `container`, drawing order.
     template <class T>
     static std::shared_ptr<T> findUnder(const platform::DisplayObjectContainer& container) {
-        for (int i = 0; i < container.numChildren(); ++i) {
-            const auto child = container.getChildAt(i);
-            if (auto hit = std::dynamic_pointer_cast<T>(child)) {
-                return hit;
-            }
-            if (auto inner = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child)) {
-                if (auto hit = findUnder<T>(*inner)) {
-                    return hit;
-                }
-            }
-        }
-        return nullptr;
+        return testsupport::firstUnder<T>(container);
     }
     template <class T> std::shared_ptr<T> find() { return findUnder<T>(*shell->stage()); }
     // The children of `parent` of one kind, bottom first.
