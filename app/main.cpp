@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     settings.windowWidth = window.width;
     settings.windowHeight = window.height;
     settings.fullscreen = window.fullscreen;
+    settings.fitScreen = window.fitScreen;
     settings.frameLimit = options.frameLimit;
     platform::AppHost* opened = nullptr;
     const auto keepWindow = [&opened, windowFile] {

@@ -3,6 +3,7 @@
 #include "platform/runtime/GlDriverLeakAllowance.hpp"
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/MemoryHints.hpp"
+#include "platform/runtime/WindowSettings.hpp"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -72,9 +73,14 @@ bool AppHost::open(std::string& error) {
     if (settings_.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    window_ =
-        SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         settings_.windowWidth, settings_.windowHeight, flags);
+    int width = settings_.windowWidth;
+    int height = settings_.windowHeight;
+    SDL_Rect usable{};
+    if (settings_.fitScreen && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        WindowSettings::fitWithin(width, height, usable.w, usable.h);
+    }
+    window_ = SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) {
         error = std::string("window: ") + SDL_GetError();
         return false;
@@ -92,8 +98,8 @@ bool AppHost::open(std::string& error) {
     SDL_GetWindowSize(window_, &startupWindowWidth_, &startupWindowHeight_);
     fullscreen_ = settings_.fullscreen;
     // Leaving a full screen it started in gives the window the start asked for.
-    windowedWidth_ = settings_.windowWidth;
-    windowedHeight_ = settings_.windowHeight;
+    windowedWidth_ = width;
+    windowedHeight_ = height;
     SDL_GL_GetDrawableSize(window_, &startupDrawableWidth_, &startupDrawableHeight_);
     // Late swaps tear rather than stall a frame; plain vsync where that is not offered.
     if (SDL_GL_SetSwapInterval(-1) != 0) {

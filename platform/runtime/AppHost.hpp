@@ -28,6 +28,8 @@ public:
         int windowWidth = 1280;
         int windowHeight = 800;
         bool fullscreen = false;
+        // Shrink the window, keeping its shape, where it would not fit the screen.
+        bool fitScreen = false;
         // Quit after this many frames; 0 for no limit.
         int frameLimit = 0;
         // After F11 or Alt+Enter has switched between the window and the full screen.

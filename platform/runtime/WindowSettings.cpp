@@ -4,6 +4,7 @@
 #include "platform/runtime/NameValueLines.hpp"
 #include "platform/storage/AtomicFileWriter.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace platform {
@@ -46,7 +47,8 @@ bool WindowSettings::save(const std::filesystem::path& file) const {
 }
 
 WindowSettings::Choice WindowSettings::choose(const AppOptions& options) const {
-    Choice choice{options.windowWidth, options.windowHeight, options.fullscreen};
+    Choice choice{options.windowWidth, options.windowHeight, options.fullscreen,
+                  !options.windowSizeGiven};
     if (!options.windowSizeGiven && width && height) {
         choice.width = *width;
         choice.height = *height;
@@ -55,6 +57,23 @@ WindowSettings::Choice WindowSettings::choose(const AppOptions& options) const {
         choice.fullscreen = fullscreen.value_or(false);
     }
     return choice;
+}
+
+void WindowSettings::fitWithin(int& width, int& height, int areaWidth, int areaHeight) {
+    if (width <= 0 || height <= 0 || areaWidth <= 0 || areaHeight <= 0 ||
+        (width <= areaWidth && height <= areaHeight)) {
+        return;
+    }
+    // Whichever side is tighter takes the area's length; the other follows the shape.
+    const long long w = width;
+    const long long h = height;
+    if (w * areaHeight > h * areaWidth) {
+        height = std::max(1, static_cast<int>(h * areaWidth / w));
+        width = areaWidth;
+    } else {
+        width = std::max(1, static_cast<int>(w * areaHeight / h));
+        height = areaHeight;
+    }
 }
 
 } // namespace platform

@@ -24,6 +24,8 @@ struct WindowSettings {
         int width = 0;
         int height = 0;
         bool fullscreen = false;
+        // A size from --window opens as given; a kept or default one shrinks to the screen.
+        bool fitScreen = true;
         bool operator==(const Choice&) const = default;
     };
 
@@ -41,6 +43,10 @@ struct WindowSettings {
     // --window gives a window of its size, --fullscreen the full screen; what neither says
     // comes from what was kept, then from the options' defaults.
     Choice choose(const AppOptions& options) const;
+
+    // The size itself when it fits the area, else the largest of the same shape that does: a
+    // window kept on a larger screen would otherwise open partly off this one.
+    static void fitWithin(int& width, int& height, int areaWidth, int areaHeight);
 };
 
 } // namespace platform

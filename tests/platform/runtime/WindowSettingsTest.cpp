@@ -81,9 +81,9 @@ TEST(WindowSettingsTest, TheCommandLineWinsOverWhatWasKept) {
     };
     const Case cases[] = {
         {"nothing given", {}, {1000, 600, true}},
-        {"--window", {"--window", "640x400"}, {640, 400, false}},
+        {"--window", {"--window", "640x400"}, {640, 400, false, false}},
         {"--fullscreen", {"--fullscreen"}, {1000, 600, true}},
-        {"both", {"--window", "640x400", "--fullscreen"}, {640, 400, true}},
+        {"both", {"--window", "640x400", "--fullscreen"}, {640, 400, true, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,6 +97,28 @@ TEST(WindowSettingsTest, TheCommandLineWinsOverWhatWasKept) {
     WindowSettings windowOnly;
     windowOnly.fullscreen = false;
     EXPECT_EQ(windowOnly.choose(*defaults.options), (WindowSettings::Choice{1280, 800, false}));
+}
+
+// A window larger than the screen shrinks to it and keeps its shape; one that fits, or an
+// area that cannot be read, leaves it as it is.
+TEST(WindowSettingsTest, AWindowLargerThanTheScreenShrinksToItInItsShape) {
+    struct Case {
+        int width, height, areaWidth, areaHeight, fittedWidth, fittedHeight;
+    };
+    const Case cases[] = {
+        {1280, 800, 1920, 1080, 1280, 800}, {1920, 1080, 1920, 1080, 1920, 1080},
+        {2560, 1600, 1366, 728, 1164, 728}, {3000, 1000, 1024, 768, 1024, 341},
+        {1280, 800, 0, 0, 1280, 800},       {1280, 800, 1, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " in " +
+                     std::to_string(c.areaWidth) + "x" + std::to_string(c.areaHeight));
+        int width = c.width;
+        int height = c.height;
+        WindowSettings::fitWithin(width, height, c.areaWidth, c.areaHeight);
+        EXPECT_EQ(width, c.fittedWidth);
+        EXPECT_EQ(height, c.fittedHeight);
+    }
 }
 
 } // namespace
