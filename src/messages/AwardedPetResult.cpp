@@ -9,30 +9,14 @@
 #include "constants/WorldConstants.hpp"
 #include "engine/constants/SoundNames.hpp"
 #include "global/FrameClock.hpp"
+#include "messages/AwardedPetHatPlaces.hpp"
 #include "messages/MessageMotions.hpp"
 #include "platform/display/ColorMatrixFilter.hpp"
 #include "utils/MotionUtil.hpp"
 
-#include <map>
-
 namespace game {
 
 namespace {
-
-struct HatPlace {
-    double x, y, degrees;
-};
-
-// Where each pet's head is on its picture.
-const std::map<std::string, HatPlace>& hatPlaces() {
-    static const std::map<std::string, HatPlace> places{
-        {"bear", {-50.85, -54.7, -10}}, {"bunny", {-68.1, -40.8, -13}},
-        {"cat", {-40.6, -66.45, -4}},   {"chicken", {9.65, -99.85, 10}},
-        {"croc", {-16.1, -86.9, 5}},    {"dog", {-63.65, -40.95, -15}},
-        {"monkey", {-66.6, -41, -15}},
-    };
-    return places;
-}
 
 std::shared_ptr<GroupMotion> groupOn(const void* object, std::function<void()> onComplete) {
     auto group = std::make_shared<GroupMotion>();
@@ -50,10 +34,9 @@ AwardedPetResult::AwardedPetResult(const std::string& petType, int hatType)
       hat(std::make_shared<AwardedPetHat>(hatType)), rays(std::make_shared<AwardedPetRays>()),
       container(std::make_shared<platform::DisplayObjectContainer>()) {
     setTouchable(false);
-    const auto place = hatPlaces().find(petType);
-    if (place != hatPlaces().end()) {
-        hat->setPosition(place->second.x, place->second.y);
-        hat->setRotation(place->second.degrees * WorldConstants::DEGREE_RADIANS);
+    if (const AwardedPetHatPlace* place = awardedPetHatPlace(petType)) {
+        hat->setPosition(place->x, place->y);
+        hat->setRotation(place->degrees * WorldConstants::DEGREE_RADIANS);
     }
     hat->setVisible(false);
     container->addChild(character);

@@ -1,23 +1,13 @@
 #include "PetPlacement.hpp"
 
+#include "messages/AwardedPetHatPlaces.hpp"
+
 #include <algorithm>
 #include <cmath>
 
 namespace assetgen {
 
 namespace {
-
-// Where the award screen lays a hat picture's corner on each pet's picture, and the turn
-// it gives it: the pictures are drawn so that the hat's anchor lands on the head.
-struct AwardHatPlace {
-    const char* pet;
-    double x, y, degrees;
-};
-constexpr AwardHatPlace AWARD_HATS[] = {
-    {"bear", -50.85, -54.7, -10},  {"bunny", -68.1, -40.8, -13}, {"cat", -40.6, -66.45, -4},
-    {"chicken", 9.65, -99.85, 10}, {"croc", -16.1, -86.9, 5},    {"dog", -63.65, -40.95, -15},
-    {"monkey", -66.6, -41, -15},
-};
 
 // The shop's portraits carry the hat's anchor at this point; their pets are drawn at the
 // play's size, for which the hats are made.
@@ -32,17 +22,14 @@ PlacedPet withHeadTopAt(PetPose pose, double scale, double x, double y) {
 }
 
 std::optional<PlacedPet> awardPet(const std::string& pet) {
-    for (const AwardHatPlace& place : AWARD_HATS) {
-        if (pet != place.pet) {
-            continue;
-        }
-        const double turn = place.degrees * M_PI / 180;
+    if (const game::AwardedPetHatPlace* place = game::awardedPetHatPlace(pet)) {
+        const double turn = place->degrees * M_PI / 180;
         const double ax = PetPlacement::AWARD_HAT_ANCHOR_X, ay = PetPlacement::AWARD_HAT_ANCHOR_Y;
         PetPose pose = PetPlacement::standing();
         pose.headAngle = turn;
         return withHeadTopAt(pose, PetPlacement::AWARD_PET_SCALE,
-                             place.x + ax * std::cos(turn) - ay * std::sin(turn),
-                             place.y + ax * std::sin(turn) + ay * std::cos(turn));
+                             place->x + ax * std::cos(turn) - ay * std::sin(turn),
+                             place->y + ax * std::sin(turn) + ay * std::cos(turn));
     }
     return std::nullopt;
 }
