@@ -5,13 +5,19 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <string>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 
 namespace {
+
+// A clean-up running beside the writes can take a temporary only in the moment between its
+// creation and its lock, so a second name nearly always holds.
+constexpr int TEMPORARY_ATTEMPTS = 8;
 
 std::string describe(const char* step, int error) {
     return std::string(step) + ": " + std::strerror(error);
@@ -63,6 +69,12 @@ public:
         if (fd_ >= 0)
             ::close(fd_);
     }
+    // A clean-up that locked the temporary in the moment before this hold did has removed
+    // its name: the writing would land in a file nobody can reach.
+    bool isStillNamed() const {
+        struct stat status {};
+        return fd_ < 0 || ::fstat(fd_, &status) != 0 || status.st_nlink > 0;
+    }
     TemporaryHold(const TemporaryHold&) = delete;
     TemporaryHold& operator=(const TemporaryHold&) = delete;
 
@@ -97,15 +109,64 @@ bool isHeldByLiveWriter(const std::filesystem::path& temporary, pid_t writer, in
     return writer > 0 && writer != ::getpid() && (::kill(writer, 0) == 0 || errno == EPERM);
 }
 
-} // namespace
+FileWriteOutcome closeAndReplace(int fd, const std::filesystem::path& temporary,
+                                 const std::filesystem::path& target) {
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return {false, describe("close", error)};
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return {false, describe("rename", error)};
+    }
+    syncDirectory(target.parent_path());
+    return {true, {}};
+}
 
-FileWriteOutcome AtomicFileWriter::writeNow(const std::filesystem::path& target,
-                                            std::span<const std::uint8_t> bytes) {
-    const std::filesystem::path temporary = temporaryBeside(target);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return {false, describe("open", errno)};
+std::optional<FileWriteOutcome> writeUnnamed(int fd, const std::filesystem::path& target,
+                                             std::span<const std::uint8_t> bytes) {
     const TemporaryHold hold(fd);
+    int error = 0;
+    if (!writeAll(fd, bytes, error)) {
+        ::close(fd);
+        return FileWriteOutcome{false, describe("write", error)};
+    }
+    if (::fsync(fd) != 0) {
+        error = errno;
+        ::close(fd);
+        return FileWriteOutcome{false, describe("fsync", error)};
+    }
+    const std::filesystem::path temporary = temporaryBeside(target);
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+        // Without a way to name it (no /proc), the named way writes it again.
+        ::close(fd);
+        return std::nullopt;
+    }
+    return closeAndReplace(fd, temporary, target);
+}
+
+FileWriteOutcome writeNamed(const std::filesystem::path& target,
+                            std::span<const std::uint8_t> bytes) {
+    std::filesystem::path temporary;
+    int fd = -1;
+    std::optional<TemporaryHold> hold;
+    for (int attempt = 0; attempt < TEMPORARY_ATTEMPTS && fd < 0; ++attempt) {
+        temporary = temporaryBeside(target);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return {false, describe("open", errno)};
+        hold.emplace(fd);
+        if (!hold->isStillNamed()) {
+            hold.reset();
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    if (fd < 0)
+        return {false, "open: every temporary was removed by a clean-up before it was locked"};
     int error = 0;
     if (!writeAll(fd, bytes, error)) {
         ::close(fd);
@@ -118,18 +179,23 @@ FileWriteOutcome AtomicFileWriter::writeNow(const std::filesystem::path& target,
         ::unlink(temporary.c_str());
         return {false, describe("fsync", error)};
     }
-    if (::close(fd) != 0) {
-        error = errno;
-        ::unlink(temporary.c_str());
-        return {false, describe("close", error)};
+    return closeAndReplace(fd, temporary, target);
+}
+
+} // namespace
+
+FileWriteOutcome AtomicFileWriter::writeNow(const std::filesystem::path& target,
+                                            std::span<const std::uint8_t> bytes) {
+    // Where the file system allows it, the temporary has no name until it is written and
+    // locked, so a clean-up running meanwhile never sees one it could take.
+    const std::filesystem::path directory =
+        target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+    const int unnamed = ::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+    if (unnamed >= 0) {
+        if (auto outcome = writeUnnamed(unnamed, target, bytes))
+            return *outcome;
     }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        error = errno;
-        ::unlink(temporary.c_str());
-        return {false, describe("rename", error)};
-    }
-    syncDirectory(target.parent_path());
-    return {true, {}};
+    return writeNamed(target, bytes);
 }
 
 std::size_t AtomicFileWriter::removeStaleTemporaries(const std::filesystem::path& target) {
