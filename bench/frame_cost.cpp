@@ -227,11 +227,12 @@ int runAll(const std::string& self) {
         const char* scene;
         double overdrawTarget; // 0: none
         double drawCallTarget;
+        double residentMarginTarget; // MB under the resident limit; 0: none
     };
-    const Case cases[] = {{"1280x800", "menu", 2.5, 0},
-                          {"1280x800", "play", 3.0, 10},
-                          {"800x500", "menu", 0, 0},
-                          {"800x500", "play", 0, 10}};
+    const Case cases[] = {{"1280x800", "menu", 2.5, 0, 0},
+                          {"1280x800", "play", 3.0, 10, 0},
+                          {"800x500", "menu", 0, 0, 15},
+                          {"800x500", "play", 0, 10, 15}};
     std::printf("frame cost, offscreen GL; plain = every quad blended, none culled, one "
                 "shader (the renderer before these savings), saving = today's renderer\n\n");
     std::printf("%-9s %-5s %-17s %10s %10s  %-28s\n", "window", "scene", "figure", "plain",
@@ -268,6 +269,14 @@ int runAll(const std::string& self) {
         std::printf("%-9s %-5s %-17s %10s %10.1f  %-28s %s\n", c.window, c.scene, "resident MB", "",
                     f["resident_mb"], text, bench::verdict(f["resident_mb"] <= limit));
         allMet = allMet && f["resident_mb"] <= limit;
+        if (c.residentMarginTarget > 0) {
+            const double margin = limit - f["resident_mb"];
+            std::snprintf(text, sizeof text, ">= %.0f under the limit", c.residentMarginTarget);
+            std::printf("%-9s %-5s %-17s %10s %10.1f  %-28s %s\n", c.window, c.scene,
+                        "resident margin MB", "", margin, text,
+                        bench::verdict(margin >= c.residentMarginTarget));
+            allMet = allMet && margin >= c.residentMarginTarget;
+        }
         std::printf("%-9s %-5s %-17s %10s %10.1f\n", c.window, c.scene, "texture MB", "",
                     f["texture_mb"]);
         std::printf("%-9s %-5s   resident: %.1f anonymous (heap in use %.1f, freed but held "
