@@ -87,6 +87,8 @@ const std::vector<IntendedException> INTENDED_EXCEPTIONS = {
      "purpose; the text of an inactive control needs no reading contrast"},
     {"continue_offer_rewards", "contrast", "StoreOptionLabel/TextField at alpha 0.30",
      "the same rewards screen, opened by the continue offer"},
+    {"rewards_full_wallets", "contrast", "StoreOptionLabel/TextField at alpha 0.30",
+     "the same rewards screen, with both wallets full"},
     {"", "picture outside screen", "/Game/",
      "the world of a play scrolls under the screen: it reaches past every edge"},
     {"", "picture outside screen", "MainMenu/BackgroundContainer",
@@ -757,6 +759,16 @@ TEST_P(ScreenLayoutTest, EveryScreenIsReadableAndInsideTheVisibleArea) {
     runFrames(SETTLE_FRAMES);
     inspect("rewards");
     expectBackControl("rewards");
+    {
+        // The wallets' labels widen with their counts, up to the largest a profile holds.
+        const int coins = Application::total_coins;
+        const int paws = Application::total_paws;
+        setWallets(MAX_COUNT, MAX_COUNT);
+        runFrames(SETTLE_FRAMES);
+        inspect("rewards_full_wallets");
+        setWallets(coins, paws);
+        runFrames(SETTLE_FRAMES);
+    }
     pressBack();
     runFrames(SETTLE_FRAMES);
 
