@@ -87,6 +87,8 @@ void Main::onContextCreated() {
     }
     isContextReady = true;
     loadSplashFiles();
+    // The start-up sets come 500 ms after the splash; decoding them can begin now.
+    loader_.readAhead();
 }
 
 void Main::loadSplashFiles() {

@@ -70,6 +70,8 @@ AppShell::AppShell(Host host)
     mainAssets_ =
         std::make_shared<platform::AssetManager>(host_.renderer, dirs.applicationDirectory());
     mainAssets_->setNumParallelLoads(6);
+    // Only the start-up loads into it, under the still splash: frames may be longer there.
+    mainAssets_->setUploadBudgetMs(STARTUP_UPLOAD_BUDGET_MS);
     mainAssets_->setAudioOutput(host_.audio);
     mainLoader_ = std::make_shared<AssetManagerLoader>(mainAssets_);
     GlobalServices::assets = mainAssets_;
@@ -231,6 +233,13 @@ void AppShell::onFrame(double elapsedSeconds) {
 }
 
 void AppShell::onRender() {
+    if (rendering_ && framesRendered_ == 0 && !host_.renderer->warmedForFirstFrame()) {
+        // The first frame's states one a frame, before it is drawn: built all in that frame
+        // they would hold it for the sum of their builds. The window shows nothing drawn
+        // yet meanwhile, as before the splash.
+        shadersToWarm_ = host_.renderer->warmUpNext();
+        return;
+    }
     warmUpShaders();
     if (rendering_) {
         host_.renderer->renderFrame(*stage_);

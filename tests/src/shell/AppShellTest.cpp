@@ -133,6 +133,43 @@ TEST_F(AppShellTest, ShadersWarmOneStateAFrameUnderTheSplashAndTheLoadingCoverOn
     EXPECT_GE(recorder->frameOfWarmUp.front(), 1);
 }
 
+// A renderer whose first frame needs three states warmed; notes the frames drawn by then.
+class FirstFrameWarmUp : public platform::NullRenderer {
+public:
+    bool warmUpNext() override {
+        framesAtWarmUp.push_back(frames());
+        hostFramesAtWarmUp.push_back(*hostFrame);
+        return true;
+    }
+    bool warmedForFirstFrame() const override { return framesAtWarmUp.size() >= 3; }
+    const int* hostFrame = nullptr;
+    std::vector<int> framesAtWarmUp;
+    std::vector<int> hostFramesAtWarmUp;
+};
+
+TEST_F(AppShellTest, TheFirstFramesStatesWarmOneAFrameBeforeItIsDrawn) {
+    shell.reset();
+    auto recorder = std::make_shared<FirstFrameWarmUp>();
+    renderer = recorder;
+    int hostFrames = 0;
+    recorder->hostFrame = &hostFrames;
+    launch();
+    ASSERT_TRUE(runUntil([&] {
+        ++hostFrames;
+        return recorder->frames() > 0;
+    }));
+    ASSERT_GE(recorder->framesAtWarmUp.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(recorder->framesAtWarmUp[i], 0) << i;
+        if (i > 0) {
+            EXPECT_GT(recorder->hostFramesAtWarmUp[i], recorder->hostFramesAtWarmUp[i - 1]) << i;
+        }
+    }
+    EXPECT_GT(hostFrames, recorder->hostFramesAtWarmUp[2]) << "drawn after the third";
+    EXPECT_NE(shell->stage()->getChildByName("splash"), nullptr);
+    ASSERT_TRUE(runUntil([&] { return current<MainMenuScene>() != nullptr; }));
+}
+
 TEST_F(AppShellTest, ShaderWarmUpStopsWhenTheRendererHasNoneLeft) {
     shell.reset();
     auto recorder = std::make_shared<WarmUpRecorder>(3);
