@@ -10,6 +10,7 @@
 #include "global/TextureLookup.hpp"
 #include "menu/panels/PanelServices.hpp"
 #include "platform/display/BitmapFont.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/FontRegistry.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/runtime/AppHost.hpp"
@@ -235,9 +236,9 @@ void AppShell::onFrame(double elapsedSeconds) {
 void AppShell::onRender() {
     if (rendering_ && framesRendered_ == 0 && !host_.renderer->warmedForFirstFrame()) {
         // The first frame's states one a frame, before it is drawn: built all in that frame
-        // they would hold it for the sum of their builds. The window shows nothing drawn
-        // yet meanwhile, as before the splash.
+        // they would hold it for the sum of their builds. The window stays black meanwhile.
         shadersToWarm_ = host_.renderer->warmUpNext();
+        host_.renderer->renderFrame(*std::make_shared<platform::DisplayObjectContainer>());
         return;
     }
     warmUpShaders();

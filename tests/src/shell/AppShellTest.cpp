@@ -133,39 +133,44 @@ TEST_F(AppShellTest, ShadersWarmOneStateAFrameUnderTheSplashAndTheLoadingCoverOn
     EXPECT_GE(recorder->frameOfWarmUp.front(), 1);
 }
 
-// A renderer whose first frame needs three states warmed; notes the frames drawn by then.
+// A renderer whose first frame needs three states warmed; notes the host frame of each
+// warm-up and what each frame drew.
 class FirstFrameWarmUp : public platform::NullRenderer {
 public:
     bool warmUpNext() override {
-        framesAtWarmUp.push_back(frames());
         hostFramesAtWarmUp.push_back(*hostFrame);
         return true;
     }
-    bool warmedForFirstFrame() const override { return framesAtWarmUp.size() >= 3; }
+    bool warmedForFirstFrame() const override { return hostFramesAtWarmUp.size() >= 3; }
+    void renderFrame(platform::DisplayObject& root) override {
+        NullRenderer::renderFrame(root);
+        drewTheStage.push_back(&root == stage);
+    }
     const int* hostFrame = nullptr;
-    std::vector<int> framesAtWarmUp;
+    const platform::DisplayObject* stage = nullptr;
     std::vector<int> hostFramesAtWarmUp;
+    std::vector<bool> drewTheStage;
 };
 
-TEST_F(AppShellTest, TheFirstFramesStatesWarmOneAFrameBeforeItIsDrawn) {
+TEST_F(AppShellTest, TheFirstFramesStatesWarmOneAFrameOnABlackWindowBeforeItIsDrawn) {
     shell.reset();
     auto recorder = std::make_shared<FirstFrameWarmUp>();
     renderer = recorder;
     int hostFrames = 0;
     recorder->hostFrame = &hostFrames;
     launch();
+    recorder->stage = shell->stage().get();
     ASSERT_TRUE(runUntil([&] {
         ++hostFrames;
-        return recorder->frames() > 0;
+        return shell->framesRendered() > 0;
     }));
-    ASSERT_GE(recorder->framesAtWarmUp.size(), 3u);
-    for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(recorder->framesAtWarmUp[i], 0) << i;
-        if (i > 0) {
-            EXPECT_GT(recorder->hostFramesAtWarmUp[i], recorder->hostFramesAtWarmUp[i - 1]) << i;
-        }
-    }
-    EXPECT_GT(hostFrames, recorder->hostFramesAtWarmUp[2]) << "drawn after the third";
+    const std::vector<int>& warmed = recorder->hostFramesAtWarmUp;
+    ASSERT_EQ(warmed.size(), 3u);
+    EXPECT_LT(warmed[0], warmed[1]);
+    EXPECT_LT(warmed[1], warmed[2]);
+    // Each of those frames cleared the window (an empty tree drawn); then the stage.
+    ASSERT_EQ(recorder->drewTheStage.size(), 4u);
+    EXPECT_EQ(recorder->drewTheStage, (std::vector<bool>{false, false, false, true}));
     EXPECT_NE(shell->stage()->getChildByName("splash"), nullptr);
     ASSERT_TRUE(runUntil([&] { return current<MainMenuScene>() != nullptr; }));
 }
