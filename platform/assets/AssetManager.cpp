@@ -238,6 +238,8 @@ void AssetManager::listDirectory(const QueuedDirectory& directory,
 LoadWorkers& AssetManager::workersFor(int count) {
     if (!workers_ || workers_->threadCount() != count) {
         if (workers_) {
+            // Its reads ahead may be among the jobs dropped.
+            prefetch_->drop();
             workers_->dropWaiting();
             retiredWorkers_.push_back(std::move(workers_));
         }

@@ -15,7 +15,6 @@ struct AssetPrefetch::Slot {
 
     const QueuedFile source;
     std::mutex mutex;
-    bool begun = false;
     bool dropped = false;
     std::optional<LoadedFile> result;
     // The load waiting for the read, once one has asked for it.
@@ -37,7 +36,6 @@ void AssetPrefetch::start(const std::vector<QueuedFile>& files, LoadWorkers& wor
                 if (slot->dropped) {
                     return;
                 }
-                slot->begun = true;
             }
             LoadedFile loaded = AssetFileReader::readTimed(slot->source);
             std::shared_ptr<LoadBatch> batch;
@@ -68,8 +66,7 @@ bool AssetPrefetch::handOver(const QueuedFile& file, const std::shared_ptr<LoadB
     std::optional<LoadedFile> done;
     {
         std::lock_guard lock(slot->mutex);
-        if (read.kind != file.kind || read.options != file.options || read.scale != file.scale ||
-            !slot->begun) {
+        if (read.kind != file.kind || read.options != file.options || read.scale != file.scale) {
             slot->dropped = true;
             return false;
         }

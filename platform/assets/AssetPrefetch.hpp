@@ -22,11 +22,12 @@ public:
     AssetPrefetch(const AssetPrefetch&) = delete;
     AssetPrefetch& operator=(const AssetPrefetch&) = delete;
 
-    // Queues the reads on `workers`, in the order given, after dropping earlier ones.
+    // Queues the reads on `workers`, in the order given, after dropping earlier ones. Drop
+    // them before those workers drop their waiting jobs, or a load may wait for one forever.
     void start(const std::vector<QueuedFile>& files, LoadWorkers& workers);
     // Gives `batch` the read of `file` (at once when it is done, otherwise when its worker
     // finishes) and forgets it. False when it was not read ahead as asked (same kind,
-    // options and scale) or its read has not begun: the load then reads it itself.
+    // options and scale): the load then reads it itself.
     bool handOver(const QueuedFile& file, const std::shared_ptr<LoadBatch>& batch);
     // Forgets every read not handed over; those not begun are skipped.
     void drop();

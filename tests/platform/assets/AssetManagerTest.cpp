@@ -831,7 +831,7 @@ protected:
     void readAheadThenChange(AssetManager& store, const TextureOptions& options) {
         writeGoodSet("game");
         store.prefetchDirectories({{"game", options}});
-        // Time for the workers to begin every read; a read not begun is read again.
+        // Time for the workers to read every file.
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         root.write("game/logo.png", makePng(16, 4));
     }
@@ -856,12 +856,15 @@ TEST_F(AssetManagerReadAheadTest, WhatTheLoadCannotUseIsReadAgain) {
         TextureOptions options;
         double scale;
         bool purgeFirst;
+        int workers;
     };
     const TextureOptions plain{};
     const TextureOptions mipmapped{TextureFormat::UncompressedBgra, true, false};
-    for (const Case& c :
-         {Case{"other options", mipmapped, 1.0, false}, Case{"other scale", plain, 2.0, false},
-          Case{"purged in between", plain, 1.0, true}}) {
+    const int sameWorkers = AssetManager::DEFAULT_PARALLEL_LOADS;
+    for (const Case& c : {Case{"other options", mipmapped, 1.0, false, sameWorkers},
+                          Case{"other scale", plain, 2.0, false, sameWorkers},
+                          Case{"purged in between", plain, 1.0, true, sameWorkers},
+                          Case{"other workers", plain, 1.0, false, sameWorkers + 1}}) {
         SCOPED_TRACE(c.name);
         AssetManager store(renderer, root.path());
         readAheadThenChange(store, plain);
@@ -869,6 +872,7 @@ TEST_F(AssetManagerReadAheadTest, WhatTheLoadCannotUseIsReadAgain) {
             store.purge();
         }
         store.setScaleFactor(c.scale);
+        store.setNumParallelLoads(c.workers);
         store.enqueueDirectory("game", c.options);
         store.loadQueue({});
         pumpUntilDone(store);

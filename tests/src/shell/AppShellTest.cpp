@@ -186,6 +186,16 @@ TEST_F(AppShellTest, ShaderWarmUpStopsWhenTheRendererHasNoneLeft) {
     EXPECT_EQ(recorder->warmedUnder.size(), 3u);
 }
 
+TEST_F(AppShellTest, TheStartUpLoadTakesEveryFileReadWhileTheSplashWaited) {
+    ASSERT_TRUE(runUntil([&] { return shell->stage()->getChildByName("splash") != nullptr; }));
+    EXPECT_FALSE(GlobalServices::assets->isLoading()) << "only read ahead until the wait ends";
+    EXPECT_TRUE(GlobalServices::assets->getTextureAtlasNames().empty());
+    ASSERT_TRUE(runUntil([&] { return current<MainMenuScene>() != nullptr; }));
+    const auto& load = GlobalServices::assets->lastLoadStatistics();
+    EXPECT_GT(load.files, 0);
+    EXPECT_EQ(load.filesReadAhead, load.files);
+}
+
 TEST_F(AppShellTest, RunsTheRoadFromTheSplashToAPlayAndBack) {
     ASSERT_TRUE(runUntil([&] { return shell->stage()->getChildByName("splash") != nullptr; }));
     ASSERT_TRUE(runUntil([&] { return current<MainMenuScene>() != nullptr; }));
