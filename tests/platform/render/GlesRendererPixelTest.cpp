@@ -168,8 +168,8 @@ TEST_F(GlesRendererPixelTest, TheFirstFramesStatesWarmOneACallAndAnEmptyFrameIsB
     EXPECT_TRUE(renderer->warmedForFirstFrame());
     // What a shell shows while it warms them: nothing drawn, the clear colour everywhere.
     renderer->renderFrame(*root);
-    for (const auto [x, y] : {std::pair{0, 0}, std::pair{GlTestContext::WIDTH - 1, 0},
-                              std::pair{0, GlTestContext::HEIGHT - 1}}) {
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{GlTestContext::WIDTH - 1, 0},
+                               std::pair{0, GlTestContext::HEIGHT - 1}}) {
         EXPECT_TRUE(near(pixel(x, y), 0, 0, 0)) << x << "," << y;
     }
 }
