@@ -213,8 +213,9 @@ int runCase(int width, int height, bool listFrames) {
         }
     }
     if (listFrames) {
-        std::printf("start-up load: %d files, %.1f ms, %.1f ms of decoding, longest %.1f ms (%s)\n",
-                    load.files, load.wallMilliseconds, load.workerMilliseconds,
+        std::printf("start-up load: %d files (%d read ahead), %.1f ms, %.1f ms of decoding, "
+                    "longest %.1f ms (%s)\n",
+                    load.files, load.filesReadAhead, load.wallMilliseconds, load.workerMilliseconds,
                     load.longestFileMilliseconds, load.longestFile.c_str());
         return 0;
     }
@@ -222,11 +223,11 @@ int runCase(int width, int height, bool listFrames) {
     std::printf("first_frame_ms=%.1f splash_ms=%.1f load_start_ms=%.1f menu_ms=%.1f "
                 "frames=%zu longest_frame_ms=%.1f longest_step_ms=%.1f longest_draw_ms=%.1f "
                 "longest_phase=%d frames_over_limit=%d menu_draw_ms=%.1f load_wall_ms=%.1f "
-                "load_worker_ms=%.1f load_longest_file_ms=%.1f\n",
+                "load_worker_ms=%.1f load_longest_file_ms=%.1f load_read_ahead=%d\n",
                 frames.empty() ? 0.0 : frames.front().startMs, splashMs, loadStartMs, menuMs,
                 frames.size(), longest, worst.stepMs, worst.drawMs, static_cast<int>(worst.phase),
                 over, frames.back().drawMs, load.wallMilliseconds, load.workerMilliseconds,
-                load.longestFileMilliseconds);
+                load.longestFileMilliseconds, load.filesReadAhead);
     std::fflush(stdout);
     return 0;
 }
@@ -292,6 +293,7 @@ int runAll(const std::string& self) {
         row("start-up load, wall ms", "load_wall_ms", 0);
         row("  decoding, all workers ms", "load_worker_ms", 0);
         row("  longest file ms", "load_longest_file_ms", 0);
+        row("  files read ahead", "load_read_ahead", 0);
         std::printf("\n");
     }
     std::printf("%s\n", allMet ? "all targets met" : "some targets missed");

@@ -120,6 +120,9 @@ void Main::onSplashLoaded() {
         loadTimer_ = 0;
         loader_.loadFiles();
     });
+    // The wait need not be idle: the start-up sets are read and decoded meanwhile. Not
+    // sooner, so they do not hold the splash's own set back.
+    loader_.readAhead();
 }
 
 void Main::startup() {

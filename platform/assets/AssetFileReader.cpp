@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -284,6 +285,19 @@ LoadedFile AssetFileReader::read(const QueuedFile& file) {
         }
         break;
     }
+    return loaded;
+}
+
+LoadedFile AssetFileReader::readTimed(const QueuedFile& file) {
+    const auto start = std::chrono::steady_clock::now();
+    LoadedFile loaded{file, std::monostate{}};
+    try {
+        loaded = read(file);
+    } catch (const std::exception& failure) {
+        loaded.content = ioError(file.path, failure.what());
+    }
+    loaded.workerMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return loaded;
 }
 

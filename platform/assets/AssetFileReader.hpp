@@ -16,6 +16,9 @@ public:
     static constexpr std::uintmax_t MAX_FILE_BYTES = 256u * 1024u * 1024u;
 
     static LoadedFile read(const QueuedFile& file);
+    // read(), with the time it took and a failure of its own (out of memory, say) turned
+    // into the file's error.
+    static LoadedFile readTimed(const QueuedFile& file);
 
     // The whole file, or an error of the right kind.
     static std::optional<std::vector<std::uint8_t>> readBytes(const std::filesystem::path& path,

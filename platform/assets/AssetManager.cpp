@@ -1,7 +1,9 @@
 #include "platform/assets/AssetManager.hpp"
 
 #include "platform/assets/AssetFileReader.hpp"
+#include "platform/assets/AssetPrefetch.hpp"
 #include "platform/assets/DisplayAssetFactory.hpp"
+#include "platform/assets/LoadBatch.hpp"
 #include "platform/assets/LoadWorkers.hpp"
 #include "platform/assets/TextureUpload.hpp"
 #include "platform/audio/AudioOutput.hpp"
@@ -21,13 +23,6 @@
 namespace platform {
 
 namespace fs = std::filesystem;
-
-// Shared between the main thread and the workers of one load.
-struct LoadBatch {
-    std::mutex mutex;
-    std::vector<LoadedFile> ready;
-    std::atomic<bool> cancelled{false};
-};
 
 // Main-thread bookkeeping of the load under way.
 struct LoadState {
@@ -145,7 +140,7 @@ AssetManager::AssetManager(std::shared_ptr<Renderer> renderer, fs::path applicat
     : renderer_(std::move(renderer)),
       applicationDirectory_(fs::absolute(applicationDirectory).lexically_normal()),
       scaleFactor_(scaleFactor > 0 ? scaleFactor : 1.0), textureOptions_(textureOptions),
-      listeners_(std::make_shared<ErrorListeners>()) {
+      listeners_(std::make_shared<ErrorListeners>()), prefetch_(std::make_unique<AssetPrefetch>()) {
     MemoryHints::returnLargeBlocksAtOnce();
     MemoryHints::shareArenas();
 }
@@ -155,6 +150,7 @@ AssetManager::~AssetManager() {
         load_->batch->cancelled = true;
     }
     load_.reset();
+    prefetch_->drop();
     if (workers_) {
         workers_->dropWaiting();
     }
@@ -163,6 +159,12 @@ AssetManager::~AssetManager() {
 void AssetManager::setScaleFactor(double scaleFactor) {
     if (scaleFactor > 0) {
         scaleFactor_ = scaleFactor;
+    }
+}
+
+void AssetManager::setUploadBudgetMs(double milliseconds) {
+    if (milliseconds > 0) {
+        uploadBudgetMs_ = milliseconds;
     }
 }
 
@@ -236,6 +238,8 @@ void AssetManager::listDirectory(const QueuedDirectory& directory,
 LoadWorkers& AssetManager::workersFor(int count) {
     if (!workers_ || workers_->threadCount() != count) {
         if (workers_) {
+            // Its reads ahead may be among the jobs dropped.
+            prefetch_->drop();
             workers_->dropWaiting();
             retiredWorkers_.push_back(std::move(workers_));
         }
@@ -279,31 +283,42 @@ void AssetManager::loadQueue(ProgressHandler onProgress) {
     const std::shared_ptr<LoadBatch> batch = load->batch;
     load_ = std::move(load);
     if (files.empty()) {
+        prefetch_->drop();
         return;
     }
     LoadWorkers& workers = workersFor(numParallelLoads_);
     for (auto& entry : files) {
+        if (prefetch_->handOver(entry.second, batch)) {
+            ++load_->statistics.filesReadAhead;
+            continue;
+        }
         workers.submit([batch, file = std::move(entry.second)] {
             if (batch->cancelled) {
                 return;
             }
-            const auto start = std::chrono::steady_clock::now();
-            LoadedFile loaded{file, std::monostate{}};
-            try {
-                loaded = AssetFileReader::read(file);
-            } catch (const std::exception& failure) {
-                loaded.content = ioError(file.path.string(), failure.what());
-            }
-            loaded.workerMilliseconds =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                    .count();
-            if (batch->cancelled) {
-                return;
-            }
-            std::lock_guard lock(batch->mutex);
-            batch->ready.push_back(std::move(loaded));
+            batch->hand(AssetFileReader::readTimed(file));
         });
     }
+    // What was read ahead for a load that turned out different.
+    prefetch_->drop();
+}
+
+void AssetManager::prefetchDirectories(const std::vector<DirectoryToRead>& directories) {
+    std::vector<std::pair<std::uintmax_t, QueuedFile>> listed;
+    // Listing errors are the load's to report, when it lists the directories again.
+    std::vector<AssetError> ignored;
+    for (const DirectoryToRead& directory : directories) {
+        listDirectory(QueuedDirectory{directory.relativePath, directory.options, scaleFactor_},
+                      listed, ignored);
+    }
+    std::stable_sort(listed.begin(), listed.end(),
+                     [](const auto& left, const auto& right) { return left.first > right.first; });
+    std::vector<QueuedFile> files;
+    files.reserve(listed.size());
+    for (auto& entry : listed) {
+        files.push_back(std::move(entry.second));
+    }
+    prefetch_->start(files, workersFor(numParallelLoads_));
 }
 
 void AssetManager::pump() {
@@ -351,14 +366,14 @@ bool AssetManager::takeResults() {
     while (true) {
         if (load_->uploading) {
             LoadState::Uploading& uploading = *load_->uploading;
-            const double left = std::max(UPLOAD_BUDGET_MS - spentMs(), 0.0);
+            const double left = std::max(uploadBudgetMs_ - spentMs(), 0.0);
             if (uploaded && left <= 0.0) {
                 break;
             }
             const double before = spentMs();
             const std::size_t bytes =
                 uploading.upload.writeRows(static_cast<std::size_t>(left * uploadBytesPerMs_));
-            noteUploadRate(bytes, spentMs() - before);
+            noteRate(uploadBytesPerMs_, bytes, spentMs() - before);
             uploaded = true;
             uploadedLastPump_ = true;
             if (!uploading.upload.isComplete()) {
@@ -372,7 +387,15 @@ bool AssetManager::takeResults() {
             load_->uploading.reset();
             continue;
         }
-        if (load_->taken.empty() || (uploaded && spentMs() > UPLOAD_BUDGET_MS)) {
+        if (load_->taken.empty() || (uploaded && spentMs() > uploadBudgetMs_)) {
+            break;
+        }
+        // Making a texture takes time of its own (the driver touches all its memory), so a
+        // picture that would run past the budget waits for the next pump.
+        if (const auto* next = std::get_if<DecodedImage>(&load_->taken.front().content);
+            next != nullptr && uploaded &&
+            spentMs() + static_cast<double>(next->byteCount()) / createBytesPerMs_ >
+                uploadBudgetMs_) {
             break;
         }
         LoadedFile file = std::move(load_->taken.front());
@@ -388,8 +411,11 @@ bool AssetManager::takeResults() {
         if (auto* image = std::get_if<DecodedImage>(&file.content)) {
             std::unique_ptr<LoadState::Uploading> uploading;
             if (renderer_) {
+                const std::size_t bytes = image->byteCount();
+                const double before = spentMs();
                 uploading.reset(new LoadState::Uploading{
                     file.source, TextureUpload(*renderer_, std::move(*image), file.source.scale)});
+                noteRate(createBytesPerMs_, bytes, spentMs() - before);
             }
             if (!uploading || !uploading->upload.texture()) {
                 ++load_->done;
@@ -442,13 +468,13 @@ void AssetManager::releaseOffMainThread(DecodedImage image) {
     workers_->submit([held] {});
 }
 
-void AssetManager::noteUploadRate(std::size_t bytes, double milliseconds) {
-    // Too short a write says little; a slow one counts at once, so the next band is smaller.
+void AssetManager::noteRate(double& bytesPerMs, std::size_t bytes, double milliseconds) {
+    // Too short a step says little; a slow one counts at once, so the next is planned smaller.
     if (bytes < 64 * 1024 || milliseconds <= 0.0) {
         return;
     }
     const double rate = static_cast<double>(bytes) / milliseconds;
-    uploadBytesPerMs_ = rate < uploadBytesPerMs_ ? rate : 0.75 * uploadBytesPerMs_ + 0.25 * rate;
+    bytesPerMs = rate < bytesPerMs ? rate : 0.75 * bytesPerMs + 0.25 * rate;
 }
 
 bool AssetManager::finishLoad() {
@@ -632,6 +658,7 @@ void AssetManager::purge() {
             workers_->dropWaiting();
         }
     }
+    prefetch_->drop();
     ++generation_;
     // Moved out first: destroying textures or handlers may call back into the store.
     auto load = std::move(load_);

@@ -20,6 +20,7 @@
 
 namespace platform {
 
+class AssetPrefetch;
 class AudioOutput;
 class BitmapFont;
 class LoadWorkers;
@@ -52,6 +53,7 @@ public:
         double workerMilliseconds = 0.0; // reading and decoding, summed over files
         double longestFileMilliseconds = 0.0;
         std::string longestFile;
+        int filesReadAhead = 0; // taken from prefetchDirectories
     };
 
     using ProgressHandler = std::function<void(double ratio)>;
@@ -93,7 +95,20 @@ public:
     // A call while a load runs is refused with a debug line.
     void loadQueue(ProgressHandler onProgress);
     bool isLoading() const { return load_ != nullptr; }
+    struct DirectoryToRead {
+        std::string relativePath;
+        TextureOptions options;
+    };
+    // Starts reading and decoding these directories' files now, at the scale factor in
+    // force, registering nothing and calling nothing: the next loadQueue() takes each file
+    // read ahead under the same options and scale (waiting for it if its read is under way)
+    // instead of reading it again, and reports its errors as its own. What that load does
+    // not ask for is dropped when it starts; purge() drops everything.
+    void prefetchDirectories(const std::vector<DirectoryToRead>& directories);
     const LoadStatistics& lastLoadStatistics() const { return statistics_; }
+    // Milliseconds one pump() may spend uploading (UPLOAD_BUDGET_MS unless set).
+    double uploadBudgetMs() const { return uploadBudgetMs_; }
+    void setUploadBudgetMs(double milliseconds);
     // Whether the last pump() sent pixels to the GPU.
     bool uploadedLastPump() const { return uploadedLastPump_; }
     // The main thread's share of a load; call once per frame.
@@ -176,7 +191,7 @@ private:
     bool reportProgress(double ratio);
     bool takeResults();
     bool finishLoad();
-    void noteUploadRate(std::size_t bytes, double milliseconds);
+    static void noteRate(double& bytesPerMs, std::size_t bytes, double milliseconds);
     void releaseOffMainThread(DecodedImage image);
     // The region a font page names, from the atlases of this load or the store; null when
     // it is missing or trimmed.
@@ -201,9 +216,13 @@ private:
     LoadStatistics statistics_;
     // What the GPU has been seen to take per millisecond, to size the next band.
     double uploadBytesPerMs_ = 1.0e6;
+    // And to make a texture of that many bytes.
+    double createBytesPerMs_ = 1.0e6;
+    double uploadBudgetMs_ = UPLOAD_BUDGET_MS;
     bool uploadedLastPump_ = false;
     // Shared so tokens can hold it weakly.
     std::shared_ptr<ErrorListeners> listeners_;
+    std::unique_ptr<AssetPrefetch> prefetch_;
 
     std::map<std::string, std::shared_ptr<TextureAtlas>, std::less<>> atlases_;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;

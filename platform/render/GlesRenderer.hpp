@@ -39,6 +39,7 @@ public:
                        double alpha) override;
     void clearTexture(RenderTexture& target, std::uint32_t rgb, double alpha) override;
     bool warmUpNext() override { return warmUp_ && warmUp_->drawNext(); }
+    bool warmedForFirstFrame() const override { return !warmUp_ || warmUp_->firstFrameReady(); }
     std::shared_ptr<RenderTexture> createWindowTexture() override;
     void drawAsFrame(RenderTexture& target, const std::vector<DisplayObject*>& objects) override;
     int drawCallsLastFrame() const override { return drawCallsLastFrame_; }

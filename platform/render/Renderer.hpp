@@ -71,6 +71,9 @@ public:
     // states the screens draw in, offscreen, so that no screen's first frame waits for
     // that; false once none are left (at once for renderers that need none).
     virtual bool warmUpNext() { return false; }
+    // Whether the states of the warm-up's first frame (the splash's) have been drawn, so a
+    // first frame builds no shader; true for renderers that need no warm-up.
+    virtual bool warmedForFirstFrame() const { return true; }
 
     // GPU draw calls issued by the last renderFrame.
     virtual int drawCallsLastFrame() const = 0;

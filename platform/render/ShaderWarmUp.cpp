@@ -9,9 +9,9 @@
 
 namespace platform {
 
-// The states the screens draw in: the splash's, the main menu's, a play's, then the same
-// into textures (frozen scenes, the stopped play). Plain quads bind the white texture; the
-// atlas pages are 2048 pixels wide, and a few of them square.
+// The states the screens draw in: the splash's (FIRST_FRAME_STATES of them), the main
+// menu's, a play's, then the same into textures (frozen scenes, the stopped play). Plain quads bind
+// the white texture; the atlas pages are 2048 pixels wide, and a few of them square.
 const ShaderWarmUp::State ShaderWarmUp::STATES[] = {
     {Program::Multiply, BlendMode::None, Picture::Plain, false},
     {Program::Copy, BlendMode::Normal, Picture::OddSized, false},

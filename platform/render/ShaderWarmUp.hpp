@@ -41,6 +41,8 @@ public:
     // Draws the next state; false once every state has been drawn.
     bool drawNext();
     bool isDone() const;
+    // The states of the first frame (the splash's, first in the list) have been drawn.
+    bool firstFrameReady() const { return next_ >= FIRST_FRAME_STATES; }
 
 private:
     enum class Program { Main, Multiply, Copy };
@@ -54,6 +56,7 @@ private:
     };
     static const State STATES[];
     static const std::size_t STATE_COUNT;
+    static constexpr std::size_t FIRST_FRAME_STATES = 3;
 
     void draw(const State& state);
     std::uint32_t pictureFor(Picture picture);

@@ -5,14 +5,31 @@ namespace game {
 AssetManagerLoader::AssetManagerLoader(std::shared_ptr<platform::AssetManager> store)
     : store_(std::move(store)) {}
 
-void AssetManagerLoader::enqueueDirectory(const DirectoryLoad& directory) {
+namespace {
+
+platform::TextureOptions optionsOf(const DirectoryLoad& directory) {
     platform::TextureOptions options;
     options.format = directory.storage == TextureStorage::CompressedWithAlpha
                          ? platform::TextureFormat::CompressedWithAlpha
                          : platform::TextureFormat::UncompressedBgra;
     options.mipmaps = directory.mipmaps;
     options.forcePowerOfTwo = directory.forcePowerOfTwo;
-    store_->enqueueDirectory(directory.path, options);
+    return options;
+}
+
+} // namespace
+
+void AssetManagerLoader::enqueueDirectory(const DirectoryLoad& directory) {
+    store_->enqueueDirectory(directory.path, optionsOf(directory));
+}
+
+void AssetManagerLoader::prefetch(const std::vector<DirectoryLoad>& directories) {
+    std::vector<platform::AssetManager::DirectoryToRead> toRead;
+    toRead.reserve(directories.size());
+    for (const DirectoryLoad& directory : directories) {
+        toRead.push_back({directory.path, optionsOf(directory)});
+    }
+    store_->prefetchDirectories(toRead);
 }
 
 void AssetManagerLoader::loadQueue(ProgressHandler onProgress, ErrorHandler onError) {

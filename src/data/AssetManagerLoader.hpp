@@ -16,6 +16,7 @@ public:
 
     void enqueueDirectory(const DirectoryLoad& directory) override;
     void loadQueue(ProgressHandler onProgress, ErrorHandler onError) override;
+    void prefetch(const std::vector<DirectoryLoad>& directories) override;
     void purge() override;
     void advanceTime(double) override { store_->pump(); }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -28,6 +29,9 @@ public:
     // queue). Input/output and security errors go to `onError` until the load ends or
     // the store is purged.
     virtual void loadQueue(ProgressHandler onProgress, ErrorHandler onError) = 0;
+    // Starts reading these directories ahead of a load that will queue them, so it waits
+    // less; nothing changes for the load otherwise. A store may read nothing ahead.
+    virtual void prefetch(const std::vector<DirectoryLoad>& /*directories*/) {}
     // Drops everything held and abandons a load under way: none of its callbacks follow.
     virtual void purge() = 0;
 };

@@ -10,6 +10,7 @@
 #include "global/TextureLookup.hpp"
 #include "menu/panels/PanelServices.hpp"
 #include "platform/display/BitmapFont.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/FontRegistry.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/runtime/AppHost.hpp"
@@ -70,6 +71,8 @@ AppShell::AppShell(Host host)
     mainAssets_ =
         std::make_shared<platform::AssetManager>(host_.renderer, dirs.applicationDirectory());
     mainAssets_->setNumParallelLoads(6);
+    // Only the start-up loads into it, under the still splash: frames may be longer there.
+    mainAssets_->setUploadBudgetMs(STARTUP_UPLOAD_BUDGET_MS);
     mainAssets_->setAudioOutput(host_.audio);
     mainLoader_ = std::make_shared<AssetManagerLoader>(mainAssets_);
     GlobalServices::assets = mainAssets_;
@@ -231,6 +234,13 @@ void AppShell::onFrame(double elapsedSeconds) {
 }
 
 void AppShell::onRender() {
+    if (rendering_ && framesRendered_ == 0 && !host_.renderer->warmedForFirstFrame()) {
+        // The first frame's states one a frame, before it is drawn: built all in that frame
+        // they would hold it for the sum of their builds. The window stays black meanwhile.
+        shadersToWarm_ = host_.renderer->warmUpNext();
+        host_.renderer->renderFrame(*std::make_shared<platform::DisplayObjectContainer>());
+        return;
+    }
     warmUpShaders();
     if (rendering_) {
         host_.renderer->renderFrame(*stage_);

@@ -36,6 +36,9 @@ public:
     static constexpr const char* ALREADY_RUNNING_MESSAGE =
         "The game is already running with this storage folder. Close it before starting "
         "the game again.";
+    // What a frame may spend sending the start-up sets to the GPU: the splash stands still,
+    // so longer frames go unseen, while each stays well under 50 ms.
+    static constexpr double STARTUP_UPLOAD_BUDGET_MS = 24.0;
 
     struct Host {
         platform::TimerService* timers = nullptr;

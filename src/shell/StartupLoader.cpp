@@ -38,6 +38,13 @@ std::vector<DirectoryLoad> StartupLoader::startupDirectories(int scale, int plan
     };
 }
 
+void StartupLoader::readAhead() {
+    if (loadRequestCount_ == 0) {
+        store_.prefetch(startupDirectories(ApplicationConstants::SCALE_RESOLUTION,
+                                           static_cast<int>(Application::currentLevel)));
+    }
+}
+
 void StartupLoader::loadFiles() {
     retryTimer_ = 0;
     if (givenUp_) {

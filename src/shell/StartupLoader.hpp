@@ -35,6 +35,9 @@ public:
 
     // One attempt, or giving up when three have been made.
     void loadFiles();
+    // Has the store start reading the first attempt's files while the splash waits; the
+    // attempt itself still loads and registers them when it comes.
+    void readAhead();
 
     // The directories of an attempt, in queue order, for a scale and a planet.
     static std::vector<DirectoryLoad> startupDirectories(int scaleResolution, int planet);

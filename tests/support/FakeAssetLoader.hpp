@@ -23,6 +23,9 @@ public:
             handler(1);
         }
     }
+    void prefetch(const std::vector<game::DirectoryLoad>& directories) override {
+        readAhead.push_back(directories);
+    }
     void purge() override {
         ++purges;
         queued.clear();
@@ -44,6 +47,7 @@ public:
 
     std::vector<game::DirectoryLoad> queued;
     std::vector<game::DirectoryLoad> lastLoad;
+    std::vector<std::vector<game::DirectoryLoad>> readAhead;
     int loads = 0;
     int purges = 0;
 

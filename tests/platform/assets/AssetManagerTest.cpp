@@ -824,6 +824,89 @@ TEST_F(AssetManagerTest, AFrameClockCanDriveTheLoad) {
     expectProgressMonotoneEndingAtOne();
 }
 
+// Files read ahead, then changed on disk: which picture the load registers shows whether it
+// took the read made ahead or read the file again.
+class AssetManagerReadAheadTest : public AssetManagerTest {
+protected:
+    void readAheadThenChange(AssetManager& store, const TextureOptions& options) {
+        writeGoodSet("game");
+        store.prefetchDirectories({{"game", options}});
+        // Time for the workers to read every file.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        root.write("game/logo.png", makePng(16, 4));
+    }
+};
+
+TEST_F(AssetManagerReadAheadTest, TheNextLoadTakesWhatWasReadAheadUnderItsOptions) {
+    const TextureOptions compressed{TextureFormat::CompressedWithAlpha, false, false};
+    readAheadThenChange(assets, compressed);
+    EXPECT_TRUE(assets.getTextureNames().empty()) << "reading ahead registers nothing";
+    assets.enqueueDirectory("game", compressed);
+    load(assets);
+    EXPECT_EQ(assets.lastLoadStatistics().filesReadAhead, 3);
+    EXPECT_DOUBLE_EQ(assets.getTexture("logo")->nativeWidth(), 8.0) << "as it was read ahead";
+    EXPECT_TRUE(assets.getTexture("coin/0000"));
+    EXPECT_EQ(assets.textureOptionsOf("main"), compressed);
+    expectProgressMonotoneEndingAtOne();
+}
+
+TEST_F(AssetManagerReadAheadTest, WhatTheLoadCannotUseIsReadAgain) {
+    struct Case {
+        const char* name;
+        TextureOptions options;
+        double scale;
+        bool purgeFirst;
+        int workers;
+    };
+    const TextureOptions plain{};
+    const TextureOptions mipmapped{TextureFormat::UncompressedBgra, true, false};
+    const int sameWorkers = AssetManager::DEFAULT_PARALLEL_LOADS;
+    for (const Case& c : {Case{"other options", mipmapped, 1.0, false, sameWorkers},
+                          Case{"other scale", plain, 2.0, false, sameWorkers},
+                          Case{"purged in between", plain, 1.0, true, sameWorkers},
+                          Case{"other workers", plain, 1.0, false, sameWorkers + 1}}) {
+        SCOPED_TRACE(c.name);
+        AssetManager store(renderer, root.path());
+        readAheadThenChange(store, plain);
+        if (c.purgeFirst) {
+            store.purge();
+        }
+        store.setScaleFactor(c.scale);
+        store.setNumParallelLoads(c.workers);
+        store.enqueueDirectory("game", c.options);
+        store.loadQueue({});
+        pumpUntilDone(store);
+        EXPECT_EQ(store.lastLoadStatistics().filesReadAhead, 0);
+        EXPECT_DOUBLE_EQ(store.getTexture("logo")->nativeWidth(), 16.0);
+    }
+}
+
+TEST_F(AssetManagerReadAheadTest, ABrokenFileReadAheadIsReportedByTheLoadOnly) {
+    root.write("game/broken.png", "not a picture");
+    readAheadThenChange(assets, {});
+    pumpForAWhile(assets);
+    EXPECT_TRUE(ioErrors.empty());
+    assets.enqueueDirectory("game", {});
+    load(assets);
+    ASSERT_EQ(ioErrors.size(), 1u);
+    EXPECT_NE(ioErrors.front().path.find("broken.png"), std::string::npos);
+    EXPECT_TRUE(assets.getTexture("logo"));
+}
+
+TEST_F(AssetManagerTest, DestroyingAStoreWhileItReadsAheadIsSafe) {
+    for (int i = 0; i < 20; ++i) {
+        root.write("set/tile_" + std::to_string(i) + ".png", makePng(128, 128));
+    }
+    auto store = std::make_unique<AssetManager>(renderer, root.path());
+    store->prefetchDirectories({{"set", {}}});
+    store->enqueueDirectory("set");
+    store->loadQueue({});
+    store.reset();
+    auto another = std::make_unique<AssetManager>(renderer, root.path());
+    another->prefetchDirectories({{"set", {}}});
+    another.reset();
+}
+
 TEST_F(AssetManagerTest, DestroyingAStoreDuringALoadIsSafe) {
     for (int i = 0; i < 20; ++i) {
         root.write("set/tile_" + std::to_string(i) + ".png", makePng(128, 128));

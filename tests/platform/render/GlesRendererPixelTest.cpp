@@ -160,6 +160,20 @@ TEST_F(GlesRendererPixelTest, TintAlphaAndBrightness) {
     EXPECT_EQ(renderer->drawCallsLastFrame(), 1);
 }
 
+TEST_F(GlesRendererPixelTest, TheFirstFramesStatesWarmOneACallAndAnEmptyFrameIsBlack) {
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(renderer->warmedForFirstFrame()) << i;
+        EXPECT_TRUE(renderer->warmUpNext()) << "more states follow the first frame's";
+    }
+    EXPECT_TRUE(renderer->warmedForFirstFrame());
+    // What a shell shows while it warms them: nothing drawn, the clear colour everywhere.
+    renderer->renderFrame(*root);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{GlTestContext::WIDTH - 1, 0},
+                               std::pair{0, GlTestContext::HEIGHT - 1}}) {
+        EXPECT_TRUE(near(pixel(x, y), 0, 0, 0)) << x << "," << y;
+    }
+}
+
 TEST_F(GlesRendererPixelTest, ResetFilterDrawsThePictureAsIs) {
     auto quad = std::make_shared<Quad>(64, 64, 0x204080);
     auto filter = std::make_shared<ColorMatrixFilter>();

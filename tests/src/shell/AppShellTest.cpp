@@ -133,6 +133,48 @@ TEST_F(AppShellTest, ShadersWarmOneStateAFrameUnderTheSplashAndTheLoadingCoverOn
     EXPECT_GE(recorder->frameOfWarmUp.front(), 1);
 }
 
+// A renderer whose first frame needs three states warmed; notes the host frame of each
+// warm-up and what each frame drew.
+class FirstFrameWarmUp : public platform::NullRenderer {
+public:
+    bool warmUpNext() override {
+        hostFramesAtWarmUp.push_back(*hostFrame);
+        return true;
+    }
+    bool warmedForFirstFrame() const override { return hostFramesAtWarmUp.size() >= 3; }
+    void renderFrame(platform::DisplayObject& root) override {
+        NullRenderer::renderFrame(root);
+        drewTheStage.push_back(&root == stage);
+    }
+    const int* hostFrame = nullptr;
+    const platform::DisplayObject* stage = nullptr;
+    std::vector<int> hostFramesAtWarmUp;
+    std::vector<bool> drewTheStage;
+};
+
+TEST_F(AppShellTest, TheFirstFramesStatesWarmOneAFrameOnABlackWindowBeforeItIsDrawn) {
+    shell.reset();
+    auto recorder = std::make_shared<FirstFrameWarmUp>();
+    renderer = recorder;
+    int hostFrames = 0;
+    recorder->hostFrame = &hostFrames;
+    launch();
+    recorder->stage = shell->stage().get();
+    ASSERT_TRUE(runUntil([&] {
+        ++hostFrames;
+        return shell->framesRendered() > 0;
+    }));
+    const std::vector<int>& warmed = recorder->hostFramesAtWarmUp;
+    ASSERT_EQ(warmed.size(), 3u);
+    EXPECT_LT(warmed[0], warmed[1]);
+    EXPECT_LT(warmed[1], warmed[2]);
+    // Each of those frames cleared the window (an empty tree drawn); then the stage.
+    ASSERT_EQ(recorder->drewTheStage.size(), 4u);
+    EXPECT_EQ(recorder->drewTheStage, (std::vector<bool>{false, false, false, true}));
+    EXPECT_NE(shell->stage()->getChildByName("splash"), nullptr);
+    ASSERT_TRUE(runUntil([&] { return current<MainMenuScene>() != nullptr; }));
+}
+
 TEST_F(AppShellTest, ShaderWarmUpStopsWhenTheRendererHasNoneLeft) {
     shell.reset();
     auto recorder = std::make_shared<WarmUpRecorder>(3);
@@ -142,6 +184,16 @@ TEST_F(AppShellTest, ShaderWarmUpStopsWhenTheRendererHasNoneLeft) {
     current<MainMenuScene>()->mainMenu()->onPlay();
     ASSERT_TRUE(runUntil([&] { return current<GameScene>() != nullptr; }));
     EXPECT_EQ(recorder->warmedUnder.size(), 3u);
+}
+
+TEST_F(AppShellTest, TheStartUpLoadTakesEveryFileReadWhileTheSplashWaited) {
+    ASSERT_TRUE(runUntil([&] { return shell->stage()->getChildByName("splash") != nullptr; }));
+    EXPECT_FALSE(GlobalServices::assets->isLoading()) << "only read ahead until the wait ends";
+    EXPECT_TRUE(GlobalServices::assets->getTextureAtlasNames().empty());
+    ASSERT_TRUE(runUntil([&] { return current<MainMenuScene>() != nullptr; }));
+    const auto& load = GlobalServices::assets->lastLoadStatistics();
+    EXPECT_GT(load.files, 0);
+    EXPECT_EQ(load.filesReadAhead, load.files);
 }
 
 TEST_F(AppShellTest, RunsTheRoadFromTheSplashToAPlayAndBack) {

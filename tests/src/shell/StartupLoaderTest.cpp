@@ -56,6 +56,20 @@ TEST_F(StartupLoaderTest, QueuesTheSevenDirectoriesForTheScaleAndPlanet) {
     EXPECT_EQ(Application::selectedLevel, 3);
 }
 
+TEST_F(StartupLoaderTest, ReadsTheFirstAttemptsDirectoriesAheadAndNothingOnceItBegan) {
+    ApplicationConstants::SCALE_RESOLUTION = 2;
+    Application::currentLevel = 3;
+    auto loader = make();
+    loader.readAhead();
+    ASSERT_EQ(store.readAhead.size(), 1u);
+    EXPECT_TRUE(store.queued.empty()) << "reading ahead queues nothing";
+    EXPECT_EQ(store.loads, 0);
+    loader.loadFiles();
+    EXPECT_EQ(store.lastLoad, store.readAhead.front());
+    loader.readAhead();
+    EXPECT_EQ(store.readAhead.size(), 1u);
+}
+
 TEST_F(StartupLoaderTest, LoadOutcomes) {
     struct Case {
         const char* name;
