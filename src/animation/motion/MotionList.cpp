@@ -149,10 +149,11 @@ void MotionList::addObject(MotionPtr motion) {
     const void* target = motion->getObject().get();
     // Held until all are out, then let go before the new one goes in.
     std::vector<std::pair<std::size_t, MotionPtr>> replaced;
-    if (const Id id = index_.find(raw); id != MotionIndex::NONE) {
-        replaced.emplace_back(slotOfId_[id], slots_[slotOfId_[id]].motion);
+    const MotionIndex::Place place = index_.place(raw, target);
+    if (place.existing != MotionIndex::NONE) {
+        replaced.emplace_back(slotOfId_[place.existing], slots_[slotOfId_[place.existing]].motion);
     }
-    index_.forEachUnder(target, [&](Id id) {
+    index_.forEachFrom(place.firstUnderTarget, [&](Id id) {
         const MotionPtr& entry = slots_[slotOfId_[id]].motion;
         if (entry.get() != raw && entry->collidesWith(*motion)) {
             replaced.emplace_back(slotOfId_[id], entry);
@@ -173,7 +174,7 @@ void MotionList::addObject(MotionPtr motion) {
         }
     }
     motion->reset();
-    const Id id = index_.insert(raw, target);
+    const Id id = index_.insertAt(place);
     if (slotOfId_.size() < index_.idLimit()) {
         slotOfId_.resize(index_.idLimit());
     }
