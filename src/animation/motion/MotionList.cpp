@@ -91,7 +91,9 @@ void MotionList::step(std::size_t position, double seconds) {
         cursor_ = static_cast<std::ptrdiff_t>(position) - 1;
     }
     // Else removeAll or destroy has emptied the list and reset the walk.
-    letGoOfReleased();
+    if (!released_.empty()) {
+        letGoOfReleased();
+    }
 }
 
 void MotionList::letGoOfReleased() {
