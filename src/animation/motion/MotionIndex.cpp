@@ -21,25 +21,22 @@ MotionIndex::Id MotionIndex::insertAt(const Place& taken) {
     Id id = NONE;
     if (free_.empty()) {
         id = static_cast<Id>(targets_.size());
-        motions_.push_back(place.motion);
         targets_.push_back(place.target);
         next_.push_back(NONE);
         previous_.push_back(NONE);
     } else {
         id = free_.back();
         free_.pop_back();
-        motions_[id] = place.motion;
     }
     byMotion_.setAt(place.motionAt, place.motion, id);
     link(id, place.target, place.targetAt);
     return id;
 }
 
-void MotionIndex::erase(Id id) {
+void MotionIndex::erase(Id id, const IMotion* motion) {
     ++version_;
     unlink(id);
-    byMotion_.erase(motions_[id]);
-    motions_[id] = nullptr;
+    byMotion_.erase(motion);
     free_.push_back(id);
 }
 
@@ -81,7 +78,6 @@ void MotionIndex::clear() {
     ++version_;
     byMotion_.clear();
     byTarget_.clear();
-    motions_.clear();
     targets_.clear();
     next_.clear();
     previous_.clear();

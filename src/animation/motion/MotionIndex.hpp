@@ -34,7 +34,8 @@ public:
     Id insert(const IMotion* motion, const void* target) {
         return insertAt(this->place(motion, target));
     }
-    void erase(Id id);
+    // `motion` is the one filed under `id`: the caller holds it, so the index keeps none.
+    void erase(Id id, const IMotion* motion);
     // Files the motion under another target.
     void refile(Id id, const void* target);
     // NONE when the motion is not in the index.
@@ -60,7 +61,6 @@ private:
 
     PointerIdTable byMotion_;
     PointerIdTable byTarget_; // the first id of each target's chain
-    std::vector<const IMotion*> motions_;
     std::vector<const void*> targets_;
     std::vector<Id> next_;
     std::vector<Id> previous_;

@@ -180,7 +180,7 @@ void MotionList::addObject(MotionPtr motion) {
     if (slotOfId_.size() < index_.idLimit()) {
         slotOfId_.resize(index_.idLimit());
     }
-    slotOfId_[id] = slots_.size();
+    slotOfId_[id] = static_cast<std::uint32_t>(slots_.size());
     slots_.push_back(Slot{std::move(motion), target, id});
     ++count_;
 }
@@ -189,7 +189,7 @@ MotionPtr MotionList::takeOut(Id id) {
     const std::size_t position = slotOfId_[id];
     MotionPtr motion = std::move(slots_[position].motion);
     slots_[position].motion = nullptr;
-    index_.erase(id);
+    index_.erase(id, motion.get());
     --count_;
     if (!walking_) {
         trimEnds();
@@ -209,7 +209,7 @@ void MotionList::moveSlot(std::size_t from, std::size_t to) {
     }
     slots_[to] = std::move(slots_[from]);
     slots_[from].motion = nullptr;
-    slotOfId_[slots_[to].id] = to;
+    slotOfId_[slots_[to].id] = static_cast<std::uint32_t>(to);
 }
 
 void MotionList::removeObject(const IMotion* motion) {
