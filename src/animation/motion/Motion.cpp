@@ -12,8 +12,24 @@ int Motion::getType() const {
     return MotionTypes::ALPHA;
 }
 
+Motion::Callbacks& Motion::callbacks() {
+    if (!callbacks_) {
+        callbacks_ = std::make_unique<Callbacks>();
+    }
+    return *callbacks_;
+}
+
+std::shared_ptr<IMotionDelegate> Motion::delegateToCall() const {
+    if (!has(MotionObjectOptions::DELEGATE_CALLBACK) || !callbacks_) {
+        return nullptr;
+    }
+    return callbacks_->delegate;
+}
+
 void Motion::setDelegate(std::shared_ptr<IMotionDelegate> value) {
-    delegate_ = std::move(value);
+    if (value || callbacks_) {
+        callbacks().delegate = std::move(value);
+    }
     options |= MotionObjectOptions::DELEGATE_CALLBACK;
 }
 
@@ -102,45 +118,45 @@ void Motion::updateComplete() {
 }
 
 void Motion::callStart() {
-    invoke(onStartCallback_, MotionObjectOptions::START_CALLBACK);
+    invoke(&Callbacks::onStart, MotionObjectOptions::START_CALLBACK);
     if (isDestroyed_) {
         return;
     }
-    if (has(MotionObjectOptions::DELEGATE_CALLBACK) && delegate_) {
-        const auto keep = delegate_;
-        keep->onMotionStart(*this);
+    if (const auto delegate = delegateToCall()) {
+        delegate->onMotionStart(*this);
     }
 }
 
 void Motion::callUpdate() {
-    invoke(onUpdateCallback_, MotionObjectOptions::UPDATE_CALLBACK);
+    invoke(&Callbacks::onUpdate, MotionObjectOptions::UPDATE_CALLBACK);
 }
 
 void Motion::callRepeat() {
-    if (has(MotionObjectOptions::DELEGATE_CALLBACK) && delegate_) {
-        const auto keep = delegate_;
-        keep->onMotionRepeat(*this);
+    if (const auto delegate = delegateToCall()) {
+        delegate->onMotionRepeat(*this);
         if (isDestroyed_) {
             return;
         }
     }
-    invoke(onRepeatCallback_, MotionObjectOptions::REPEAT_CALLBACK);
+    invoke(&Callbacks::onRepeat, MotionObjectOptions::REPEAT_CALLBACK);
 }
 
 void Motion::callComplete() {
-    if (has(MotionObjectOptions::DELEGATE_CALLBACK) && delegate_) {
-        const auto keep = delegate_;
-        keep->onMotionComplete(*this);
+    if (const auto delegate = delegateToCall()) {
+        delegate->onMotionComplete(*this);
         if (isDestroyed_) {
             return;
         }
     }
+    if (!callbacks_) {
+        return;
+    }
     // The arguments are moved out for the call too: the callback may replace them.
-    MotionParams params = std::move(onCompleteCallbackParams_);
-    onCompleteCallbackParams_.clear();
-    invoke(onCompleteCallback_, MotionObjectOptions::COMPLETE_CALLBACK, params);
-    if (onCompleteCallbackParams_.empty() && !isDestroyed_) {
-        onCompleteCallbackParams_ = std::move(params);
+    MotionParams params = std::move(callbacks_->onCompleteParams);
+    callbacks_->onCompleteParams.clear();
+    invoke(&Callbacks::onComplete, MotionObjectOptions::COMPLETE_CALLBACK, params);
+    if (callbacks_ && callbacks_->onCompleteParams.empty() && !isDestroyed_) {
+        callbacks_->onCompleteParams = std::move(params);
     }
 }
 
@@ -157,50 +173,54 @@ void Motion::setOnComplete(MotionCompleteCallback callback, MotionParams params)
         setOnComplete(nullptr);
         return;
     }
-    onCompleteCallback_ = std::move(callback);
-    onCompleteCallbackParams_ = std::move(params);
+    Callbacks& slots = callbacks();
+    slots.onComplete = std::move(callback);
+    slots.onCompleteParams = std::move(params);
     options |= MotionObjectOptions::COMPLETE_CALLBACK;
 }
 
 void Motion::setOnComplete(std::nullptr_t) {
-    onCompleteCallback_ = nullptr;
-    onCompleteCallbackParams_.clear();
+    if (callbacks_) {
+        callbacks_->onComplete = nullptr;
+        callbacks_->onCompleteParams.clear();
+    }
     options &= ~MotionObjectOptions::COMPLETE_CALLBACK;
 }
 
 void Motion::setOnDestroy(MotionCallback callback) {
-    onDestroyCallback_ = std::move(callback);
+    if (callback || callbacks_) {
+        callbacks().onDestroy = std::move(callback);
+    }
 }
 
 void Motion::setOnCompleteParams(MotionParams params) {
-    onCompleteCallbackParams_ = std::move(params);
+    if (!params.empty() || callbacks_) {
+        callbacks().onCompleteParams = std::move(params);
+    }
+}
+
+void Motion::setCallback(MotionCallback Callbacks::*slot, int bit, MotionCallback callback) {
+    if (callback) {
+        callbacks().*slot = std::move(callback);
+        options |= bit;
+        return;
+    }
+    if (callbacks_) {
+        callbacks_.get()->*slot = nullptr;
+    }
+    options &= ~bit;
 }
 
 void Motion::setOnStart(MotionCallback callback) {
-    onStartCallback_ = std::move(callback);
-    if (onStartCallback_) {
-        options |= MotionObjectOptions::START_CALLBACK;
-    } else {
-        options &= ~MotionObjectOptions::START_CALLBACK;
-    }
+    setCallback(&Callbacks::onStart, MotionObjectOptions::START_CALLBACK, std::move(callback));
 }
 
 void Motion::setOnUpdate(MotionCallback callback) {
-    onUpdateCallback_ = std::move(callback);
-    if (onUpdateCallback_) {
-        options |= MotionObjectOptions::UPDATE_CALLBACK;
-    } else {
-        options &= ~MotionObjectOptions::UPDATE_CALLBACK;
-    }
+    setCallback(&Callbacks::onUpdate, MotionObjectOptions::UPDATE_CALLBACK, std::move(callback));
 }
 
 void Motion::setOnRepeat(MotionCallback callback) {
-    onRepeatCallback_ = std::move(callback);
-    if (onRepeatCallback_) {
-        options |= MotionObjectOptions::REPEAT_CALLBACK;
-    } else {
-        options &= ~MotionObjectOptions::REPEAT_CALLBACK;
-    }
+    setCallback(&Callbacks::onRepeat, MotionObjectOptions::REPEAT_CALLBACK, std::move(callback));
 }
 
 bool Motion::collidesWith(const IMotion& other) const {
@@ -213,10 +233,10 @@ void Motion::destroy() {
         return;
     }
     isDestroyed_ = true;
-    if (onDestroyCallback_) {
+    if (callbacks_ && callbacks_->onDestroy) {
         // Moved out first: the callback may drop the last outside reference to its captures.
-        const MotionCallback callback = std::move(onDestroyCallback_);
-        onDestroyCallback_ = nullptr;
+        const MotionCallback callback = std::move(callbacks_->onDestroy);
+        callbacks_->onDestroy = nullptr;
         callback();
     }
     options = MotionObjectOptions::NONE;
@@ -228,12 +248,10 @@ void Motion::destroy() {
 }
 
 void Motion::releaseCallbacks() {
-    onCompleteCallback_ = nullptr;
-    onUpdateCallback_ = nullptr;
-    onRepeatCallback_ = nullptr;
-    onStartCallback_ = nullptr;
-    onCompleteCallbackParams_.clear();
-    delegate_.reset();
+    {
+        // Moved out first: letting go of a callback may run code that sets another.
+        const std::unique_ptr<Callbacks> released = std::move(callbacks_);
+    }
     releaseResources();
 }
 

@@ -93,9 +93,20 @@ protected:
     bool isCompleted = false;
 
 private:
-    // Read at every step, so kept beside the timing above and ahead of the callbacks, which
-    // a step reaches only when their bits are set: a list walked cold then fetches fewer
-    // cache lines per motion.
+    // The callbacks, their arguments and the delegate. Most motions set none or one, so
+    // they live apart, made at the first set: every motion is smaller, and a walk over
+    // many streams fewer bytes. A step reaches them only when an option bit asks.
+    struct Callbacks {
+        MotionCompleteCallback onComplete;
+        MotionCallback onUpdate;
+        MotionCallback onRepeat;
+        MotionCallback onStart;
+        MotionParams onCompleteParams;
+        std::shared_ptr<IMotionDelegate> delegate;
+        MotionCallback onDestroy;
+    };
+
+    // Read at every step, so kept beside the timing above.
     bool isDestroyed_ = false;
     // Whether this cycle's start calls have run: they run once per cycle, even when
     // a step lands exactly on the start delay or a step of 0 s follows it.
@@ -111,30 +122,29 @@ private:
     void callRepeat();
     void callComplete();
     void releaseCallbacks();
+    void setCallback(MotionCallback Callbacks::*slot, int bit, MotionCallback callback);
     bool has(int bit) const { return (options & bit) != 0; }
+
+    Callbacks& callbacks();
+    // Held by the caller for the call: the delegate may let go of itself.
+    std::shared_ptr<IMotionDelegate> delegateToCall() const;
 
     // Runs a callback moved out of its slot, so that the callback may replace or clear
     // itself, or destroy the motion, while it runs; it goes back unless it was replaced.
     template <class Callback, class... Args>
-    void invoke(Callback& slot, int bit, const Args&... args) {
-        if (!has(bit) || !slot) {
+    void invoke(Callback Callbacks::*slot, int bit, const Args&... args) {
+        if (!has(bit) || !callbacks_ || !(callbacks_.get()->*slot)) {
             return;
         }
-        Callback running = std::move(slot);
-        slot = nullptr;
+        Callback running = std::move(callbacks_.get()->*slot);
+        callbacks_.get()->*slot = nullptr;
         running(args...);
-        if (!slot && has(bit) && !isDestroyed_) {
-            slot = std::move(running);
+        if (callbacks_ && !(callbacks_.get()->*slot) && has(bit) && !isDestroyed_) {
+            callbacks_.get()->*slot = std::move(running);
         }
     }
 
-    MotionCompleteCallback onCompleteCallback_;
-    MotionCallback onUpdateCallback_;
-    MotionCallback onRepeatCallback_;
-    MotionCallback onStartCallback_;
-    MotionParams onCompleteCallbackParams_;
-    std::shared_ptr<IMotionDelegate> delegate_;
-    MotionCallback onDestroyCallback_;
+    std::unique_ptr<Callbacks> callbacks_;
 };
 
 } // namespace game

@@ -2,45 +2,59 @@
 
 namespace game {
 
-MotionIndex::Id MotionIndex::insert(const IMotion* motion, const void* target) {
+MotionIndex::Place MotionIndex::place(const IMotion* motion, const void* target) {
+    Place place;
+    place.motion = motion;
+    place.target = target;
+    // Both made room in before either is searched: growing one moves nothing in the other.
+    place.motionAt = byMotion_.place(motion);
+    place.targetAt = byTarget_.place(target);
+    place.existing = byMotion_.valueAt(place.motionAt);
+    place.firstUnderTarget = byTarget_.valueAt(place.targetAt);
+    place.version = version_;
+    return place;
+}
+
+MotionIndex::Id MotionIndex::insertAt(const Place& taken) {
+    const Place place = taken.version == version_ ? taken : this->place(taken.motion, taken.target);
+    ++version_;
     Id id = NONE;
     if (free_.empty()) {
         id = static_cast<Id>(targets_.size());
-        motions_.push_back(motion);
-        targets_.push_back(target);
+        targets_.push_back(place.target);
         next_.push_back(NONE);
         previous_.push_back(NONE);
     } else {
         id = free_.back();
         free_.pop_back();
-        motions_[id] = motion;
     }
-    byMotion_.set(motion, id);
-    link(id, target);
+    byMotion_.setAt(place.motionAt, place.motion, id);
+    link(id, place.target, place.targetAt);
     return id;
 }
 
-void MotionIndex::erase(Id id) {
+void MotionIndex::erase(Id id, const IMotion* motion) {
+    ++version_;
     unlink(id);
-    byMotion_.erase(motions_[id]);
-    motions_[id] = nullptr;
+    byMotion_.erase(motion);
     free_.push_back(id);
 }
 
 void MotionIndex::refile(Id id, const void* target) {
+    ++version_;
     unlink(id);
-    link(id, target);
+    link(id, target, byTarget_.place(target));
 }
 
-void MotionIndex::link(Id id, const void* target) {
-    const Id head = byTarget_.find(target);
+void MotionIndex::link(Id id, const void* target, std::size_t targetAt) {
+    const Id head = byTarget_.valueAt(targetAt);
     targets_[id] = target;
     previous_[id] = NONE;
     next_[id] = head;
     if (head != NONE) {
         previous_[head] = id;
     }
-    byTarget_.set(target, id);
+    byTarget_.setAt(targetAt, target, id);
 }
 
 void MotionIndex::unlink(Id id) {
@@ -61,9 +75,9 @@ void MotionIndex::unlink(Id id) {
 }
 
 void MotionIndex::clear() {
+    ++version_;
     byMotion_.clear();
     byTarget_.clear();
-    motions_.clear();
     targets_.clear();
     next_.clear();
     previous_.clear();

@@ -91,7 +91,9 @@ void MotionList::step(std::size_t position, double seconds) {
         cursor_ = static_cast<std::ptrdiff_t>(position) - 1;
     }
     // Else removeAll or destroy has emptied the list and reset the walk.
-    letGoOfReleased();
+    if (!released_.empty()) {
+        letGoOfReleased();
+    }
 }
 
 void MotionList::letGoOfReleased() {
@@ -149,10 +151,11 @@ void MotionList::addObject(MotionPtr motion) {
     const void* target = motion->getObject().get();
     // Held until all are out, then let go before the new one goes in.
     std::vector<std::pair<std::size_t, MotionPtr>> replaced;
-    if (const Id id = index_.find(raw); id != MotionIndex::NONE) {
-        replaced.emplace_back(slotOfId_[id], slots_[slotOfId_[id]].motion);
+    const MotionIndex::Place place = index_.place(raw, target);
+    if (place.existing != MotionIndex::NONE) {
+        replaced.emplace_back(slotOfId_[place.existing], slots_[slotOfId_[place.existing]].motion);
     }
-    index_.forEachUnder(target, [&](Id id) {
+    index_.forEachFrom(place.firstUnderTarget, [&](Id id) {
         const MotionPtr& entry = slots_[slotOfId_[id]].motion;
         if (entry.get() != raw && entry->collidesWith(*motion)) {
             replaced.emplace_back(slotOfId_[id], entry);
@@ -173,11 +176,11 @@ void MotionList::addObject(MotionPtr motion) {
         }
     }
     motion->reset();
-    const Id id = index_.insert(raw, target);
+    const Id id = index_.insertAt(place);
     if (slotOfId_.size() < index_.idLimit()) {
         slotOfId_.resize(index_.idLimit());
     }
-    slotOfId_[id] = slots_.size();
+    slotOfId_[id] = static_cast<std::uint32_t>(slots_.size());
     slots_.push_back(Slot{std::move(motion), target, id});
     ++count_;
 }
@@ -186,7 +189,7 @@ MotionPtr MotionList::takeOut(Id id) {
     const std::size_t position = slotOfId_[id];
     MotionPtr motion = std::move(slots_[position].motion);
     slots_[position].motion = nullptr;
-    index_.erase(id);
+    index_.erase(id, motion.get());
     --count_;
     if (!walking_) {
         trimEnds();
@@ -206,7 +209,7 @@ void MotionList::moveSlot(std::size_t from, std::size_t to) {
     }
     slots_[to] = std::move(slots_[from]);
     slots_[from].motion = nullptr;
-    slotOfId_[slots_[to].id] = to;
+    slotOfId_[slots_[to].id] = static_cast<std::uint32_t>(to);
 }
 
 void MotionList::removeObject(const IMotion* motion) {

@@ -81,7 +81,7 @@ private:
     std::size_t first_ = 0; // slots before it are empty
     int count_ = 0;
     MotionIndex index_;
-    std::vector<std::size_t> slotOfId_;
+    std::vector<std::uint32_t> slotOfId_; // no list comes near 2^32 positions
 
     // The walk under way: it steps the entry at cursor_; [walked_, end) holds what it has
     // stepped and what was added since, and the slots between the two are empty.

@@ -34,11 +34,15 @@ std::uint32_t PointerIdTable::find(const void* key) const {
     return entries_[locate(key)].value;
 }
 
-void PointerIdTable::set(const void* key, std::uint32_t value) {
+std::size_t PointerIdTable::place(const void* key) {
     if ((size_ + 1) * 2 > entries_.size()) {
         grow();
     }
-    Entry& entry = entries_[locate(key)];
+    return locate(key);
+}
+
+void PointerIdTable::setAt(std::size_t at, const void* key, std::uint32_t value) {
+    Entry& entry = entries_[at];
     if (entry.value == NONE) {
         entry.key = key;
         ++size_;

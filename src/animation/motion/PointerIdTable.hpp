@@ -15,7 +15,14 @@ public:
     // NONE when the key is absent.
     std::uint32_t find(const void* key) const;
     // Inserts or replaces; `value` must not be NONE.
-    void set(const void* key, std::uint32_t value);
+    void set(const void* key, std::uint32_t value) { setAt(place(key), key, value); }
+    // Where `key` is or would go, with room made for one more, so that a look-up and the
+    // insert after it cost one search: the place holds until the table next changes.
+    std::size_t place(const void* key);
+    // NONE when the place is free.
+    std::uint32_t valueAt(std::size_t at) const { return entries_[at].value; }
+    // Inserts or replaces at the place of `key`; `value` must not be NONE.
+    void setAt(std::size_t at, const void* key, std::uint32_t value);
     void erase(const void* key);
     void clear();
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -450,6 +451,54 @@ TEST(MotionList, RemoveMotionObjectSurvivesReleasesThatRemoveMore) {
     ASSERT_EQ(list.getLength(), 3);
     // The owner's release empties the list below the position being walked.
     list.removeMotionObject(&targetA);
+    EXPECT_TRUE(list.getIsEmpty());
+}
+
+// Adds motions of its own to a list when it is reset, as the list's add does to it.
+class AddsWhenReset : public game::DelayMotion {
+public:
+    MotionList* list = nullptr;
+    std::vector<MotionPtr> added;
+    void reset() override {
+        game::DelayMotion::reset();
+        if (list == nullptr) {
+            return;
+        }
+        MotionList* into = std::exchange(list, nullptr);
+        // Enough to make the index grow between the add's look-up and its insert.
+        for (int i = 0; i < 200; ++i) {
+            added.push_back(std::make_shared<game::DelayMotion>());
+            into->addObject(added.back());
+        }
+    }
+};
+
+TEST(MotionList, AddStaysConsistentWhenTheMotionsResetAddsMore) {
+    MotionList list;
+    const MotionPtr before = numberOn(&targetA);
+    list.addObject(before);
+    auto adding = std::make_shared<AddsWhenReset>();
+    adding->list = &list;
+    adding->setObject(&targetA);
+    // Of another type on the same target: nothing is replaced.
+    list.addObject(adding);
+    EXPECT_EQ(list.getLength(), 202);
+    EXPECT_TRUE(list.contains(before.get()));
+    EXPECT_TRUE(list.contains(adding.get()));
+    const std::vector<MotionPtr> order = list.motions();
+    ASSERT_EQ(order.size(), 202u);
+    EXPECT_EQ(order.front(), before);
+    EXPECT_EQ(order.back(), adding);
+    for (const MotionPtr& motion : adding->added) {
+        EXPECT_TRUE(list.contains(motion.get()));
+    }
+    // Both are filed under the target.
+    list.removeMotionObject(&targetA);
+    EXPECT_FALSE(list.contains(before.get()));
+    EXPECT_FALSE(list.contains(adding.get()));
+    for (const MotionPtr& motion : adding->added) {
+        list.removeObject(motion);
+    }
     EXPECT_TRUE(list.getIsEmpty());
 }
 

@@ -236,6 +236,25 @@ TEST(Motion, DestroyRunsOnceAndLeavesAnInertMotion) {
     EXPECT_EQ(motion.getPassedTime(), 0);
 }
 
+TEST(Motion, DestroyLetsGoOfEveryCallbackItsArgumentsAndTheDelegate) {
+    Motion motion;
+    auto held = std::make_shared<int>(0);
+    const std::weak_ptr<int> watch = held;
+    motion.setOnStart([held] {});
+    motion.setOnUpdate([held] {});
+    motion.setOnRepeat([held] {});
+    motion.setOnComplete([](const game::MotionParams&) {}, {held});
+    motion.setOnDestroy([held] {});
+    auto delegate = std::make_shared<MotionRecorder>();
+    const std::weak_ptr<MotionRecorder> watchDelegate = delegate;
+    motion.setDelegate(std::move(delegate));
+    held.reset();
+    EXPECT_FALSE(watch.expired());
+    motion.destroy();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_TRUE(watchDelegate.expired());
+}
+
 TEST(Motion, DestroyFromItsOwnCallbackStopsTheAdvance) {
     auto motion = std::make_shared<Motion>();
     Log log;

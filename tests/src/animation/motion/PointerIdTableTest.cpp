@@ -35,11 +35,23 @@ TEST_P(PointerIdTableTest, AgreesWithAMapThroughInsertsReplacesAndErasures) {
     for (int step = 0; step < 40000; ++step) {
         const int index = static_cast<int>(random() % KEYS);
         const void* key = index == 0 ? nullptr : keyAt(stride, index);
-        if (random() % 3 == 0) {
+        const auto value = static_cast<std::uint32_t>(step);
+        switch (random() % 4) {
+        case 0:
             table.erase(key);
             model.erase(key);
-        } else {
-            const auto value = static_cast<std::uint32_t>(step);
+            break;
+        case 1: {
+            // A look-up whose place then takes the insert, as a find-or-insert does.
+            const std::size_t at = table.place(key);
+            const auto found = model.find(key);
+            ASSERT_EQ(table.valueAt(at),
+                      found == model.end() ? PointerIdTable::NONE : found->second);
+            table.setAt(at, key, value);
+            model[key] = value;
+            break;
+        }
+        default:
             table.set(key, value);
             model[key] = value;
         }
