@@ -14,7 +14,9 @@
 // their p50 and max, and the draw calls and overdraw of its median and busiest frame.
 // `--case WxH 1|default` runs one case and prints its figures as `key=value` words;
 // `--calls WxH SCREEN` plays the session and lists the draw calls of one frame of that
-// screen (its 100th): the page each binds and the pictures it draws.
+// screen (its 100th): the page each binds and the pictures it draws. `--slowest WxH
+// 1|default` runs one case and lists its slowest frames after the figures, each with its
+// screen, its place in that screen, its draw calls and its overdraw.
 
 #include "Application.hpp"
 #include "CaseProcess.hpp"
@@ -68,6 +70,8 @@ constexpr int STEP_LIMIT_FRAMES = 60 * 60;
 constexpr double LONG_FRAME_MS = 33.0;
 // The frame of a screen whose draw calls --calls lists.
 constexpr int LISTED_FRAME = 100;
+// The frames --slowest lists.
+constexpr std::size_t SLOWEST_LISTED = 20;
 
 // The screens of the session, in order.
 enum class Step {
@@ -114,6 +118,7 @@ const char* stepName(Step step) {
 
 struct FrameRecord {
     Step step = Step::Startup;
+    int stepFrame = 0;
     Clock::time_point started;
     Clock::time_point drawn; // when its fence was first seen signalled
     GLsync fence = nullptr;
@@ -148,6 +153,7 @@ public:
         play();
         FrameRecord frame;
         frame.step = step_;
+        frame.stepFrame = stepFrames_;
         frame.started = now;
         frames_.push_back(frame);
         shell_.onFrame(elapsedSeconds);
@@ -402,8 +408,30 @@ void printFigures(const std::string& prefix, const std::vector<double>& ms) {
                 ms.empty() ? 0.0 : 100.0 * longFrames / static_cast<double>(ms.size()));
 }
 
-int runCase(int width, int height, const std::string& threads,
-            const std::string& listedScreen = "") {
+// The slowest frames outside the start-up, slowest first, with the screen each showed.
+void printSlowestFrames(const std::vector<FrameRecord>& frames, std::size_t count) {
+    std::vector<std::size_t> order;
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        if (frames[i].step != Step::Startup) {
+            order.push_back(i);
+        }
+    }
+    const auto took = [&frames](std::size_t i) {
+        return std::chrono::duration<double, std::milli>(frames[i].drawn - frames[i - 1].drawn)
+            .count();
+    };
+    std::sort(order.begin(), order.end(),
+              [&took](std::size_t a, std::size_t b) { return took(a) > took(b); });
+    order.resize(std::min(order.size(), count));
+    for (const std::size_t i : order) {
+        std::printf("frame %zu: %s frame %d, %.2f ms, %d draw calls, overdraw %.3f\n", i,
+                    stepName(frames[i].step), frames[i].stepFrame, took(i), frames[i].drawCalls,
+                    frames[i].overdraw);
+    }
+}
+
+int runCase(int width, int height, const std::string& threads, const std::string& listedScreen = "",
+            std::size_t slowest = 0) {
     if (threads == "default") {
         unsetenv("LP_NUM_THREADS");
     } else {
@@ -493,6 +521,7 @@ int runCase(int width, int height, const std::string& threads,
                     percentile(overdraw, 1));
     }
     std::printf("\n");
+    printSlowestFrames(frames, slowest);
     std::fflush(stdout);
     return 0;
 }
@@ -578,7 +607,7 @@ int main(int argc, char** argv) {
             args.emplace_back(argv[i]);
         }
     }
-    if (args.size() == 3 && args[0] == "--case") {
+    if (args.size() == 3 && (args[0] == "--case" || args[0] == "--slowest")) {
         int width = 0, height = 0;
         if (std::sscanf(args[1].c_str(), "%dx%d", &width, &height) != 2 || width <= 0 ||
             height <= 0 || (args[2] != "default" && std::atoi(args[2].c_str()) <= 0)) {
@@ -586,7 +615,7 @@ int main(int argc, char** argv) {
                          args[2].c_str());
             return 2;
         }
-        return runCase(width, height, args[2]);
+        return runCase(width, height, args[2], "", args[0] == "--slowest" ? SLOWEST_LISTED : 0);
     }
     if (args.size() == 3 && args[0] == "--calls") {
         int width = 0, height = 0;
@@ -599,8 +628,8 @@ int main(int argc, char** argv) {
     }
     if (!args.empty()) {
         std::fprintf(stderr,
-                     "usage: %s [--case WIDTHxHEIGHT THREADS|default | --calls WIDTHxHEIGHT "
-                     "SCREEN]\n",
+                     "usage: %s [--case|--slowest WIDTHxHEIGHT THREADS|default | --calls "
+                     "WIDTHxHEIGHT SCREEN]\n",
                      argv[0]);
         return 2;
     }
