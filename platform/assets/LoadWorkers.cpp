@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 
@@ -18,8 +19,105 @@ struct LoadWorkers::Shared {
     std::condition_variable jobDone;
     std::deque<std::function<void()>> jobs;
     int running = 0;
+    // Threads whose run has returned.
+    int ended = 0;
+    std::condition_variable threadEnded;
     bool stopping = false;
 };
+
+namespace {
+
+// Threads let go while they finished a job. They stay joinable here: joined once they have
+// ended, and waited for a short while when the process exits, so that none still runs while
+// the process's globals are torn down.
+class LetGoThreads {
+public:
+    static LetGoThreads& instance() {
+        // Never destroyed: the exit handler below uses it after static destructors may run.
+        static LetGoThreads* const threads = new LetGoThreads();
+        return *threads;
+    }
+
+    void adopt(std::vector<std::thread> threads, std::shared_ptr<LoadWorkers::Shared> shared) {
+        std::vector<Group> ended;
+        {
+            std::lock_guard lock(mutex_);
+            if (!exitHandlerSet_) {
+                exitHandlerSet_ = true;
+                std::atexit([] { instance().joinAll(EXIT_WAIT); });
+            }
+            groups_.push_back(Group{std::move(threads), std::move(shared)});
+            takeEnded(ended);
+        }
+        for (Group& group : ended) {
+            group.join();
+        }
+    }
+
+    void joinAll(std::chrono::milliseconds limit) {
+        std::vector<Group> groups;
+        {
+            std::lock_guard lock(mutex_);
+            groups.swap(groups_);
+        }
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        for (Group& group : groups) {
+            if (group.waitUntilEnded(deadline)) {
+                group.join();
+            } else {
+                group.detach();
+            }
+        }
+    }
+
+private:
+    // Long enough for the largest picture's decode to finish.
+    static constexpr std::chrono::milliseconds EXIT_WAIT{2000};
+
+    struct Group {
+        std::vector<std::thread> threads;
+        std::shared_ptr<LoadWorkers::Shared> shared;
+
+        bool hasEnded() const { return shared->ended == static_cast<int>(threads.size()); }
+        bool waitUntilEnded(std::chrono::steady_clock::time_point deadline) const {
+            std::unique_lock lock(shared->mutex);
+            return shared->threadEnded.wait_until(lock, deadline, [this] { return hasEnded(); });
+        }
+        void join() {
+            for (std::thread& thread : threads) {
+                thread.join();
+            }
+        }
+        void detach() {
+            for (std::thread& thread : threads) {
+                thread.detach();
+            }
+        }
+    };
+
+    // Moves out the groups whose threads have all ended; the caller joins them unlocked.
+    void takeEnded(std::vector<Group>& ended) {
+        for (auto it = groups_.begin(); it != groups_.end();) {
+            bool done = false;
+            {
+                std::lock_guard lock(it->shared->mutex);
+                done = it->hasEnded();
+            }
+            if (done) {
+                ended.push_back(std::move(*it));
+                it = groups_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    std::mutex mutex_;
+    std::vector<Group> groups_;
+    bool exitHandlerSet_ = false;
+};
+
+} // namespace
 
 LoadWorkers::LoadWorkers(int threadCount) : shared_(std::make_shared<Shared>()) {
     const int count = std::max(1, threadCount);
@@ -42,12 +140,12 @@ LoadWorkers::~LoadWorkers() {
                                           [&] { return shared_->running == 0; });
     }
     shared_->wake.notify_all();
+    if (busy) {
+        LetGoThreads::instance().adopt(std::move(threads_), shared_);
+        return;
+    }
     for (std::thread& thread : threads_) {
-        if (busy) {
-            thread.detach();
-        } else {
-            thread.join();
-        }
+        thread.join();
     }
 }
 
@@ -74,6 +172,17 @@ bool LoadWorkers::idle() const {
 }
 
 void LoadWorkers::run(const std::shared_ptr<Shared>& shared) {
+    // Counted last, once everything else this thread holds is released.
+    struct CountEnded {
+        Shared& shared;
+        ~CountEnded() {
+            {
+                std::lock_guard lock(shared.mutex);
+                ++shared.ended;
+            }
+            shared.threadEnded.notify_all();
+        }
+    } countEnded{*shared};
     // SDL keeps per-thread data (its error text, set by the WAV reader) that only it frees,
     // and only for threads it made: free it before this thread ends.
     struct ReleaseSdlThreadData {

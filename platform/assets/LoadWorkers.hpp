@@ -14,6 +14,7 @@ public:
     explicit LoadWorkers(int threadCount);
     // Drops the waiting jobs. Idle threads are joined; when a job is still running the
     // threads are let go to finish it on their own, so destruction never waits on a decode.
+    // Threads let go are joined once they end, and waited for (up to 2 s) at exit.
     ~LoadWorkers();
     LoadWorkers(const LoadWorkers&) = delete;
     LoadWorkers& operator=(const LoadWorkers&) = delete;
@@ -26,8 +27,10 @@ public:
     // True when no job is running or waiting.
     bool idle() const;
 
-private:
+    // The queue and its lock, shared with the threads, and with them once they are let go.
     struct Shared;
+
+private:
     static void run(const std::shared_ptr<Shared>& shared);
 
     std::shared_ptr<Shared> shared_;
