@@ -6,7 +6,8 @@
 namespace platform {
 namespace {
 
-template <typename Buffer> std::optional<Buffer> readWhole(const std::filesystem::path& path) {
+// Only regular files: opening a pipe or a device would wait on it or read without end.
+std::optional<std::ifstream> openRegularFile(const std::filesystem::path& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         return std::nullopt;
@@ -15,6 +16,16 @@ template <typename Buffer> std::optional<Buffer> readWhole(const std::filesystem
     if (!in) {
         return std::nullopt;
     }
+    return in;
+}
+
+template <typename Buffer> std::optional<Buffer> readWhole(const std::filesystem::path& path) {
+    auto opened = openRegularFile(path);
+    if (!opened) {
+        return std::nullopt;
+    }
+    std::ifstream& in = *opened;
+    std::error_code ec;
     Buffer buffer;
     const auto size = std::filesystem::file_size(path, ec);
     if (!ec) {
@@ -38,14 +49,11 @@ std::optional<std::string> readFileText(const std::filesystem::path& path) {
 }
 
 std::optional<std::string> readFileStart(const std::filesystem::path& path, std::size_t maxBytes) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    auto opened = openRegularFile(path);
+    if (!opened) {
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
+    std::ifstream& in = *opened;
     std::string text(maxBytes, '\0');
     in.read(text.data(), static_cast<std::streamsize>(maxBytes));
     if (in.bad()) {
