@@ -34,6 +34,7 @@ const ShaderWarmUp::State ShaderWarmUp::STATES[] = {
     {Program::Multiply, BlendMode::Normal, Picture::PowerOfTwo, true},
     {Program::Main, BlendMode::None, Picture::AtlasPage, true},
     {Program::Main, BlendMode::Normal, Picture::PowerOfTwo, true},
+    {Program::WindowCopy, BlendMode::None, Picture::Plain, true},
 };
 const std::size_t ShaderWarmUp::STATE_COUNT = std::size(STATES);
 
@@ -82,7 +83,8 @@ bool ShaderWarmUp::drawNext() {
     while (!isDone()) {
         const State& state = STATES[next_++];
         // Without the special programs every draw uses the main one, already warmed.
-        if (state.program != Program::Main && programs_.multiply == 0) {
+        if ((state.program == Program::Multiply || state.program == Program::Copy) &&
+            programs_.multiply == 0) {
             continue;
         }
         draw(state);
@@ -131,6 +133,11 @@ void ShaderWarmUp::draw(const State& state) {
             return;
         }
     }
+    if (state.program == Program::WindowCopy) {
+        copyFromWindow(framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFramebuffer));
+        return;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, 4, 4);
     // One pixel is drawn, transparent black: nothing shows, and the next frame's clear or
@@ -167,6 +174,14 @@ void ShaderWarmUp::draw(const State& state) {
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFramebuffer));
+}
+
+void ShaderWarmUp::copyFromWindow(std::uint32_t framebuffer) {
+    // As the stopped play's picture is taken: the driver builds the code of its first
+    // window-to-texture blit, tens of milliseconds, here rather than under a loading cover.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 } // namespace platform

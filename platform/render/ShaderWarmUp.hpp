@@ -45,7 +45,8 @@ public:
     bool firstFrameReady() const { return next_ >= FIRST_FRAME_STATES; }
 
 private:
-    enum class Program { Main, Multiply, Copy };
+    // WindowCopy: a blit from the window into a texture, no program of ours.
+    enum class Program { Main, Multiply, Copy, WindowCopy };
     // By the sides' powers of two: neither, the width only (4 x 3), both.
     enum class Picture { Plain, OddSized, AtlasPage, PowerOfTwo };
     struct State {
@@ -59,6 +60,7 @@ private:
     static constexpr std::size_t FIRST_FRAME_STATES = 3;
 
     void draw(const State& state);
+    void copyFromWindow(std::uint32_t framebuffer);
     std::uint32_t pictureFor(Picture picture);
 
     Programs programs_;
