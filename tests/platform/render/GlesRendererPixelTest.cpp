@@ -13,12 +13,16 @@
 #include "platform/display/TextureAtlas.hpp"
 #include "platform/render/GlesRenderer.hpp"
 #include "platform/render/RenderTexture.hpp"
+#include "platform/render/ShaderWarmUp.hpp"
+#include "platform/render/WorkerGlContext.hpp"
+#include "platform/runtime/SdlWorkerGlContext.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -52,6 +56,9 @@ protected:
     std::vector<std::uint8_t> frame(const PainterOptions& options) {
         renderer->setPainterOptions(options);
         renderer->renderFrame(*root);
+        return window();
+    }
+    std::vector<std::uint8_t> window() {
         std::vector<std::uint8_t> all;
         for (int y = 0; y < GlTestContext::HEIGHT; ++y) {
             for (int x = 0; x < GlTestContext::WIDTH; ++x) {
@@ -172,6 +179,111 @@ TEST_F(GlesRendererPixelTest, TheFirstFramesStatesWarmOneACallAndAnEmptyFrameIsB
                                std::pair{0, GlTestContext::HEIGHT - 1}}) {
         EXPECT_TRUE(near(pixel(x, y), 0, 0, 0)) << x << "," << y;
     }
+}
+
+// A worker context that the worker cannot use.
+class UnusableWorkerContext : public WorkerGlContext {
+public:
+    explicit UnusableWorkerContext(bool& dropped) : dropped_(dropped) {}
+    ~UnusableWorkerContext() override { dropped_ = true; }
+    bool makeCurrent() override { return false; }
+    void release() override {}
+
+private:
+    bool& dropped_;
+};
+
+// What a shell shows while `warming` warms every state: the window after each empty frame,
+// then a frame of a half-transparent picture over a tinted quad, as the splash draws.
+struct WarmUpRecord {
+    std::vector<std::vector<std::uint8_t>> frames;
+    int calls = 0;
+    bool firstFrameReady = false;
+};
+
+TEST_F(GlesRendererPixelTest, WarmUpThroughAWorkerContextOrWithoutOneDrawsTheSameFrames) {
+    renderer.reset();
+    bool unusableDropped = false;
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<WorkerGlContext>()> worker;
+    };
+    const std::vector<Case> cases = {
+        {"no worker", [] { return nullptr; }},
+        {"a shared worker context", [] { return SdlWorkerGlContext::create(); }},
+        {"a worker context that fails",
+         [&] { return std::make_unique<UnusableWorkerContext>(unusableDropped); }},
+    };
+    std::vector<WarmUpRecord> records;
+    for (const Case& c : cases) {
+        auto worker = c.worker();
+        if (std::string(c.what) == "a shared worker context") {
+            ASSERT_NE(worker, nullptr) << "the offscreen driver shares contexts";
+        }
+        renderer = std::make_unique<GlesRenderer>(std::move(worker));
+        renderer->setViewport({GlTestContext::WIDTH, GlTestContext::HEIGHT, 1.0, 0.0, 0.0});
+        renderer->setClearColor(0x000000);
+        root->removeChildren();
+        WarmUpRecord record;
+        // The worker builds while the caller goes on presenting; a minute is far beyond it.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (renderer->warmUpNext() && std::chrono::steady_clock::now() < giveUp) {
+            ++record.calls;
+            record.firstFrameReady = record.firstFrameReady || renderer->warmedForFirstFrame();
+            if (record.frames.size() < 3) {
+                renderer->renderFrame(*root);
+                record.frames.push_back(window());
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_FALSE(renderer->warmUpNext()) << c.what << ": every state drawn";
+        EXPECT_TRUE(renderer->warmedForFirstFrame()) << c.what;
+        auto quad = std::make_shared<Quad>(40, 40, 0x3366CC);
+        quad->setPosition(4, 4);
+        root->addChild(quad);
+        place(solidTexture(255, 128, 0, 128, 4), 10, 10, 40, 30, *root);
+        renderer->renderFrame(*root);
+        record.frames.push_back(window());
+        records.push_back(std::move(record));
+        renderer.reset();
+    }
+    const std::vector<std::uint8_t> black(GlTestContext::WIDTH * GlTestContext::HEIGHT * 4, 0);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const WarmUpRecord& record = records[i];
+        ASSERT_GE(record.frames.size(), 2u) << cases[i].what;
+        for (std::size_t f = 0; f + 1 < record.frames.size(); ++f) {
+            for (std::size_t p = 0; p < black.size(); p += 4) {
+                ASSERT_EQ(record.frames[f][p], 0) << cases[i].what << ", frame " << f;
+            }
+        }
+        EXPECT_EQ(record.frames.back(), records.front().frames.back()) << cases[i].what;
+    }
+    EXPECT_EQ(records.front().calls, static_cast<int>(ShaderWarmUp::stateCount()) - 1)
+        << "without a worker, one state a call";
+    EXPECT_TRUE(unusableDropped) << "a worker that gave up is dropped once the warm-up is done";
+    renderer = std::make_unique<GlesRenderer>();
+}
+
+TEST_F(GlesRendererPixelTest, ARendererDroppedWhileItsWorkerBuildsLeavesItsContextDrawing) {
+    renderer.reset();
+    const SDL_GLContext context = SDL_GL_GetCurrentContext();
+    for (int i = 0; i < 3; ++i) {
+        // Dropped at once, and after the first frame's states.
+        renderer = std::make_unique<GlesRenderer>(SdlWorkerGlContext::create());
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (i > 0 && !renderer->warmedForFirstFrame() &&
+               std::chrono::steady_clock::now() < giveUp) {
+            renderer->warmUpNext();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        renderer.reset();
+        EXPECT_EQ(SDL_GL_GetCurrentContext(), context) << i;
+    }
+    renderer = std::make_unique<GlesRenderer>();
+    renderer->setViewport({GlTestContext::WIDTH, GlTestContext::HEIGHT, 1.0, 0.0, 0.0});
+    root->addChild(std::make_shared<Quad>(64, 64, 0x204080));
+    renderer->renderFrame(*root);
+    EXPECT_TRUE(near(pixel(10, 10), 0x20, 0x40, 0x80));
 }
 
 TEST_F(GlesRendererPixelTest, ResetFilterDrawsThePictureAsIs) {
