@@ -149,7 +149,6 @@ bool GlesRenderer::warmUpNext() {
     const bool more =
         warmUp_->drawNext(prebuild_ ? prebuild_->statesReady() : ShaderWarmUp::stateCount());
     if (!more) {
-        // Its work is done: the worker and its context go.
         prebuild_.reset();
     }
     return more;
@@ -372,6 +371,10 @@ GlesRenderer::Target GlesRenderer::textureTarget(RenderTexture& texture) const {
 void GlesRenderer::renderFrame(DisplayObject& root) {
     if (!isValid()) {
         return;
+    }
+    if (prebuild_ && prebuild_->isFinished()) {
+        // Its hidden window and context go as soon as it is done.
+        prebuild_.reset();
     }
     waitForFramesInFlight();
     const Target target = windowTarget();

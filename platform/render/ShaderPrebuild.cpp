@@ -85,6 +85,7 @@ ShaderPrebuild::~ShaderPrebuild() {
 void ShaderPrebuild::run() {
     if (!context_->makeCurrent()) {
         statesReady_.store(EVERY_STATE, std::memory_order_release);
+        finished_.store(true, std::memory_order_release);
         return;
     }
     {
@@ -107,6 +108,7 @@ void ShaderPrebuild::run() {
         statesReady_.store(EVERY_STATE, std::memory_order_release);
     }
     context_->release();
+    finished_.store(true, std::memory_order_release);
 }
 
 } // namespace platform

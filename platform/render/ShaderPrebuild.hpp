@@ -43,6 +43,8 @@ public:
     // once the worker has given up (its context or programs failed), so that the main
     // thread then builds them itself.
     std::size_t statesReady() const { return statesReady_.load(std::memory_order_acquire); }
+    // The worker has ended and let its context go.
+    bool isFinished() const { return finished_.load(std::memory_order_acquire); }
 
 private:
     void run();
@@ -53,6 +55,7 @@ private:
     ApplyBlend applyBlend_;
     std::atomic<std::size_t> statesReady_{0};
     std::atomic<bool> stop_{false};
+    std::atomic<bool> finished_{false};
     std::thread worker_;
 };
 

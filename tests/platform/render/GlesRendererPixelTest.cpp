@@ -181,15 +181,18 @@ TEST_F(GlesRendererPixelTest, TheFirstFramesStatesWarmOneACallAndAnEmptyFrameIsB
     }
 }
 
-// A worker context that the worker cannot use.
-class UnusableWorkerContext : public WorkerGlContext {
+// A worker context that says when it goes; without a real one inside, one the worker
+// cannot use.
+class WatchedWorkerContext : public WorkerGlContext {
 public:
-    explicit UnusableWorkerContext(bool& dropped) : dropped_(dropped) {}
-    ~UnusableWorkerContext() override { dropped_ = true; }
-    bool makeCurrent() override { return false; }
-    void release() override {}
+    WatchedWorkerContext(std::unique_ptr<WorkerGlContext> inner, bool& dropped)
+        : inner_(std::move(inner)), dropped_(dropped) {}
+    ~WatchedWorkerContext() override { dropped_ = true; }
+    bool makeCurrent() override { return inner_ && inner_->makeCurrent(); }
+    void release() override { inner_->release(); }
 
 private:
+    std::unique_ptr<WorkerGlContext> inner_;
     bool& dropped_;
 };
 
@@ -198,29 +201,29 @@ private:
 struct WarmUpRecord {
     std::vector<std::vector<std::uint8_t>> frames;
     int calls = 0;
-    bool firstFrameReady = false;
 };
 
 TEST_F(GlesRendererPixelTest, WarmUpThroughAWorkerContextOrWithoutOneDrawsTheSameFrames) {
     renderer.reset();
-    bool unusableDropped = false;
     struct Case {
         const char* what;
-        std::function<std::unique_ptr<WorkerGlContext>()> worker;
+        std::function<std::unique_ptr<WorkerGlContext>(bool& dropped)> worker;
     };
     const std::vector<Case> cases = {
-        {"no worker", [] { return nullptr; }},
-        {"a shared worker context", [] { return SdlWorkerGlContext::create(); }},
+        {"no worker", [](bool&) { return nullptr; }},
+        {"a shared worker context",
+         [](bool& dropped) {
+             auto shared = SdlWorkerGlContext::create();
+             EXPECT_NE(shared, nullptr) << "the offscreen driver shares contexts";
+             return std::make_unique<WatchedWorkerContext>(std::move(shared), dropped);
+         }},
         {"a worker context that fails",
-         [&] { return std::make_unique<UnusableWorkerContext>(unusableDropped); }},
+         [](bool& dropped) { return std::make_unique<WatchedWorkerContext>(nullptr, dropped); }},
     };
     std::vector<WarmUpRecord> records;
     for (const Case& c : cases) {
-        auto worker = c.worker();
-        if (std::string(c.what) == "a shared worker context") {
-            ASSERT_NE(worker, nullptr) << "the offscreen driver shares contexts";
-        }
-        renderer = std::make_unique<GlesRenderer>(std::move(worker));
+        bool dropped = false;
+        renderer = std::make_unique<GlesRenderer>(c.worker(dropped));
         renderer->setViewport({GlTestContext::WIDTH, GlTestContext::HEIGHT, 1.0, 0.0, 0.0});
         renderer->setClearColor(0x000000);
         root->removeChildren();
@@ -229,7 +232,6 @@ TEST_F(GlesRendererPixelTest, WarmUpThroughAWorkerContextOrWithoutOneDrawsTheSam
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
         while (renderer->warmUpNext() && std::chrono::steady_clock::now() < giveUp) {
             ++record.calls;
-            record.firstFrameReady = record.firstFrameReady || renderer->warmedForFirstFrame();
             if (record.frames.size() < 3) {
                 renderer->renderFrame(*root);
                 record.frames.push_back(window());
@@ -244,24 +246,47 @@ TEST_F(GlesRendererPixelTest, WarmUpThroughAWorkerContextOrWithoutOneDrawsTheSam
         place(solidTexture(255, 128, 0, 128, 4), 10, 10, 40, 30, *root);
         renderer->renderFrame(*root);
         record.frames.push_back(window());
+        if (std::string(c.what) != "no worker") {
+            EXPECT_TRUE(dropped) << c.what << ": the worker's context goes once it is done";
+        }
         records.push_back(std::move(record));
         renderer.reset();
     }
-    const std::vector<std::uint8_t> black(GlTestContext::WIDTH * GlTestContext::HEIGHT * 4, 0);
     for (std::size_t i = 0; i < records.size(); ++i) {
         const WarmUpRecord& record = records[i];
         ASSERT_GE(record.frames.size(), 2u) << cases[i].what;
         for (std::size_t f = 0; f + 1 < record.frames.size(); ++f) {
-            for (std::size_t p = 0; p < black.size(); p += 4) {
-                ASSERT_EQ(record.frames[f][p], 0) << cases[i].what << ", frame " << f;
+            const auto& pixels = record.frames[f];
+            for (std::size_t p = 0; p < pixels.size(); p += 4) {
+                ASSERT_EQ(pixels[p] + pixels[p + 1] + pixels[p + 2], 0)
+                    << cases[i].what << ", frame " << f << ", pixel " << p / 4;
             }
         }
         EXPECT_EQ(record.frames.back(), records.front().frames.back()) << cases[i].what;
     }
     EXPECT_EQ(records.front().calls, static_cast<int>(ShaderWarmUp::stateCount()) - 1)
         << "without a worker, one state a call";
-    EXPECT_TRUE(unusableDropped) << "a worker that gave up is dropped once the warm-up is done";
     renderer = std::make_unique<GlesRenderer>();
+}
+
+TEST_F(GlesRendererPixelTest, AWorkerThatEndedLetsItsContextGoAtTheNextFrame) {
+    bool dropped = false;
+    renderer = std::make_unique<GlesRenderer>(
+        std::make_unique<WatchedWorkerContext>(SdlWorkerGlContext::create(), dropped));
+    renderer->setViewport({GlTestContext::WIDTH, GlTestContext::HEIGHT, 1.0, 0.0, 0.0});
+    // Frames only, no warm-up: a shell that draws none under a menu.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!dropped && std::chrono::steady_clock::now() < giveUp) {
+        renderer->renderFrame(*root);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(dropped);
+    // The states are still this context's to draw, one a call, and none is waited for.
+    int calls = 1;
+    while (renderer->warmUpNext()) {
+        ++calls;
+    }
+    EXPECT_EQ(calls, static_cast<int>(ShaderWarmUp::stateCount()));
 }
 
 TEST_F(GlesRendererPixelTest, ARendererDroppedWhileItsWorkerBuildsLeavesItsContextDrawing) {
