@@ -84,6 +84,7 @@ ShaderPrebuild::~ShaderPrebuild() {
 
 void ShaderPrebuild::run() {
     if (!context_->makeCurrent()) {
+        context_->release();
         statesReady_.store(EVERY_STATE, std::memory_order_release);
         finished_.store(true, std::memory_order_release);
         return;

@@ -9,7 +9,8 @@ public:
     virtual ~WorkerGlContext() = default;
     // On the worker, before its first GL call; false when the context cannot be used.
     virtual bool makeCurrent() = 0;
-    // On the worker, after its last GL call.
+    // On the worker, after its last GL call, whether or not makeCurrent worked: what the
+    // thread holds for the context goes.
     virtual void release() = 0;
 };
 

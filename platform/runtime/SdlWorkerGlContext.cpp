@@ -48,6 +48,9 @@ bool SdlWorkerGlContext::makeCurrent() {
 
 void SdlWorkerGlContext::release() {
     SDL_GL_MakeCurrent(window_, nullptr);
+    // SDL keeps the current context (and any error) per thread, and frees that only for
+    // threads it started itself.
+    SDL_TLSCleanup();
 }
 
 } // namespace platform

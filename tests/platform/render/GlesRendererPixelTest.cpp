@@ -189,7 +189,11 @@ public:
         : inner_(std::move(inner)), dropped_(dropped) {}
     ~WatchedWorkerContext() override { dropped_ = true; }
     bool makeCurrent() override { return inner_ && inner_->makeCurrent(); }
-    void release() override { inner_->release(); }
+    void release() override {
+        if (inner_) {
+            inner_->release();
+        }
+    }
 
 private:
     std::unique_ptr<WorkerGlContext> inner_;
