@@ -9,16 +9,10 @@
 namespace game {
 namespace {
 
-struct Window {
-    const char* name;
-    int width;
-    int height;
-};
-
 // The start through the real shell with the shaders' first builds on a worker context: the
 // splash's first frame and the main menu come as they do when the window's own context
 // builds them, pixel for pixel. Kept as `<shape>_start_splash.png` and `_start_menu.png`.
-class WorkerWarmUpPictureTest : public ShellPictureFixture<Window> {
+class WorkerWarmUpPictureTest : public ShellPictureFixture<PictureWindow> {
 protected:
     struct Start {
         std::vector<std::uint8_t> splash;
@@ -54,12 +48,8 @@ TEST_P(WorkerWarmUpPictureTest, TheSplashAndTheMenuShowAsWithoutTheWorker) {
     keepPicture(throughWorker.menu, screens / (std::string(GetParam().name) + "_start_menu.png"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, WorkerWarmUpPictureTest,
-                         ::testing::Values(Window{"1024x768", 1024, 768},
-                                           Window{"1280x800", 1280, 800},
-                                           Window{"1280x576", 1280, 576},
-                                           Window{"1280x548", 1280, 548}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, WorkerWarmUpPictureTest, layoutPictureWindows(),
+                         pictureWindowName);
 
 } // namespace
 } // namespace game
