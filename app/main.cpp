@@ -6,6 +6,7 @@
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/SdlAlertService.hpp"
 #include "platform/runtime/SdlUrlOpener.hpp"
+#include "platform/runtime/SdlWorkerGlContext.hpp"
 #include "platform/runtime/WindowSettings.hpp"
 #include "shell/AppShell.hpp"
 #include "shell/GameVersion.hpp"
@@ -71,7 +72,8 @@ int main(int argc, char** argv) {
     }
     opened = host.get();
     auto audio = platform::MixerAudioOutput::open();
-    auto renderer = std::make_unique<platform::GlesRenderer>();
+    auto renderer =
+        std::make_unique<platform::GlesRenderer>(platform::SdlWorkerGlContext::create());
     if (!renderer->isValid()) {
         platform::logLine("The GL renderer could not be built");
         return 1;

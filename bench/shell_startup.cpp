@@ -20,6 +20,7 @@
 #include "platform/runtime/Log.hpp"
 #include "platform/runtime/RecordingUrlOpener.hpp"
 #include "platform/runtime/ScriptedAlertService.hpp"
+#include "platform/runtime/SdlWorkerGlContext.hpp"
 #include "scenes/MainMenuScene.hpp"
 #include "scenes/MainScene.hpp"
 #include "shell/AppShell.hpp"
@@ -155,7 +156,8 @@ int runCase(int width, int height, bool listFrames) {
     if (!host) {
         return 1;
     }
-    auto renderer = std::make_shared<platform::GlesRenderer>();
+    auto renderer =
+        std::make_shared<platform::GlesRenderer>(platform::SdlWorkerGlContext::create());
     if (!renderer->isValid()) {
         std::printf("error=no-renderer\n");
         return 1;
@@ -184,6 +186,8 @@ int runCase(int width, int height, bool listFrames) {
             load = game::GlobalServices::assets->lastLoadStatistics();
         }
     }
+    // The warm-up's worker may still be writing to the shader cache until the renderer goes.
+    renderer.reset();
     fs::remove_all(storage);
     fs::remove_all(shaderCache);
     if (menuMs < 0) {

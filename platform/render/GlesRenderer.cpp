@@ -3,6 +3,7 @@
 #include "platform/display/DisplayObject.hpp"
 #include "platform/render/GlTexture.hpp"
 #include "platform/render/RenderTexture.hpp"
+#include "platform/render/VertexLayout.hpp"
 #include "platform/runtime/Log.hpp"
 
 #include <GLES3/gl3.h>
@@ -106,7 +107,7 @@ GLuint compile(GLenum kind, const char* source) {
 
 } // namespace
 
-GlesRenderer::GlesRenderer() {
+GlesRenderer::GlesRenderer(std::unique_ptr<WorkerGlContext> workerContext) {
     buildProgram();
     if (program_ == 0) {
         return;
@@ -117,19 +118,7 @@ GlesRenderer::GlesRenderer() {
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, multiply)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, added)));
+    describeVertexLayout();
     glBindVertexArray(0);
     ensureIndices(1024);
 
@@ -144,9 +133,29 @@ GlesRenderer::GlesRenderer() {
         program_, projectionLocation_, multiplyProgram_, multiplyProjectionLocation_, copyProgram_,
         copyProjectionLocation_, vertexArray_, vertexBuffer_, whiteTexture_,
         &GlesRenderer::applyBlend});
+    if (workerContext && multiplyProgram_ != 0) {
+        prebuild_ = std::make_unique<ShaderPrebuild>(
+            std::move(workerContext),
+            ShaderPrebuild::Sources{vertexSource, fragmentSource, multiplyVertexSource,
+                                    multiplyFragmentSource, copyFragmentSource},
+            &GlesRenderer::link, &GlesRenderer::applyBlend);
+    }
+}
+
+bool GlesRenderer::warmUpNext() {
+    if (!warmUp_) {
+        return false;
+    }
+    const bool more =
+        warmUp_->drawNext(prebuild_ ? prebuild_->statesReady() : ShaderWarmUp::stateCount());
+    if (!more) {
+        prebuild_.reset();
+    }
+    return more;
 }
 
 GlesRenderer::~GlesRenderer() {
+    prebuild_.reset();
     warmUp_.reset();
     for (void* fence : framesInFlight_) {
         glDeleteSync(static_cast<GLsync>(fence));
@@ -362,6 +371,10 @@ GlesRenderer::Target GlesRenderer::textureTarget(RenderTexture& texture) const {
 void GlesRenderer::renderFrame(DisplayObject& root) {
     if (!isValid()) {
         return;
+    }
+    if (prebuild_ && prebuild_->isFinished()) {
+        // Its hidden window and context go as soon as it is done.
+        prebuild_.reset();
     }
     waitForFramesInFlight();
     const Target target = windowTarget();

@@ -2,7 +2,9 @@
 
 #include "platform/render/Painter.hpp"
 #include "platform/render/Renderer.hpp"
+#include "platform/render/ShaderPrebuild.hpp"
 #include "platform/render/ShaderWarmUp.hpp"
+#include "platform/render/WorkerGlContext.hpp"
 
 #include <cstdint>
 #include <deque>
@@ -17,7 +19,9 @@ namespace platform {
 // starts a new command (texture, blend mode, mask or target changes).
 class GlesRenderer : public Renderer {
 public:
-    GlesRenderer();
+    // With a worker context the warm-up's builds run on a worker thread first (see
+    // ShaderPrebuild); without one, or where it fails, all on the caller's.
+    explicit GlesRenderer(std::unique_ptr<WorkerGlContext> workerContext = nullptr);
     ~GlesRenderer() override;
     GlesRenderer(const GlesRenderer&) = delete;
     GlesRenderer& operator=(const GlesRenderer&) = delete;
@@ -38,7 +42,7 @@ public:
     void drawToTexture(RenderTexture& target, DisplayObject& object, const Matrix* matrix,
                        double alpha) override;
     void clearTexture(RenderTexture& target, std::uint32_t rgb, double alpha) override;
-    bool warmUpNext() override { return warmUp_ && warmUp_->drawNext(); }
+    bool warmUpNext() override;
     bool warmedForFirstFrame() const override { return !warmUp_ || warmUp_->firstFrameReady(); }
     std::shared_ptr<RenderTexture> createWindowTexture() override;
     void drawAsFrame(RenderTexture& target, const std::vector<DisplayObject*>& objects) override;
@@ -104,6 +108,7 @@ private:
     int quadsLastFrame_ = 0;
     double overdrawLastFrame_ = 0.0;
     std::unique_ptr<ShaderWarmUp> warmUp_;
+    std::unique_ptr<ShaderPrebuild> prebuild_;
     // Fences after the frames handed to the driver and not yet seen drawn, oldest first.
     std::deque<void*> framesInFlight_;
 };

@@ -79,8 +79,8 @@ bool ShaderWarmUp::isDone() const {
     return next_ >= STATE_COUNT;
 }
 
-bool ShaderWarmUp::drawNext() {
-    while (!isDone()) {
+bool ShaderWarmUp::drawNext(std::size_t readyStates) {
+    while (!isDone() && next_ < readyStates) {
         const State& state = STATES[next_++];
         // Without the special programs every draw uses the main one, already warmed.
         if ((state.program == Program::Multiply || state.program == Program::Copy) &&

@@ -102,6 +102,11 @@ void SdlEventDispatcher::handleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_MINIMIZED:
         setActive(false);
         break;
+    case SDL_WINDOWEVENT_CLOSE:
+        // SDL sends its own quit only when the last window closes, and a hidden one (a GL
+        // worker's) may still be open.
+        requestQuit();
+        break;
     default:
         break;
     }

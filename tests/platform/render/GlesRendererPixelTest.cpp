@@ -13,12 +13,16 @@
 #include "platform/display/TextureAtlas.hpp"
 #include "platform/render/GlesRenderer.hpp"
 #include "platform/render/RenderTexture.hpp"
+#include "platform/render/ShaderWarmUp.hpp"
+#include "platform/render/WorkerGlContext.hpp"
+#include "platform/runtime/SdlWorkerGlContext.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -52,6 +56,9 @@ protected:
     std::vector<std::uint8_t> frame(const PainterOptions& options) {
         renderer->setPainterOptions(options);
         renderer->renderFrame(*root);
+        return window();
+    }
+    std::vector<std::uint8_t> window() {
         std::vector<std::uint8_t> all;
         for (int y = 0; y < GlTestContext::HEIGHT; ++y) {
             for (int x = 0; x < GlTestContext::WIDTH; ++x) {
@@ -172,6 +179,140 @@ TEST_F(GlesRendererPixelTest, TheFirstFramesStatesWarmOneACallAndAnEmptyFrameIsB
                                std::pair{0, GlTestContext::HEIGHT - 1}}) {
         EXPECT_TRUE(near(pixel(x, y), 0, 0, 0)) << x << "," << y;
     }
+}
+
+// A worker context that says when it goes; without a real one inside, one the worker
+// cannot use.
+class WatchedWorkerContext : public WorkerGlContext {
+public:
+    WatchedWorkerContext(std::unique_ptr<WorkerGlContext> inner, bool& dropped)
+        : inner_(std::move(inner)), dropped_(dropped) {}
+    ~WatchedWorkerContext() override { dropped_ = true; }
+    bool makeCurrent() override { return inner_ && inner_->makeCurrent(); }
+    void release() override {
+        if (inner_) {
+            inner_->release();
+        }
+    }
+
+private:
+    std::unique_ptr<WorkerGlContext> inner_;
+    bool& dropped_;
+};
+
+// What a shell shows while `warming` warms every state: the window after each empty frame,
+// then a frame of a half-transparent picture over a tinted quad, as the splash draws.
+struct WarmUpRecord {
+    std::vector<std::vector<std::uint8_t>> frames;
+    int calls = 0;
+};
+
+TEST_F(GlesRendererPixelTest, WarmUpThroughAWorkerContextOrWithoutOneDrawsTheSameFrames) {
+    renderer.reset();
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<WorkerGlContext>(bool& dropped)> worker;
+    };
+    const std::vector<Case> cases = {
+        {"no worker", [](bool&) { return nullptr; }},
+        {"a shared worker context",
+         [](bool& dropped) {
+             auto shared = SdlWorkerGlContext::create();
+             EXPECT_NE(shared, nullptr) << "the offscreen driver shares contexts";
+             return std::make_unique<WatchedWorkerContext>(std::move(shared), dropped);
+         }},
+        {"a worker context that fails",
+         [](bool& dropped) { return std::make_unique<WatchedWorkerContext>(nullptr, dropped); }},
+    };
+    std::vector<WarmUpRecord> records;
+    for (const Case& c : cases) {
+        bool dropped = false;
+        renderer = std::make_unique<GlesRenderer>(c.worker(dropped));
+        renderer->setViewport({GlTestContext::WIDTH, GlTestContext::HEIGHT, 1.0, 0.0, 0.0});
+        renderer->setClearColor(0x000000);
+        root->removeChildren();
+        WarmUpRecord record;
+        // The worker builds while the caller goes on presenting; a minute is far beyond it.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (renderer->warmUpNext() && std::chrono::steady_clock::now() < giveUp) {
+            ++record.calls;
+            if (record.frames.size() < 3) {
+                renderer->renderFrame(*root);
+                record.frames.push_back(window());
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_FALSE(renderer->warmUpNext()) << c.what << ": every state drawn";
+        EXPECT_TRUE(renderer->warmedForFirstFrame()) << c.what;
+        auto quad = std::make_shared<Quad>(40, 40, 0x3366CC);
+        quad->setPosition(4, 4);
+        root->addChild(quad);
+        place(solidTexture(255, 128, 0, 128, 4), 10, 10, 40, 30, *root);
+        renderer->renderFrame(*root);
+        record.frames.push_back(window());
+        if (std::string(c.what) != "no worker") {
+            EXPECT_TRUE(dropped) << c.what << ": the worker's context goes once it is done";
+        }
+        records.push_back(std::move(record));
+        renderer.reset();
+    }
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const WarmUpRecord& record = records[i];
+        ASSERT_GE(record.frames.size(), 2u) << cases[i].what;
+        for (std::size_t f = 0; f + 1 < record.frames.size(); ++f) {
+            const auto& pixels = record.frames[f];
+            for (std::size_t p = 0; p < pixels.size(); p += 4) {
+                ASSERT_EQ(pixels[p] + pixels[p + 1] + pixels[p + 2], 0)
+                    << cases[i].what << ", frame " << f << ", pixel " << p / 4;
+            }
+        }
+        EXPECT_EQ(record.frames.back(), records.front().frames.back()) << cases[i].what;
+    }
+    EXPECT_EQ(records.front().calls, static_cast<int>(ShaderWarmUp::stateCount()) - 1)
+        << "without a worker, one state a call";
+    renderer = std::make_unique<GlesRenderer>();
+}
+
+TEST_F(GlesRendererPixelTest, AWorkerThatEndedLetsItsContextGoAtTheNextFrame) {
+    bool dropped = false;
+    renderer = std::make_unique<GlesRenderer>(
+        std::make_unique<WatchedWorkerContext>(SdlWorkerGlContext::create(), dropped));
+    renderer->setViewport({GlTestContext::WIDTH, GlTestContext::HEIGHT, 1.0, 0.0, 0.0});
+    // Frames only, no warm-up: a shell that draws none under a menu.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!dropped && std::chrono::steady_clock::now() < giveUp) {
+        renderer->renderFrame(*root);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(dropped);
+    // The states are still this context's to draw, one a call, and none is waited for.
+    int calls = 1;
+    while (renderer->warmUpNext()) {
+        ++calls;
+    }
+    EXPECT_EQ(calls, static_cast<int>(ShaderWarmUp::stateCount()));
+}
+
+TEST_F(GlesRendererPixelTest, ARendererDroppedWhileItsWorkerBuildsLeavesItsContextDrawing) {
+    renderer.reset();
+    const SDL_GLContext context = SDL_GL_GetCurrentContext();
+    for (int i = 0; i < 3; ++i) {
+        // Dropped at once, and after the first frame's states.
+        renderer = std::make_unique<GlesRenderer>(SdlWorkerGlContext::create());
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (i > 0 && !renderer->warmedForFirstFrame() &&
+               std::chrono::steady_clock::now() < giveUp) {
+            renderer->warmUpNext();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        renderer.reset();
+        EXPECT_EQ(SDL_GL_GetCurrentContext(), context) << i;
+    }
+    renderer = std::make_unique<GlesRenderer>();
+    renderer->setViewport({GlTestContext::WIDTH, GlTestContext::HEIGHT, 1.0, 0.0, 0.0});
+    root->addChild(std::make_shared<Quad>(64, 64, 0x204080));
+    renderer->renderFrame(*root);
+    EXPECT_TRUE(near(pixel(10, 10), 0x20, 0x40, 0x80));
 }
 
 TEST_F(GlesRendererPixelTest, ResetFilterDrawsThePictureAsIs) {

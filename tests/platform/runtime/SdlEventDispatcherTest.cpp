@@ -8,6 +8,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -116,6 +117,23 @@ TEST_F(SdlEventDispatcherTest, QuitAndTerminationSendExitingOnce) {
     dispatcher.requestQuit();
     EXPECT_EQ(delegate.log, (std::vector<std::string>{"exiting"}));
     EXPECT_TRUE(dispatcher.quitRequested());
+}
+
+TEST(SdlEventDispatcherQuitTest, EachQuitNoticeAloneQuitsAndSendsExitingOnce) {
+    const std::vector<std::pair<const char*, SDL_Event>> notices = {
+        {"termination", typedEvent(SDL_APP_TERMINATING)},
+        {"quit", typedEvent(SDL_QUIT)},
+        {"the window closed", windowEvent(SDL_WINDOWEVENT_CLOSE)},
+    };
+    for (const auto& [what, event] : notices) {
+        RecordingDelegate delegate;
+        platform::UncaughtErrorHook errors;
+        SdlEventDispatcher dispatcher(delegate, errors);
+        dispatcher.dispatch(event);
+        dispatcher.dispatch(event);
+        EXPECT_TRUE(dispatcher.quitRequested()) << what;
+        EXPECT_EQ(delegate.log, (std::vector<std::string>{"exiting"})) << what;
+    }
 }
 
 TEST_F(SdlEventDispatcherTest, BackKeyQuitsUnlessPrevented) {

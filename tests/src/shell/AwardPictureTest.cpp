@@ -13,16 +13,10 @@
 namespace game {
 namespace {
 
-struct Window {
-    const char* name;
-    int width;
-    int height;
-};
-
 // A play that passed a target ends: the award message presents the hat, then leaves, and
 // the post-play screens come over the stopped play. Drawn by the GL renderer as the window
 // shows it and kept as `<shape>_post_play_after_award.png` beside the layout test's screens.
-class AwardPictureTest : public ShellPictureFixture<Window> {
+class AwardPictureTest : public ShellPictureFixture<PictureWindow> {
 protected:
     std::vector<std::uint8_t> windowPicture(const std::string& name) {
         auto pixels = ShellPictureFixture::windowPicture();
@@ -86,12 +80,7 @@ TEST_P(AwardPictureTest, ThePostPlayScreensComeOverTheStoppedPlayNotTheAward) {
     EXPECT_LT(dimmedAwardYellow(picture), 0.02) << "the award's yellow still shows beneath";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, AwardPictureTest,
-                         ::testing::Values(Window{"1024x768", 1024, 768},
-                                           Window{"1280x800", 1280, 800},
-                                           Window{"1280x576", 1280, 576},
-                                           Window{"1280x548", 1280, 548}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, AwardPictureTest, layoutPictureWindows(), pictureWindowName);
 
 } // namespace
 } // namespace game

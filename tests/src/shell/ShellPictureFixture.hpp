@@ -9,9 +9,28 @@
 #include <stb/stb_image_write.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace game {
+
+// A window shape a picture is drawn at, its name leading the picture's file name.
+struct PictureWindow {
+    const char* name;
+    int width;
+    int height;
+};
+
+// The shapes the layout test draws its screens at.
+inline auto layoutPictureWindows() {
+    return ::testing::Values(
+        PictureWindow{"1024x768", 1024, 768}, PictureWindow{"1280x800", 1280, 800},
+        PictureWindow{"1280x576", 1280, 576}, PictureWindow{"1280x548", 1280, 548});
+}
+
+inline std::string pictureWindowName(const ::testing::TestParamInfo<PictureWindow>& info) {
+    return info.param.name;
+}
 
 // The real shell drawn by the GL renderer, read back as a window of the parameter's shape
 // (`width` and `height` in pixels) shows it. Without a GL context it skips.
