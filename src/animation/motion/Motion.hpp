@@ -29,8 +29,10 @@ public:
     void resume() override { isPaused = false; }
     void reset() override;
     void update() override;
-    void advanceTime(double seconds) override;
-    bool getIsComplete() const override { return isCompleted; }
+    // Final, as are the two state reads below: lists call them on every motion at every
+    // walk, through the base class, without a virtual call.
+    void advanceTime(double seconds) final;
+    bool getIsComplete() const final { return isCompleted; }
     void setOnComplete(MotionCallback callback) override;
     void setOnComplete(MotionCompleteCallback callback, MotionParams params = {}) override;
     void setOnComplete(std::nullptr_t) override;
@@ -53,7 +55,7 @@ public:
     void setObject(MotionKey key) override {}
     MotionKey getObject() const override { return {}; }
     double getDuration() const override { return duration; }
-    bool getIsDestroyed() const override { return isDestroyed_; }
+    bool getIsDestroyed() const final { return isDestroyed_; }
     bool collidesWith(const IMotion& other) const override;
 
     void setDeltaSpeed(double value) { deltaSpeed = value; }
