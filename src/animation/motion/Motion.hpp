@@ -3,6 +3,7 @@
 #include "animation/interfaces/IMotion.hpp"
 #include "animation/interfaces/IMotionDelegate.hpp"
 
+#include <cstdint>
 #include <utility>
 
 namespace game {
@@ -147,6 +148,15 @@ private:
     }
 
     std::unique_ptr<Callbacks> callbacks_;
+
+    friend class MotionIndex;
+    // Where the motion is filed by the one list index that files it in the motion itself,
+    // so that the list finds it without a search; other lists keep a table of their own.
+    struct IndexEntry {
+        std::uint32_t index = 0; // 0: none
+        std::uint32_t id = 0;
+    };
+    IndexEntry indexEntry_;
 };
 
 } // namespace game

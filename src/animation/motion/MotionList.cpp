@@ -137,10 +137,11 @@ void MotionList::addObject(MotionPtr motion) {
         return;
     }
     const IMotion* raw = motion.get();
+    Motion* const base = dynamic_cast<Motion*>(motion.get());
     const void* target = motion->getObject().get();
     // Held until all are out, then let go before the new one goes in.
     std::vector<std::pair<std::size_t, MotionPtr>> replaced;
-    const MotionIndex::Place place = index_.place(raw, target);
+    const MotionIndex::Place place = index_.place(raw, base, target);
     if (place.existing != MotionIndex::NONE) {
         replaced.emplace_back(slotOfId_[place.existing], slots_[slotOfId_[place.existing]].motion);
     }
@@ -170,7 +171,6 @@ void MotionList::addObject(MotionPtr motion) {
         slotOfId_.resize(index_.idLimit());
     }
     slotOfId_[id] = static_cast<std::uint32_t>(slots_.size());
-    Motion* const base = dynamic_cast<Motion*>(motion.get());
     slots_.push_back(Slot{std::move(motion), base, target, id});
     ++count_;
 }
