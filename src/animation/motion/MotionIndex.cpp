@@ -71,6 +71,11 @@ MotionIndex::Id MotionIndex::insertAt(const Place& taken) {
         next_.push_back(NONE);
         previous_.push_back(NONE);
         filedIn_.push_back(nullptr);
+        // Room for every id to come free, so that erasing, which a walk does for every
+        // motion that completes, never allocates.
+        if (free_.capacity() < targets_.capacity()) {
+            free_.reserve(targets_.capacity());
+        }
     } else {
         id = free_.back();
         free_.pop_back();
