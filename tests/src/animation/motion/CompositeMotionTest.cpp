@@ -137,6 +137,14 @@ struct SelfRemovingChildren {
         }
         return count;
     }
+    // One advance of the composite, then the removals so far, its children and the living.
+    template <class Composite>
+    void stepExpecting(Composite& composite, int wantRemovals, int wantLength, int wantAlive) {
+        composite.advanceTime(0.1);
+        EXPECT_EQ(removals, wantRemovals);
+        EXPECT_EQ(composite.getLength(), wantLength);
+        EXPECT_EQ(alive(), wantAlive);
+    }
     std::vector<std::weak_ptr<game::IMotion>> watched;
     int removals = 0;
 };
@@ -145,12 +153,9 @@ TEST(GroupMotion, ChildTakingItselfOutMidStepLivesUntilTheStepReturns) {
     game::GroupMotion group;
     SelfRemovingChildren children;
     children.fill(group, 3);
-    group.advanceTime(0.1);
     // Each removal shifts the next child onto the position just stepped, so the loop
     // steps every other one.
-    EXPECT_EQ(children.removals, 2);
-    EXPECT_EQ(group.getLength(), 1);
-    EXPECT_EQ(children.alive(), 1);
+    children.stepExpecting(group, 2, 1, 1);
     const auto survivor = children.watched[1].lock();
     ASSERT_NE(survivor, nullptr);
     EXPECT_DOUBLE_EQ(survivor->getPassedTime(), 0);
@@ -182,13 +187,8 @@ TEST(SequenceMotion, RunningChildTakingItselfOutLivesUntilTheStepReturns) {
     game::SequenceMotion sequence;
     SelfRemovingChildren children;
     children.fill(sequence, 2);
-    sequence.advanceTime(0.1);
-    EXPECT_EQ(children.removals, 1);
-    EXPECT_EQ(sequence.getLength(), 1);
-    EXPECT_EQ(children.alive(), 1);
-    sequence.advanceTime(0.1);
-    EXPECT_EQ(children.removals, 2);
-    EXPECT_EQ(children.alive(), 0);
+    children.stepExpecting(sequence, 1, 1, 1);
+    children.stepExpecting(sequence, 2, 0, 0);
 }
 
 TEST(SequenceMotion, EachChildTakesItsOwnAdvancesAndTheExcessIsLost) {
