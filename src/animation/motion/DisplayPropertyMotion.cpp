@@ -5,6 +5,7 @@ namespace game {
 void DisplayPropertyMotion::setDisplayObject(
     const std::shared_ptr<platform::DisplayObject>& object) {
     target_ = object;
+    object_ = object.get();
     motionObject_ = MotionKey(object);
 }
 
@@ -16,8 +17,12 @@ void DisplayPropertyMotion::onBeforeStart() {
 
 void DisplayPropertyMotion::applyPosition(double progress) {
     EaseEquationMotion::applyPosition(progress);
-    if (const auto object = target_.lock()) {
-        write(*object, progress);
+    if (holdsWhileWriting_) {
+        if (const auto object = target_.lock()) {
+            write(*object, progress);
+        }
+    } else if (!target_.expired()) {
+        write(*object_, progress);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "animation/data/constants/MotionTypes.hpp"
 
-#include <algorithm>
 #include <utility>
 
 namespace game {
@@ -26,13 +25,13 @@ MotionPtr GroupMotion::getAt(int position) const {
     if (position < 0 || position >= getLength()) {
         return nullptr;
     }
-    return motions[static_cast<std::size_t>(position)];
+    return motions.pointerAt(static_cast<std::size_t>(position));
 }
 
 void GroupMotion::reset() {
     Motion::reset();
     for (std::size_t i = 0; i < motions.size(); ++i) {
-        const MotionPtr child = motions[i];
+        const MotionPtr child = motions.pointerAt(i);
         child->reset();
     }
     allComplete = false;
@@ -40,31 +39,22 @@ void GroupMotion::reset() {
 
 void GroupMotion::repeatUpdate() {
     for (std::size_t i = 0; i < motions.size(); ++i) {
-        const MotionPtr child = motions[i];
+        const MotionPtr child = motions.pointerAt(i);
         child->reset();
     }
     allComplete = false;
 }
 
 void GroupMotion::add(MotionPtr child) {
-    if (child) {
-        motions.push_back(std::move(child));
-    }
+    motions.add(std::move(child));
 }
 
 void GroupMotion::remove(const IMotion* child) {
-    const auto found =
-        std::find_if(motions.begin(), motions.end(),
-                     [child](const MotionPtr& entry) { return entry.get() == child; });
-    if (found != motions.end()) {
-        const MotionPtr removed = std::move(*found);
-        motions.erase(found);
-    }
+    motions.remove(child);
 }
 
 void GroupMotion::removeAll() {
-    std::vector<MotionPtr> dropped;
-    dropped.swap(motions);
+    motions.removeAll();
 }
 
 bool GroupMotion::hasUpdateCompleted() const {
@@ -73,9 +63,10 @@ bool GroupMotion::hasUpdateCompleted() const {
 
 void GroupMotion::playNextFrame() {
     // By index: children appended by a callback in this loop take their step in it too.
+    const ChildMotions::Stepping stepping(motions);
     std::size_t completed = 0;
     for (std::size_t i = 0; i < motions.size(); ++i) {
-        const MotionPtr child = motions[i];
+        IMotion* const child = motions.at(i);
         child->advanceTime(offsetTime);
         if (child->getIsComplete()) {
             ++completed;

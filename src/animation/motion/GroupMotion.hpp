@@ -1,8 +1,7 @@
 #pragma once
 
+#include "animation/motion/ChildMotions.hpp"
 #include "animation/motion/Motion.hpp"
-
-#include <vector>
 
 namespace game {
 
@@ -30,7 +29,7 @@ protected:
     bool hasUpdateCompleted() const override;
     void playNextFrame() override;
 
-    std::vector<MotionPtr> motions;
+    ChildMotions motions;
     bool allComplete = false;
     MotionKey motionObject;
     bool isOwnKey = true;

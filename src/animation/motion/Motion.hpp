@@ -3,6 +3,7 @@
 #include "animation/interfaces/IMotion.hpp"
 #include "animation/interfaces/IMotionDelegate.hpp"
 
+#include <cstdint>
 #include <utility>
 
 namespace game {
@@ -29,8 +30,10 @@ public:
     void resume() override { isPaused = false; }
     void reset() override;
     void update() override;
-    void advanceTime(double seconds) override;
-    bool getIsComplete() const override { return isCompleted; }
+    // Final, as are the two state reads below: lists call them on every motion at every
+    // walk, through the base class, without a virtual call.
+    void advanceTime(double seconds) final;
+    bool getIsComplete() const final { return isCompleted; }
     void setOnComplete(MotionCallback callback) override;
     void setOnComplete(MotionCompleteCallback callback, MotionParams params = {}) override;
     void setOnComplete(std::nullptr_t) override;
@@ -53,7 +56,7 @@ public:
     void setObject(MotionKey key) override {}
     MotionKey getObject() const override { return {}; }
     double getDuration() const override { return duration; }
-    bool getIsDestroyed() const override { return isDestroyed_; }
+    bool getIsDestroyed() const final { return isDestroyed_; }
     bool collidesWith(const IMotion& other) const override;
 
     void setDeltaSpeed(double value) { deltaSpeed = value; }
@@ -145,6 +148,15 @@ private:
     }
 
     std::unique_ptr<Callbacks> callbacks_;
+
+    friend class MotionIndex;
+    // Where the motion is filed by the one list index that files it in the motion itself,
+    // so that the list finds it without a search; other lists keep a table of their own.
+    struct IndexEntry {
+        std::uint32_t index = 0; // 0: none
+        std::uint32_t id = 0;
+    };
+    IndexEntry indexEntry_;
 };
 
 } // namespace game

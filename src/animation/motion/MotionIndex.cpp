@@ -1,22 +1,68 @@
 #include "animation/motion/MotionIndex.hpp"
 
+#include "animation/motion/Motion.hpp"
+
+#include <atomic>
+
 namespace game {
 
-MotionIndex::Place MotionIndex::place(const IMotion* motion, const void* target) {
+namespace {
+
+std::uint32_t nextSerial() {
+    // 0 means none; a wrap after four billion indexes could only make a motion fall back
+    // to the table, since a match is checked against the index's own record.
+    static std::atomic<std::uint32_t> serial{0};
+    std::uint32_t taken = serial.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (taken == 0) {
+        taken = serial.fetch_add(1, std::memory_order_relaxed) + 1;
+    }
+    return taken;
+}
+
+} // namespace
+
+MotionIndex::MotionIndex() : serial_(nextSerial()) {}
+
+MotionIndex::~MotionIndex() {
+    unfileAll();
+}
+
+MotionIndex::Id MotionIndex::findIn(const Motion* base) const {
+    if (base == nullptr || base->indexEntry_.index != serial_) {
+        return NONE;
+    }
+    const Id id = base->indexEntry_.id;
+    return id < filedIn_.size() && filedIn_[id] == base ? id : NONE;
+}
+
+MotionIndex::Id MotionIndex::find(const IMotion* motion) const {
+    if (motion == nullptr) {
+        return NONE;
+    }
+    if (const Id id = findIn(dynamic_cast<const Motion*>(motion)); id != NONE) {
+        return id;
+    }
+    return byMotion_.find(motion);
+}
+
+MotionIndex::Place MotionIndex::place(const IMotion* motion, Motion* base, const void* target) {
     Place place;
     place.motion = motion;
+    place.base = base;
     place.target = target;
-    // Both made room in before either is searched: growing one moves nothing in the other.
-    place.motionAt = byMotion_.place(motion);
     place.targetAt = byTarget_.place(target);
-    place.existing = byMotion_.valueAt(place.motionAt);
+    place.existing = findIn(base);
+    if (place.existing == NONE) {
+        place.existing = byMotion_.find(motion);
+    }
     place.firstUnderTarget = byTarget_.valueAt(place.targetAt);
     place.version = version_;
     return place;
 }
 
 MotionIndex::Id MotionIndex::insertAt(const Place& taken) {
-    const Place place = taken.version == version_ ? taken : this->place(taken.motion, taken.target);
+    const Place place =
+        taken.version == version_ ? taken : this->place(taken.motion, taken.base, taken.target);
     ++version_;
     Id id = NONE;
     if (free_.empty()) {
@@ -24,11 +70,24 @@ MotionIndex::Id MotionIndex::insertAt(const Place& taken) {
         targets_.push_back(place.target);
         next_.push_back(NONE);
         previous_.push_back(NONE);
+        filedIn_.push_back(nullptr);
+        // Room for every id to come free, so that erasing, which a walk does for every
+        // motion that completes, never allocates.
+        if (free_.capacity() < targets_.capacity()) {
+            free_.reserve(targets_.capacity());
+        }
     } else {
         id = free_.back();
         free_.pop_back();
     }
-    byMotion_.setAt(place.motionAt, place.motion, id);
+    Motion* const base = place.base;
+    if (base != nullptr && base->indexEntry_.index == 0) {
+        base->indexEntry_ = {serial_, id};
+        filedIn_[id] = base;
+    } else {
+        filedIn_[id] = nullptr;
+        byMotion_.set(place.motion, id);
+    }
     link(id, place.target, place.targetAt);
     return id;
 }
@@ -36,7 +95,12 @@ MotionIndex::Id MotionIndex::insertAt(const Place& taken) {
 void MotionIndex::erase(Id id, const IMotion* motion) {
     ++version_;
     unlink(id);
-    byMotion_.erase(motion);
+    if (Motion* const base = filedIn_[id]) {
+        base->indexEntry_ = {};
+        filedIn_[id] = nullptr;
+    } else {
+        byMotion_.erase(motion);
+    }
     free_.push_back(id);
 }
 
@@ -74,13 +138,23 @@ void MotionIndex::unlink(Id id) {
     previous_[id] = NONE;
 }
 
+void MotionIndex::unfileAll() {
+    for (Motion* base : filedIn_) {
+        if (base != nullptr) {
+            base->indexEntry_ = {};
+        }
+    }
+}
+
 void MotionIndex::clear() {
     ++version_;
+    unfileAll();
     byMotion_.clear();
     byTarget_.clear();
     targets_.clear();
     next_.clear();
     previous_.clear();
+    filedIn_.clear();
     free_.clear();
 }
 

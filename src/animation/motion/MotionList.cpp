@@ -5,15 +5,6 @@
 
 namespace game {
 
-namespace {
-
-// How far ahead of the walk the next motions are fetched into the cache: each is a heap
-// object of its own, and a long list walked cold waits on memory at every step.
-constexpr std::ptrdiff_t PREFETCH_AHEAD = 8;
-constexpr int PREFETCH_LINES = 7;
-
-} // namespace
-
 MotionList::MotionList(int fps) : deltaTime(1.0 / fps) {
     // Lists grow to their busiest frame once and then keep their storage.
     slots_.reserve(64);
@@ -44,14 +35,6 @@ void MotionList::advanceTime(double seconds) {
         if (cursor_ < first) {
             break;
         }
-        if (cursor_ - PREFETCH_AHEAD >= first) {
-            const Slot& ahead = slots_[static_cast<std::size_t>(cursor_ - PREFETCH_AHEAD)];
-            const auto* bytes = reinterpret_cast<const char*>(ahead.motion.get());
-            for (int line = 0; line < PREFETCH_LINES && bytes != nullptr; ++line) {
-                __builtin_prefetch(bytes + line * 64);
-            }
-            __builtin_prefetch(ahead.target);
-        }
         step(static_cast<std::size_t>(cursor_), seconds);
     }
     finishWalk();
@@ -61,12 +44,18 @@ void MotionList::step(std::size_t position, double seconds) {
     // Nothing the list lets go of during a walk is released before the step that let go of
     // it returns, so the motion outlives its own step without a reference of the walk's.
     IMotion* const motion = slots_[position].motion.get();
+    Motion* const base = slots_[position].base;
     const std::uint64_t epoch = epoch_;
-    if (motion->getIsDestroyed()) {
+    if (base != nullptr ? base->getIsDestroyed() : motion->getIsDestroyed()) {
         takeOut(slots_[position].id);
     } else {
-        motion->advanceTime(seconds);
-        if (epoch == epoch_ && motion->getIsComplete()) {
+        if (base != nullptr) {
+            base->advanceTime(seconds);
+        } else {
+            motion->advanceTime(seconds);
+        }
+        if (epoch == epoch_ &&
+            (base != nullptr ? base->getIsComplete() : motion->getIsComplete())) {
             // Where it was stepped, unless a callback has moved it since.
             const Id id =
                 slots_[position].motion.get() == motion ? slots_[position].id : index_.find(motion);
@@ -148,10 +137,11 @@ void MotionList::addObject(MotionPtr motion) {
         return;
     }
     const IMotion* raw = motion.get();
+    Motion* const base = dynamic_cast<Motion*>(motion.get());
     const void* target = motion->getObject().get();
     // Held until all are out, then let go before the new one goes in.
     std::vector<std::pair<std::size_t, MotionPtr>> replaced;
-    const MotionIndex::Place place = index_.place(raw, target);
+    const MotionIndex::Place place = index_.place(raw, base, target);
     if (place.existing != MotionIndex::NONE) {
         replaced.emplace_back(slotOfId_[place.existing], slots_[slotOfId_[place.existing]].motion);
     }
@@ -181,7 +171,7 @@ void MotionList::addObject(MotionPtr motion) {
         slotOfId_.resize(index_.idLimit());
     }
     slotOfId_[id] = static_cast<std::uint32_t>(slots_.size());
-    slots_.push_back(Slot{std::move(motion), target, id});
+    slots_.push_back(Slot{std::move(motion), base, target, id});
     ++count_;
 }
 

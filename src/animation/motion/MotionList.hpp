@@ -1,6 +1,7 @@
 #pragma once
 
 #include "animation/interfaces/IMotion.hpp"
+#include "animation/motion/Motion.hpp"
 #include "animation/motion/MotionIndex.hpp"
 #include "framework/interfaces/IDestroyable.hpp"
 
@@ -60,7 +61,10 @@ private:
     // One position of the storage; an empty one is a motion gone since the last compaction.
     struct Slot {
         MotionPtr motion;
-        const void* target = nullptr; // as filed in the index, to fetch ahead of the walk
+        // The same motion as its base class, when it is one (null else): the walk reads
+        // its state and steps it without a virtual call.
+        Motion* base = nullptr;
+        const void* target = nullptr; // as filed in the index
         Id id = 0;
     };
 

@@ -2,7 +2,6 @@
 
 #include "animation/data/constants/MotionTypes.hpp"
 
-#include <algorithm>
 #include <utility>
 
 namespace game {
@@ -29,7 +28,7 @@ void SequenceMotion::reset() {
 
 void SequenceMotion::repeatUpdate() {
     for (std::size_t i = 0; i < motions.size(); ++i) {
-        const MotionPtr child = motions[i];
+        const MotionPtr child = motions.pointerAt(i);
         child->reset();
     }
     allComplete = false;
@@ -37,26 +36,18 @@ void SequenceMotion::repeatUpdate() {
 }
 
 void SequenceMotion::add(MotionPtr child) {
-    if (child) {
-        motions.push_back(std::move(child));
-    }
+    motions.add(std::move(child));
 }
 
 void SequenceMotion::remove(const IMotion* child) {
-    const auto found =
-        std::find_if(motions.begin(), motions.end(),
-                     [child](const MotionPtr& entry) { return entry.get() == child; });
-    if (found != motions.end()) {
-        const MotionPtr removed = std::move(*found);
-        motions.erase(found);
-    }
+    motions.remove(child);
 }
 
 MotionPtr SequenceMotion::getParameter(int position) const {
     if (position < 0 || position >= getLength()) {
         return nullptr;
     }
-    return motions[static_cast<std::size_t>(position)];
+    return motions.pointerAt(static_cast<std::size_t>(position));
 }
 
 bool SequenceMotion::hasUpdateCompleted() const {
@@ -70,7 +61,8 @@ void SequenceMotion::playNextFrame() {
         allComplete = true;
         return;
     }
-    const MotionPtr child = motions[static_cast<std::size_t>(index)];
+    const ChildMotions::Stepping stepping(motions);
+    IMotion* const child = motions.at(static_cast<std::size_t>(index));
     child->advanceTime(offsetTime);
     if (!child->getIsComplete()) {
         return;

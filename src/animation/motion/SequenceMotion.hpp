@@ -1,8 +1,7 @@
 #pragma once
 
+#include "animation/motion/ChildMotions.hpp"
 #include "animation/motion/Motion.hpp"
-
-#include <vector>
 
 namespace game {
 
@@ -30,7 +29,7 @@ protected:
     bool hasUpdateCompleted() const override;
     void playNextFrame() override;
 
-    std::vector<MotionPtr> motions;
+    ChildMotions motions;
     int index = 0;
     MotionKey motionObject;
     bool isOwnKey = true;

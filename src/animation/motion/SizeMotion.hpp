@@ -7,6 +7,9 @@ namespace game {
 // Eases the width and height of a display object. Shares its type id with Scale2Motion.
 class SizeMotion : public DisplayPropertyMotion {
 public:
+    // The object's width and height setters may be overridden.
+    SizeMotion() : DisplayPropertyMotion(WriteHold::Hold) {}
+
     int getType() const override;
     void setParameters(double width, double height);
 

@@ -114,6 +114,83 @@ TEST(GroupMotion, RepeatResetsChildrenAndDestroyLeavesThemAlone) {
     EXPECT_TRUE(child->getIsComplete());
 }
 
+// Children that only the composite holds, each taking itself out from its own update
+// callback: it must stay valid until its advance returns, and be let go once the
+// composite's step is over.
+struct SelfRemovingChildren {
+    template <class Composite> void fill(Composite& composite, int count) {
+        for (int i = 0; i < count; ++i) {
+            auto child = timed(1);
+            game::IMotion* raw = child.get();
+            child->setOnUpdate([&composite, raw, this] {
+                composite.remove(raw);
+                ++removals;
+            });
+            watched.push_back(child);
+            composite.add(std::move(child));
+        }
+    }
+    int alive() const {
+        int count = 0;
+        for (const auto& child : watched) {
+            count += child.expired() ? 0 : 1;
+        }
+        return count;
+    }
+    // One advance of the composite, then the removals so far, its children and the living.
+    template <class Composite>
+    void stepExpecting(Composite& composite, int wantRemovals, int wantLength, int wantAlive) {
+        composite.advanceTime(0.1);
+        EXPECT_EQ(removals, wantRemovals);
+        EXPECT_EQ(composite.getLength(), wantLength);
+        EXPECT_EQ(alive(), wantAlive);
+    }
+    std::vector<std::weak_ptr<game::IMotion>> watched;
+    int removals = 0;
+};
+
+TEST(GroupMotion, ChildTakingItselfOutMidStepLivesUntilTheStepReturns) {
+    game::GroupMotion group;
+    SelfRemovingChildren children;
+    children.fill(group, 3);
+    // Each removal shifts the next child onto the position just stepped, so the loop
+    // steps every other one.
+    children.stepExpecting(group, 2, 1, 1);
+    const auto survivor = children.watched[1].lock();
+    ASSERT_NE(survivor, nullptr);
+    EXPECT_DOUBLE_EQ(survivor->getPassedTime(), 0);
+}
+
+TEST(GroupMotion, RemoveAllFromAChildCallbackKeepsTheChildrenUntilTheStepReturns) {
+    game::GroupMotion group;
+    std::weak_ptr<game::IMotion> first;
+    std::weak_ptr<game::IMotion> second;
+    {
+        auto a = timed(1);
+        auto b = timed(1);
+        a->setOnUpdate([&group, &second] {
+            group.removeAll();
+            EXPECT_FALSE(second.expired());
+        });
+        first = a;
+        second = b;
+        group.add(std::move(a));
+        group.add(std::move(b));
+    }
+    group.advanceTime(0.1);
+    EXPECT_EQ(group.getLength(), 0);
+    EXPECT_TRUE(first.expired());
+    EXPECT_TRUE(second.expired());
+}
+
+TEST(SequenceMotion, RunningChildTakingItselfOutLivesUntilTheStepReturns) {
+    game::SequenceMotion sequence;
+    SelfRemovingChildren children;
+    children.fill(sequence, 2);
+    children.stepExpecting(sequence, 1, 1, 1);
+    children.stepExpecting(sequence, 2, 0, 0);
+}
+
 TEST(SequenceMotion, EachChildTakesItsOwnAdvancesAndTheExcessIsLost) {
     game::SequenceMotion sequence;
     const auto first = timed(0.25);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -517,6 +518,88 @@ TEST(MotionList, ManyMotionsCompletingInOneWalkAllLeave) {
         EXPECT_EQ(list.contains(kept[static_cast<std::size_t>(i)].get()), i % 3 == 0) << i;
     }
 }
+
+// One motion in two lists, taken out of one of them in each way a list lets go: the other
+// list must still find it, walk it and let go of it, and the first must take it back.
+struct LeaveCase {
+    const char* name;
+    std::function<void(std::unique_ptr<MotionList>&, const MotionPtr&)> leave;
+};
+
+class MotionInTwoLists : public testing::TestWithParam<std::tuple<LeaveCase, bool>> {};
+
+TEST_P(MotionInTwoLists, LeavingOneLeavesTheOtherIntact) {
+    const auto& [leaveCase, leaveFirstAdded] = GetParam();
+    auto first = std::make_unique<MotionList>();
+    auto second = std::make_unique<MotionList>();
+    int key = 0;
+    Log log;
+    const MotionPtr motion = named(log, "m");
+    motion->setObject(&key);
+    const MotionPtr other = named(log, "other");
+    first->addObject(other);
+    first->addObject(motion);
+    second->addObject(motion);
+    auto& leaving = leaveFirstAdded ? first : second;
+    auto& staying = leaveFirstAdded ? second : first;
+    leaveCase.leave(leaving, motion);
+    if (leaving) {
+        EXPECT_FALSE(leaving->contains(motion.get()));
+    }
+    ASSERT_TRUE(staying->contains(motion.get()));
+    const double before = motion->getPassedTime();
+    staying->advanceTime(0.1);
+    EXPECT_DOUBLE_EQ(motion->getPassedTime(), before + 0.1);
+    staying->removeObject(motion);
+    EXPECT_FALSE(staying->contains(motion.get()));
+    EXPECT_TRUE(staying->getIsEmpty() || staying->contains(other.get()));
+    if (!leaving) {
+        leaving = std::make_unique<MotionList>();
+    }
+    leaving->addObject(motion);
+    staying->addObject(motion);
+    EXPECT_TRUE(leaving->contains(motion.get()));
+    EXPECT_TRUE(staying->contains(motion.get()));
+    leaving->removeMotionObject(&key);
+    EXPECT_FALSE(leaving->contains(motion.get()));
+    EXPECT_TRUE(staying->contains(motion.get()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachWayOut, MotionInTwoLists,
+    testing::Combine(
+        testing::Values(
+            LeaveCase{"removeObject", [](std::unique_ptr<MotionList>& list,
+                                         const MotionPtr& motion) { list->removeObject(motion); }},
+            LeaveCase{"removeMotionObject",
+                      [](std::unique_ptr<MotionList>& list, const MotionPtr& motion) {
+                          list->removeMotionObject(motion->getObject());
+                      }},
+            LeaveCase{"removeAll", [](std::unique_ptr<MotionList>& list,
+                                      const MotionPtr&) { list->removeAll(); }},
+            LeaveCase{"replaced",
+                      [](std::unique_ptr<MotionList>& list, const MotionPtr& motion) {
+                          auto rival = std::make_shared<game::DelayMotion>();
+                          rival->setObject(motion->getObject());
+                          list->addObject(rival);
+                      }},
+            LeaveCase{"removedByAnotherMotionMidWalk",
+                      [](std::unique_ptr<MotionList>& list, const MotionPtr& motion) {
+                          auto remover = std::make_shared<game::DelayMotion>();
+                          remover->setDuration(1);
+                          MotionList* raw = list.get();
+                          remover->setOnUpdate([raw, motion] { raw->removeObject(motion); });
+                          list->addObject(remover);
+                          list->advanceTime(0.1);
+                          list->removeObject(remover);
+                      }},
+            LeaveCase{"listGone",
+                      [](std::unique_ptr<MotionList>& list, const MotionPtr&) { list.reset(); }}),
+        testing::Bool()),
+    [](const testing::TestParamInfo<std::tuple<LeaveCase, bool>>& entry) {
+        return std::string(std::get<0>(entry.param).name) +
+               (std::get<1>(entry.param) ? "_FromTheFirstList" : "_FromTheSecondList");
+    });
 
 TEST(MotionList, UpdateStepsDeltaTimesFrameSpeedUnlessPaused) {
     MotionList list(30);

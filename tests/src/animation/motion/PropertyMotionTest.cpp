@@ -141,6 +141,34 @@ TEST(PropertyMotion, MotionOutlivingItsObjectWritesNothing) {
     EXPECT_TRUE(fade->getIsComplete());
 }
 
+// An object whose width setter lets go of the last reference to the object.
+class LetGoOnResize : public platform::Quad {
+public:
+    LetGoOnResize() : Quad(100, 50) {}
+    void setWidth(double value) override {
+        Quad::setWidth(value);
+        const auto last = std::move(owner);
+    }
+    std::shared_ptr<DisplayObject> owner;
+};
+
+TEST(PropertyMotion, SizeMotionHoldsAnObjectThatLetsGoOfItselfWhileResized) {
+    std::weak_ptr<DisplayObject> watched;
+    std::shared_ptr<game::SizeMotion> size;
+    {
+        auto object = std::make_shared<LetGoOnResize>();
+        object->owner = object;
+        watched = object;
+        size = on<game::SizeMotion>(object);
+    }
+    size->setParameters(200, 100);
+    size->setDuration(1);
+    size->advanceTime(0.1);
+    EXPECT_TRUE(watched.expired());
+    size->advanceTime(0.1);
+    EXPECT_FALSE(size->getIsComplete());
+}
+
 TEST(ScaleBounceMotion, PulsesAroundTheScaleItWasBuiltWith) {
     const auto quad = makeQuad();
     quad->setScale(2);
