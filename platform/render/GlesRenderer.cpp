@@ -147,7 +147,7 @@ bool GlesRenderer::warmUpNext() {
         return false;
     }
     const bool more =
-        warmUp_->drawNext(prebuild_ ? prebuild_->statesReady() : ShaderWarmUp::stateCount());
+        warmUp_->drawNext(prebuild_ ? prebuild_->statesReady() : ShaderWarmUp::EVERY_STATE);
     if (!more) {
         prebuild_.reset();
     }

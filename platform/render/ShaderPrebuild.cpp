@@ -7,13 +7,10 @@
 #include <GLES3/gl3.h>
 
 #include <array>
-#include <limits>
 
 namespace platform {
 
 namespace {
-
-constexpr std::size_t EVERY_STATE = std::numeric_limits<std::size_t>::max();
 
 // What the warm-up draws with, made in the worker's context and deleted there again.
 class WorkerPrograms {
@@ -85,7 +82,7 @@ ShaderPrebuild::~ShaderPrebuild() {
 void ShaderPrebuild::run() {
     if (!context_->makeCurrent()) {
         context_->release();
-        statesReady_.store(EVERY_STATE, std::memory_order_release);
+        statesReady_.store(ShaderWarmUp::EVERY_STATE, std::memory_order_release);
         finished_.store(true, std::memory_order_release);
         return;
     }
@@ -106,7 +103,7 @@ void ShaderPrebuild::run() {
     }
     glFinish();
     if (statesReady_.load(std::memory_order_relaxed) < ShaderWarmUp::stateCount()) {
-        statesReady_.store(EVERY_STATE, std::memory_order_release);
+        statesReady_.store(ShaderWarmUp::EVERY_STATE, std::memory_order_release);
     }
     context_->release();
     finished_.store(true, std::memory_order_release);

@@ -38,10 +38,13 @@ public:
     ShaderWarmUp(const ShaderWarmUp&) = delete;
     ShaderWarmUp& operator=(const ShaderWarmUp&) = delete;
 
+    // A count of ready states that lets every state be drawn.
+    static constexpr std::size_t EVERY_STATE = static_cast<std::size_t>(-1);
+
     // Draws the next state, unless it is not among the first `readyStates` (those another
     // context has built already, so this one's build loads from the driver's cache); false
     // once every state has been drawn.
-    bool drawNext(std::size_t readyStates = STATE_LIMIT);
+    bool drawNext(std::size_t readyStates = EVERY_STATE);
     bool isDone() const;
     std::size_t statesDrawn() const { return next_; }
     static std::size_t stateCount() { return STATE_COUNT; }
@@ -49,8 +52,6 @@ public:
     bool firstFrameReady() const { return next_ >= FIRST_FRAME_STATES; }
 
 private:
-    static constexpr std::size_t STATE_LIMIT = static_cast<std::size_t>(-1);
-
     // WindowCopy: a blit from the window into a texture, no program of ours.
     enum class Program { Main, Multiply, Copy, WindowCopy };
     // By the sides' powers of two: neither, the width only (4 x 3), both.
