@@ -471,9 +471,56 @@ void Painter::hideCovered(const PixelGrid& grid) {
         return;
     }
     const std::vector<std::pair<int, PixelBox>> covers = pixelCovers(grid);
+    auto coversAfter = [&](int q) {
+        return std::upper_bound(covers.begin(), covers.end(), q,
+                                [](int quad, const auto& c) { return quad < c.first; });
+    };
     std::vector<bool> dropped(static_cast<std::size_t>(quadCount()), false);
     bool anyDropped = false;
     std::vector<PixelBox> hiding;
+    // What quad q shows of `box`, with the covers after it.
+    auto shownOf = [&](int q, const PixelBox& box) {
+        hiding.clear();
+        for (auto later = coversAfter(q); later != covers.end(); ++later) {
+            if (later->second.intersects(box)) {
+                hiding.push_back(later->second);
+            }
+        }
+        return hiding.empty() ? box : uncoveredBounds(box, hiding);
+    };
+    // Where one later cover hides the middle of what a quad that may be cut shows, what
+    // shows of the bands around it; none where that spares little.
+    auto bandsShown = [&](int q, const PixelBox& shown) {
+        std::vector<PixelBox> bands;
+        PixelBox middle;
+        for (auto later = coversAfter(q); later != covers.end(); ++later) {
+            const PixelBox part = later->second.intersection(shown);
+            if (part.area() > middle.area()) {
+                middle = part;
+            }
+        }
+        constexpr long MIN_SAVING = 16 * 16;
+        if (middle.area() < std::max(MIN_SAVING, shown.area() / 4)) {
+            return bands;
+        }
+        const std::optional<PixelBox> pixels = cuttablePixels(q, grid);
+        if (!pixels) {
+            return bands;
+        }
+        long left = 0;
+        for (const PixelBox& band : boxesAround(shown.intersection(*pixels), middle)) {
+            const PixelBox part = shownOf(q, band);
+            if (!part.isEmpty()) {
+                bands.push_back(part);
+                left += part.area();
+            }
+        }
+        if (shown.area() - left < std::max(MIN_SAVING, shown.area() / 4)) {
+            bands.clear();
+        }
+        return bands;
+    };
+    std::vector<std::pair<int, std::vector<PixelBox>>> cuts;
     for (PaintCommand& command : commands_) {
         if (command.kind != PaintCommandKind::Draw) {
             continue;
@@ -488,18 +535,12 @@ void Painter::hideCovered(const PixelGrid& grid) {
             const QuadExtent& e = extents_[static_cast<std::size_t>(q)];
             const PixelBox touched =
                 grid.touched(e.left, e.top, e.right, e.bottom).intersection(clip);
-            hiding.clear();
-            auto later = std::upper_bound(covers.begin(), covers.end(), q,
-                                          [](int quad, const auto& c) { return quad < c.first; });
-            for (; later != covers.end(); ++later) {
-                if (later->second.intersects(touched)) {
-                    hiding.push_back(later->second);
-                }
-            }
-            const PixelBox shown = hiding.empty() ? touched : uncoveredBounds(touched, hiding);
+            const PixelBox shown = shownOf(q, touched);
             if (shown.isEmpty()) {
                 dropped[static_cast<std::size_t>(q)] = true;
                 anyDropped = true;
+            } else if (std::vector<PixelBox> bands = bandsShown(q, shown); !bands.empty()) {
+                cuts.emplace_back(q, std::move(bands));
             }
             reach = reach.united(touched);
             visible = visible.united(shown);
@@ -528,10 +569,58 @@ void Painter::hideCovered(const PixelGrid& grid) {
             e.filled = now;
         }
     }
-    if (anyDropped) {
-        dropQuads(dropped);
+    if (anyDropped || !cuts.empty()) {
+        rebuildQuads(dropped, cuts, grid);
     }
     drawOpaquePartsUnblended(grid);
+}
+
+std::optional<PixelBox> Painter::cuttablePixels(int q, const PixelGrid& grid) const {
+    // Cut along pixel edges, an upright quad that fills whole pixels and copies its texture
+    // texel for texel draws every pixel from the same texel as whole.
+    const Vertex* v = &vertices_[static_cast<std::size_t>(q) * 4];
+    const QuadExtent& e = extents_[static_cast<std::size_t>(q)];
+    if (v[0].y != v[1].y || v[2].y != v[3].y || v[0].x != v[3].x || v[1].x != v[2].x ||
+        v[1].x <= v[0].x || v[3].y <= v[0].y || e.partS1 > e.partS0) {
+        return std::nullopt;
+    }
+    auto onPixelEdge = [](double pixel) { return std::abs(pixel - std::round(pixel)) < 1e-3; };
+    const double left = v[0].x * grid.scale + grid.offsetX;
+    const double right = v[1].x * grid.scale + grid.offsetX;
+    const double top = v[0].y * grid.scale + grid.offsetY;
+    const double bottom = v[3].y * grid.scale + grid.offsetY;
+    if (!onPixelEdge(left) || !onPixelEdge(right) || !onPixelEdge(top) || !onPixelEdge(bottom)) {
+        return std::nullopt;
+    }
+    const PixelBox pixels{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
+                          static_cast<int>(std::lround(right)),
+                          static_cast<int>(std::lround(bottom))};
+    if ((v[0].added >> 24) == 0) {
+        return pixels; // one flat colour
+    }
+    const TextureBase* texture = textureOfQuad(q);
+    if (texture == nullptr || v[0].v != v[1].v || v[2].v != v[3].v || v[0].u != v[3].u ||
+        v[1].u != v[2].u) {
+        return std::nullopt;
+    }
+    const double texelsAcross = (v[1].u - v[0].u) * texture->width();
+    const double texelsDown = (v[3].v - v[0].v) * texture->height();
+    if (std::abs(std::abs(texelsAcross) - (right - left)) < 1e-3 &&
+        std::abs(std::abs(texelsDown) - (bottom - top)) < 1e-3 &&
+        onPixelEdge(v[0].u * texture->width()) && onPixelEdge(v[0].v * texture->height())) {
+        return pixels;
+    }
+    return std::nullopt;
+}
+
+const TextureBase* Painter::textureOfQuad(int q) const {
+    for (const PaintCommand& command : commands_) {
+        if (command.kind == PaintCommandKind::Draw && q >= command.firstQuad &&
+            q < command.firstQuad + command.quadCount) {
+            return command.texture;
+        }
+    }
+    return nullptr;
 }
 
 std::vector<PixelBox> Painter::seeThroughBoxes(int q, const PixelGrid& grid) const {
@@ -678,33 +767,73 @@ void Painter::drawOpaquePartsUnblended(const PixelGrid& grid) {
     commands_ = std::move(result);
 }
 
-void Painter::dropQuads(const std::vector<bool>& dropped) {
-    // keptBefore[q]: kept quads ahead of quad q.
-    std::vector<int> keptBefore(dropped.size() + 1, 0);
+void Painter::rebuildQuads(const std::vector<bool>& dropped,
+                           const std::vector<std::pair<int, std::vector<PixelBox>>>& cuts,
+                           const PixelGrid& grid) {
+    // before[q]: quads emitted ahead of quad q.
+    std::vector<int> before(dropped.size() + 1, 0);
+    std::vector<Vertex> vertices;
+    std::vector<QuadExtent> extents;
+    vertices.reserve(vertices_.size() + cuts.size() * 12);
+    extents.reserve(extents_.size() + cuts.size() * 3);
+    auto cut = cuts.begin();
+    const double unitsPerPixel = 1.0 / grid.scale;
     for (std::size_t q = 0; q < dropped.size(); ++q) {
-        keptBefore[q + 1] = keptBefore[q] + (dropped[q] ? 0 : 1);
-    }
-    std::size_t out = 0;
-    for (std::size_t q = 0; q < dropped.size(); ++q) {
+        before[q] = static_cast<int>(extents.size());
+        const Vertex* v = &vertices_[q * 4];
         if (dropped[q]) {
             ++hiddenQuads_;
             continue;
         }
-        if (out != q) {
-            std::copy_n(vertices_.begin() + static_cast<long>(q * 4), 4,
-                        vertices_.begin() + static_cast<long>(out * 4));
-            extents_[out] = extents_[q];
+        if (cut == cuts.end() || cut->first != static_cast<int>(q)) {
+            vertices.insert(vertices.end(), v, v + 4);
+            extents.push_back(extents_[q]);
+            continue;
         }
-        ++out;
+        // Each band a quad of its own, its texture coordinates where its edges fall.
+        const QuadExtent& whole = extents_[q];
+        filledArea_ -= whole.filled;
+        const double spanX = static_cast<double>(v[1].x) - v[0].x;
+        const double spanY = static_cast<double>(v[3].y) - v[0].y;
+        for (const PixelBox& band : cut->second) {
+            const double x0 = (band.left - grid.offsetX) * unitsPerPixel;
+            const double x1 = (band.right - grid.offsetX) * unitsPerPixel;
+            const double y0 = (band.top - grid.offsetY) * unitsPerPixel;
+            const double y1 = (band.bottom - grid.offsetY) * unitsPerPixel;
+            auto u = [&](double x) { return v[0].u + (v[1].u - v[0].u) * ((x - v[0].x) / spanX); };
+            auto w = [&](double y) { return v[0].v + (v[3].v - v[0].v) * ((y - v[0].y) / spanY); };
+            const float xs[4] = {static_cast<float>(x0), static_cast<float>(x1),
+                                 static_cast<float>(x1), static_cast<float>(x0)};
+            const float ys[4] = {static_cast<float>(y0), static_cast<float>(y0),
+                                 static_cast<float>(y1), static_cast<float>(y1)};
+            const float us[4] = {static_cast<float>(u(x0)), static_cast<float>(u(x1)),
+                                 static_cast<float>(u(x1)), static_cast<float>(u(x0))};
+            const float vs[4] = {static_cast<float>(w(y0)), static_cast<float>(w(y0)),
+                                 static_cast<float>(w(y1)), static_cast<float>(w(y1))};
+            for (int i = 0; i < 4; ++i) {
+                vertices.push_back({xs[i], ys[i], us[i], vs[i], v[0].multiply, v[0].added});
+            }
+            QuadExtent part;
+            part.left = xs[0];
+            part.top = ys[0];
+            part.right = xs[1];
+            part.bottom = ys[2];
+            part.clip = {x0, y0, x1 - x0, y1 - y0};
+            part.filled = (x1 - x0) * (y1 - y0);
+            filledArea_ += part.filled;
+            extents.push_back(part);
+        }
+        ++cut;
     }
-    vertices_.resize(out * 4);
-    extents_.resize(out);
+    before[dropped.size()] = static_cast<int>(extents.size());
+    vertices_ = std::move(vertices);
+    extents_ = std::move(extents);
     std::vector<PaintCommand> kept;
     for (PaintCommand command : commands_) {
         const int first = command.firstQuad;
-        command.firstQuad = keptBefore[static_cast<std::size_t>(first)];
+        command.firstQuad = before[static_cast<std::size_t>(first)];
         command.quadCount =
-            keptBefore[static_cast<std::size_t>(first + command.quadCount)] - command.firstQuad;
+            before[static_cast<std::size_t>(first + command.quadCount)] - command.firstQuad;
         if (command.quadCount > 0) {
             kept.push_back(command);
         }

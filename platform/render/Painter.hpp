@@ -184,7 +184,16 @@ private:
     void addCover(const double x[4], const double y[4], const std::optional<Rectangle>& scissor);
     // The covers on the grid's pixels, with the quad that each hides what comes before.
     std::vector<std::pair<int, PixelBox>> pixelCovers(const PixelGrid& grid) const;
-    void dropQuads(const std::vector<bool>& dropped);
+    // Leaves out the dropped quads and puts each cut quad's bands in its place, one quad
+    // each (see cuttablePixels).
+    void rebuildQuads(const std::vector<bool>& dropped,
+                      const std::vector<std::pair<int, std::vector<PixelBox>>>& cuts,
+                      const PixelGrid& grid);
+    // The pixels of quad q where it may be drawn as quads over parts of them with the same
+    // pixels coming out: an upright quad on whole pixels, of one colour or copying its
+    // texture texel for texel. None for any other.
+    std::optional<PixelBox> cuttablePixels(int q, const PixelGrid& grid) const;
+    const TextureBase* textureOfQuad(int q) const;
     // Splits blended draws whose quads are all opaque over a large box into an unblended
     // draw held to that box and a blended one for the rest.
     void drawOpaquePartsUnblended(const PixelGrid& grid);

@@ -22,6 +22,23 @@ PixelBox PixelBox::united(const PixelBox& other) const {
             std::max(bottom, other.bottom)};
 }
 
+std::vector<PixelBox> boxesAround(const PixelBox& box, const PixelBox& hole) {
+    const PixelBox inside = hole.intersection(box);
+    if (inside.isEmpty()) {
+        return box.isEmpty() ? std::vector<PixelBox>{} : std::vector<PixelBox>{box};
+    }
+    std::vector<PixelBox> parts;
+    for (const PixelBox& part : {PixelBox{box.left, box.top, box.right, inside.top},
+                                 PixelBox{box.left, inside.bottom, box.right, box.bottom},
+                                 PixelBox{box.left, inside.top, inside.left, inside.bottom},
+                                 PixelBox{inside.right, inside.top, box.right, inside.bottom}}) {
+        if (!part.isEmpty()) {
+            parts.push_back(part);
+        }
+    }
+    return parts;
+}
+
 PixelBox uncoveredBounds(const PixelBox& box, const std::vector<PixelBox>& covers) {
     if (box.isEmpty()) {
         return {};

@@ -28,4 +28,8 @@ struct PixelBox {
 // they hide all of it.
 PixelBox uncoveredBounds(const PixelBox& box, const std::vector<PixelBox>& covers);
 
+// The parts of `box` outside `hole`: the rows above and below it, then the columns beside
+// it; empty ones left out.
+std::vector<PixelBox> boxesAround(const PixelBox& box, const PixelBox& hole);
+
 } // namespace platform

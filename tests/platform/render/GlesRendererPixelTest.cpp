@@ -731,6 +731,55 @@ TEST_F(GlesRendererPixelTest, APictureOfTheLowerLayersOnTheWindowsPixelsChangesN
     }
 }
 
+TEST_F(GlesRendererPixelTest, APictureCutAroundAnOpaquePanelChangesNoPixel) {
+    // A picture of a turned, tinted play on the window's pixels, under a veil and an opaque
+    // panel: what shows of it around the panel is drawn in bands, at every placement.
+    auto striped = stripedTexture();
+    auto sky = place(striped, -2.2, -1.7, 90, 90, *root);
+    sky->setBlendMode(BlendMode::None);
+    auto world = std::make_shared<DisplayObjectContainer>();
+    world->setRotation(0.05);
+    place(striped, 10.5, 20.5, 30, 12.25, *world)->setColor(0xC0FFA0);
+    root->addChild(world);
+    auto veil = std::make_shared<Quad>(80, 80, 0x000000);
+    veil->setAlpha(0.5);
+    auto panel = solidTexture(200, 120, 40, 255);
+
+    const StageViewport placements[] = {
+        {GlTestContext::WIDTH, GlTestContext::HEIGHT, 1.0, 0.0, 0.0},
+        {GlTestContext::WIDTH, GlTestContext::HEIGHT, 1.37, 0.3, 0.6},
+        {GlTestContext::WIDTH, GlTestContext::HEIGHT, 1.6, 0.0, -9.6},
+    };
+    PainterOptions whole;
+    whole.hideCovered = false;
+    for (const StageViewport& placement : placements) {
+        renderer->setViewport(placement);
+        root->addChild(veil);
+        auto still = renderer->createWindowTexture();
+        renderer->drawAsFrame(*still, {sky.get(), world.get()});
+        auto picture = std::make_shared<Image>(still);
+        const Rectangle area = still->stageArea();
+        picture->setPosition(area.x, area.y);
+        root->addChildAt(picture, 0);
+        sky->holdInPicture();
+        world->holdInPicture();
+        auto front = place(panel, 8.25, 6.5, 40.5, 34.75, *root);
+
+        const auto drawnWhole = frame(whole);
+        const double wholeFill = renderer->overdrawLastFrame();
+        const auto cut = frame({});
+        EXPECT_TRUE(cut == drawnWhole) << "at scale " << placement.scale;
+        EXPECT_GT(renderer->quadsLastFrame(), 3) << "the picture in bands";
+        EXPECT_LT(renderer->overdrawLastFrame(), wholeFill - 0.2);
+
+        sky->releaseFromPicture();
+        world->releaseFromPicture();
+        picture->removeFromParent(true);
+        front->removeFromParent(true);
+        veil->removeFromParent();
+    }
+}
+
 TEST_F(GlesRendererPixelTest, JoiningDrawsChangesNoPixel) {
     // A screen's worth of small pictures of three pages taking turns, off the pixel grid:
     // some side by side, some over others, some tinted, faded, brightened, added, turned,
@@ -801,6 +850,7 @@ TEST_F(GlesRendererPixelTest, ReportsFillAsAMultipleOfTheWindow) {
     root->addChild(std::make_shared<Quad>(32, 32, 0x102030)); // the whole window
     auto half = std::make_shared<Quad>(16, 64, 0x102030);     // half of it inside
     half->setPosition(0, 16);
+    half->setAlpha(0.5); // so that it hides nothing below it
     root->addChild(half);
     renderer->renderFrame(*root);
     EXPECT_DOUBLE_EQ(renderer->overdrawLastFrame(), 1.25);

@@ -168,6 +168,38 @@ TEST_F(PainterCoverTest, BlendedDrawsAreUnblendedWhereTheirQuadsAreOpaque) {
     EXPECT_EQ(painter.commands()[0].blendMode, BlendMode::Normal);
 }
 
+TEST_F(PainterCoverTest, WhatShowsAroundACoverIsDrawnInBandsWhereThatChangesNoPixel) {
+    // A 100 x 100 picture under a panel over its middle. Only a quad on whole pixels that
+    // copies its texels one to one (or a plain one) is drawn as the four bands around the
+    // panel: the same texel lands on every pixel. A stretched or shifted quad samples
+    // between texels, so it is drawn whole, as is one whose cover spares little.
+    const std::vector<std::uint8_t> picturePixels(100 * 100 * 4, 255);
+    const auto picture = renderer.createTexture(100, 100, picturePixels.data());
+    struct Case {
+        const char* what;
+        std::function<void()> under;
+        double panelSize;
+        int quads;
+        double filled;
+    };
+    const Case cases[] = {
+        {"texel for texel", [&] { add(picture, 0, 0, 100, 100); }, 60, 5, 100 * 100},
+        {"a plain colour", [&] { root->addChild(std::make_shared<Quad>(100, 100, 0x336699)); },
+         60, 5, 100 * 100},
+        {"stretched", [&] { add(opaque, 0, 0, 100, 100); }, 60, 2, 100 * 100 + 60 * 60},
+        {"off the pixels", [&] { add(picture, 0.5, 0, 100, 100); }, 60, 2, 100 * 100 + 60 * 60},
+        {"a small cover", [&] { add(picture, 0, 0, 100, 100); }, 20, 2, 100 * 100 + 20 * 20},
+    };
+    for (const Case& c : cases) {
+        root->removeChildren();
+        c.under();
+        add(opaque, 20, 20, c.panelSize, c.panelSize);
+        paint();
+        EXPECT_EQ(painter.quadCount(), c.quads) << c.what;
+        EXPECT_NEAR(painter.filledArea(), c.filled, 100.0) << c.what;
+    }
+}
+
 TEST_F(PainterCoverTest, SwitchedOffNothingIsLeftOut) {
     painter.setOptions(PainterOptions::plain());
     add(seeThrough, 0, 0, 100, 100);
