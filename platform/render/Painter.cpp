@@ -521,7 +521,61 @@ void Painter::hideCovered(const PixelGrid& grid) {
         return bands;
     };
     std::vector<std::pair<int, std::vector<PixelBox>>> cuts;
-    for (PaintCommand& command : commands_) {
+    // Where one cover after all of a draw's quads hides the middle of what they show, and
+    // holding the draw to the bands around it spares a quarter of the target's fill, what
+    // shows in each band; none otherwise. `boxesOfQuads`: the pixels each quad draws.
+    auto bandsOfDraw = [&](const PaintCommand& command, const PixelBox& visible,
+                           const std::vector<std::vector<PixelBox>>& boxesOfQuads) {
+        std::vector<PixelBox> bands;
+        const int end = command.firstQuad + command.quadCount;
+        const long quarter = grid.bounds().area() / 4;
+        PixelBox middle;
+        for (auto later = coversAfter(end - 1); later != covers.end(); ++later) {
+            const PixelBox part = later->second.intersection(visible);
+            if (part.area() > middle.area()) {
+                middle = part;
+            }
+        }
+        if (command.quadCount == 0 || middle.area() < quarter) {
+            return bands;
+        }
+        long before = 0, after = 0;
+        for (const PixelBox& band : boxesAround(visible, middle)) {
+            PixelBox shown;
+            for (int q = command.firstQuad; q < end; ++q) {
+                for (const PixelBox& box :
+                     boxesOfQuads[static_cast<std::size_t>(q - command.firstQuad)]) {
+                    if (const PixelBox part = box.intersection(band); !part.isEmpty()) {
+                        shown = shown.united(shownOf(q, part));
+                    }
+                }
+            }
+            if (!shown.isEmpty()) {
+                bands.push_back(shown);
+            }
+        }
+        for (const auto& boxes : boxesOfQuads) {
+            for (const PixelBox& box : boxes) {
+                before += box.intersection(visible).area();
+                for (const PixelBox& band : bands) {
+                    after += box.intersection(band).area();
+                }
+            }
+        }
+        if (before - after < quarter) {
+            bands.clear();
+        }
+        return bands;
+    };
+    // The draws a pass may reach by parting draws in bands, each of those costing up to
+    // three more.
+    constexpr int DRAWS_WITH_BANDS = 10;
+    int draws = drawCommandCount();
+    std::vector<PaintCommand> result;
+    result.reserve(commands_.size() + 3);
+    std::vector<std::vector<PixelBox>> boxesOfQuads;
+    for (const PaintCommand& command : commands_) {
+        result.push_back(command);
         if (command.kind != PaintCommandKind::Draw) {
             continue;
         }
@@ -531,44 +585,77 @@ void Painter::hideCovered(const PixelGrid& grid) {
         }
         PixelBox reach, visible;
         const int end = command.firstQuad + command.quadCount;
+        boxesOfQuads.clear();
         for (int q = command.firstQuad; q < end; ++q) {
             const QuadExtent& e = extents_[static_cast<std::size_t>(q)];
             const PixelBox touched =
                 grid.touched(e.left, e.top, e.right, e.bottom).intersection(clip);
             const PixelBox shown = shownOf(q, touched);
+            boxesOfQuads.push_back({});
             if (shown.isEmpty()) {
                 dropped[static_cast<std::size_t>(q)] = true;
                 anyDropped = true;
             } else if (std::vector<PixelBox> bands = bandsShown(q, shown); !bands.empty()) {
+                boxesOfQuads.back() = bands;
                 cuts.emplace_back(q, std::move(bands));
+            } else {
+                boxesOfQuads.back() = {touched};
             }
             reach = reach.united(touched);
             visible = visible.united(shown);
         }
-        if (visible == reach) {
+        std::vector<PixelBox> kept{visible};
+        if (draws + 3 <= DRAWS_WITH_BANDS) {
+            std::vector<PixelBox> bands = bandsOfDraw(command, visible, boxesOfQuads);
+            if (!bands.empty()) {
+                draws += static_cast<int>(bands.size()) - 1;
+                kept = std::move(bands);
+            }
+        }
+        if (kept.size() == 1 && visible == reach) {
             continue;
         }
-        const Rectangle kept = grid.toUnits(visible);
-        if (!visible.isEmpty()) {
-            if (!command.scissorNarrowed) {
-                command.maskScissor = command.scissor;
-                command.scissorNarrowed = true;
+        std::vector<Rectangle> keptUnits;
+        for (const PixelBox& box : kept) {
+            if (!box.isEmpty()) {
+                keptUnits.push_back(grid.toUnits(box));
             }
-            command.scissor = kept;
         }
-        // What the pass fills shrinks with the scissor.
+        if (keptUnits.size() == 1) {
+            PaintCommand& narrowed = result.back();
+            if (!narrowed.scissorNarrowed) {
+                narrowed.maskScissor = narrowed.scissor;
+                narrowed.scissorNarrowed = true;
+            }
+            narrowed.scissor = keptUnits.front();
+        } else if (!keptUnits.empty()) {
+            // Every band's draw holds all the quads: its scissor parts them, so it stays.
+            PaintCommand band = command;
+            band.scissorNarrowed = false;
+            band.maskScissor.reset();
+            result.pop_back();
+            for (const Rectangle& units : keptUnits) {
+                band.scissor = units;
+                result.push_back(band);
+            }
+        }
+        // What the pass fills shrinks with the scissors.
         for (int q = command.firstQuad; q < end; ++q) {
             QuadExtent& e = extents_[static_cast<std::size_t>(q)];
-            const Rectangle inside = e.clip.intersection(kept);
             const double clipArea = e.clip.width * e.clip.height;
-            const double now =
-                dropped[static_cast<std::size_t>(q)] || inside.isEmpty() || clipArea <= 0.0
-                    ? 0.0
-                    : e.filled * (inside.width * inside.height / clipArea);
+            double insideArea = 0.0;
+            for (const Rectangle& units : keptUnits) {
+                const Rectangle inside = e.clip.intersection(units);
+                insideArea += inside.isEmpty() ? 0.0 : inside.width * inside.height;
+            }
+            const double now = dropped[static_cast<std::size_t>(q)] || clipArea <= 0.0
+                                   ? 0.0
+                                   : e.filled * std::min(1.0, insideArea / clipArea);
             filledArea_ -= e.filled - now;
             e.filled = now;
         }
     }
+    commands_ = std::move(result);
     if (anyDropped || !cuts.empty()) {
         rebuildQuads(dropped, cuts, grid);
     }
@@ -902,6 +989,7 @@ void Painter::joinDraws(const PixelGrid& grid) {
     pieces.reserve(commands_.size());
     long work = 0;
     bool anyMoved = false;
+    bool anyLeftOut = false;
     for (const PaintCommand& command : commands_) {
         Piece rest{command, {}, {}, {}, clipOf(command)};
         PaintCommand masked = command;
@@ -956,16 +1044,22 @@ void Painter::joinDraws(const PixelGrid& grid) {
                     }
                 }
             }
-            if (!moved) {
-                rest.add(q, box);
+            if (moved) {
+                continue;
             }
+            if (command.kind == PaintCommandKind::Draw && box.isEmpty()) {
+                // Its draw's scissor keeps none of it, as in each band of a draw parted.
+                anyLeftOut = true;
+                continue;
+            }
+            rest.add(q, box);
         }
         // A stencil write keeps its place even when it has no quad left to move.
         if (!rest.quads.empty() || command.kind != PaintCommandKind::Draw) {
             pieces.push_back(std::move(rest));
         }
     }
-    if (!anyMoved) {
+    if (!anyMoved && !anyLeftOut) {
         return;
     }
     // One run of quads per draw, in the new order; a quad two draws share comes twice.

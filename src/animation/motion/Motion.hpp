@@ -71,7 +71,7 @@ public:
     double deltaSpeed = 1;
 
 protected:
-    virtual bool hasUpdateStarted() const { return passedTime >= startDelay; }
+    bool hasUpdateStarted() const { return passedTime >= startDelay; }
     virtual bool hasUpdateCompleted() const;
     void updateComplete();
     virtual void repeatUpdate() {}

@@ -744,6 +744,13 @@ TEST_F(GlesRendererPixelTest, APictureCutAroundAnOpaquePanelChangesNoPixel) {
     auto veil = std::make_shared<Quad>(80, 80, 0x000000);
     veil->setAlpha(0.5);
     auto panel = solidTexture(200, 120, 40, 255);
+    // Under the panel too, stretched glass and small panes on it, which no cut keeps
+    // texel for texel: their draw is held to the bands around the panel instead.
+    auto glass = solidTexture(40, 200, 120, 100);
+    auto glassLayer = std::make_shared<DisplayObjectContainer>();
+    place(glass, -1.5, -2.5, 70, 70, *glassLayer);
+    place(glass, 1.25, 1.75, 5.5, 3.5, *glassLayer);
+    place(glass, 20.5, 44.25, 6.5, 4.5, *glassLayer);
 
     const StageViewport placements[] = {
         {GlTestContext::WIDTH, GlTestContext::HEIGHT, 1.0, 0.0, 0.0},
@@ -754,6 +761,7 @@ TEST_F(GlesRendererPixelTest, APictureCutAroundAnOpaquePanelChangesNoPixel) {
     whole.hideCovered = false;
     for (const StageViewport& placement : placements) {
         renderer->setViewport(placement);
+        root->addChild(glassLayer);
         root->addChild(veil);
         auto still = renderer->createWindowTexture();
         renderer->drawAsFrame(*still, {sky.get(), world.get()});
@@ -767,9 +775,11 @@ TEST_F(GlesRendererPixelTest, APictureCutAroundAnOpaquePanelChangesNoPixel) {
 
         const auto drawnWhole = frame(whole);
         const double wholeFill = renderer->overdrawLastFrame();
+        const int wholeCalls = renderer->drawCallsLastFrame();
         const auto cut = frame({});
         EXPECT_TRUE(cut == drawnWhole) << "at scale " << placement.scale;
-        EXPECT_GT(renderer->quadsLastFrame(), 3) << "the picture in bands";
+        EXPECT_GT(renderer->drawCallsLastFrame(), wholeCalls) << "the glass in bands";
+        EXPECT_GT(renderer->quadsLastFrame(), 6) << "the picture in bands";
         EXPECT_LT(renderer->overdrawLastFrame(), wholeFill - 0.2);
 
         sky->releaseFromPicture();
@@ -777,6 +787,7 @@ TEST_F(GlesRendererPixelTest, APictureCutAroundAnOpaquePanelChangesNoPixel) {
         picture->removeFromParent(true);
         front->removeFromParent(true);
         veil->removeFromParent();
+        glassLayer->removeFromParent();
     }
 }
 

@@ -134,7 +134,12 @@ TEST_F(PainterCoverTest, CoversMeetingOnAnEdgeHideTogether) {
     add(opaque, 0, 40.5, 50.5, 60);
     add(opaque, 50.6, 40.5, 49.4, 60);
     paint();
-    EXPECT_FALSE(scissorOf(0));
+    bool hairShows = false;
+    for (int command = 0; command < painter.drawCommandCount(); ++command) {
+        const auto scissor = scissorOf(command);
+        hairShows = hairShows || !scissor || scissor->contains(PixelBox{50, 41, 51, 100});
+    }
+    EXPECT_TRUE(hairShows);
 }
 
 TEST_F(PainterCoverTest, OpaquePartsOfRegionsHide) {
@@ -168,11 +173,12 @@ TEST_F(PainterCoverTest, BlendedDrawsAreUnblendedWhereTheirQuadsAreOpaque) {
     EXPECT_EQ(painter.commands()[0].blendMode, BlendMode::Normal);
 }
 
-TEST_F(PainterCoverTest, WhatShowsAroundACoverIsDrawnInBandsWhereThatChangesNoPixel) {
-    // A 100 x 100 picture under a panel over its middle. Only a quad on whole pixels that
-    // copies its texels one to one (or a plain one) is drawn as the four bands around the
-    // panel: the same texel lands on every pixel. A stretched or shifted quad samples
-    // between texels, so it is drawn whole, as is one whose cover spares little.
+TEST_F(PainterCoverTest, WhatShowsAroundACoverIsDrawnInBands) {
+    // A 100 x 100 layer under a panel over its middle. A quad on whole pixels that copies
+    // its texels one to one (or a plain one) becomes the four bands around the panel, in
+    // its own draw: the same texel lands on every pixel. A stretched or shifted quad
+    // samples between texels, so its draw is held to the bands by scissors instead, one
+    // draw each. A cover that spares little changes neither.
     const std::vector<std::uint8_t> picturePixels(100 * 100 * 4, 255);
     const auto picture = renderer.createTexture(100, 100, picturePixels.data());
     struct Case {
@@ -180,15 +186,17 @@ TEST_F(PainterCoverTest, WhatShowsAroundACoverIsDrawnInBandsWhereThatChangesNoPi
         std::function<void()> under;
         double panelSize;
         int quads;
+        int draws;
         double filled;
     };
+    const double ring = 100 * 100 - 60 * 60;
     const Case cases[] = {
-        {"texel for texel", [&] { add(picture, 0, 0, 100, 100); }, 60, 5, 100 * 100},
-        {"a plain colour", [&] { root->addChild(std::make_shared<Quad>(100, 100, 0x336699)); },
-         60, 5, 100 * 100},
-        {"stretched", [&] { add(opaque, 0, 0, 100, 100); }, 60, 2, 100 * 100 + 60 * 60},
-        {"off the pixels", [&] { add(picture, 0.5, 0, 100, 100); }, 60, 2, 100 * 100 + 60 * 60},
-        {"a small cover", [&] { add(picture, 0, 0, 100, 100); }, 20, 2, 100 * 100 + 20 * 20},
+        {"texel for texel", [&] { add(picture, 0, 0, 100, 100); }, 60, 5, 2, ring + 60 * 60},
+        {"a plain colour", [&] { root->addChild(std::make_shared<Quad>(100, 100, 0x336699)); }, 60,
+         5, 1, ring + 60 * 60},
+        {"stretched", [&] { add(seeThrough, 0, 0, 100, 100); }, 60, 2, 5, ring + 60 * 60},
+        {"off the pixels", [&] { add(picture, 0.5, 0, 100, 100); }, 60, 2, 5, ring + 60 * 60},
+        {"a small cover", [&] { add(picture, 0, 0, 100, 100); }, 20, 2, 2, 100 * 100 + 20 * 20},
     };
     for (const Case& c : cases) {
         root->removeChildren();
@@ -196,8 +204,19 @@ TEST_F(PainterCoverTest, WhatShowsAroundACoverIsDrawnInBandsWhereThatChangesNoPi
         add(opaque, 20, 20, c.panelSize, c.panelSize);
         paint();
         EXPECT_EQ(painter.quadCount(), c.quads) << c.what;
+        EXPECT_EQ(painter.drawCommandCount(), c.draws) << c.what;
         EXPECT_NEAR(painter.filledArea(), c.filled, 100.0) << c.what;
     }
+
+    // Bands cost draws: a pass that has many already is left as it is.
+    root->removeChildren();
+    const auto otherGlass = renderer.createTexture(16, 16, clearPixels.data());
+    for (int i = 0; i < 10; ++i) {
+        add(i % 2 == 0 ? seeThrough : otherGlass, 0, 0, 100, 100);
+    }
+    add(opaque, 20, 20, 60, 60);
+    paint();
+    EXPECT_EQ(painter.drawCommandCount(), 11);
 }
 
 TEST_F(PainterCoverTest, SwitchedOffNothingIsLeftOut) {
