@@ -569,7 +569,7 @@ void Painter::hideCovered(const PixelGrid& grid) {
     };
     // The draws a pass may reach by parting draws in bands, each of those costing up to
     // three more.
-    constexpr int DRAWS_WITH_BANDS = 10;
+    constexpr int DRAWS_WITH_BANDS = 11;
     int draws = drawCommandCount();
     std::vector<PaintCommand> result;
     result.reserve(commands_.size() + 3);
