@@ -119,6 +119,14 @@ protected:
         glFinish();
         return window->readPixels();
     }
+    // The quads of every object the frame walks, none left out or parted.
+    int walkedQuads() {
+        const platform::PainterOptions options = renderer->painter().options();
+        renderer->setPainterOptions(platform::PainterOptions::plain());
+        renderer->renderFrame(*shell->stage());
+        renderer->setPainterOptions(options);
+        return renderer->quadsLastFrame();
+    }
 
     // The window with the picture in place, then with the play drawn in full in its stead:
     // the same pixels, and the play's objects walked only in the second. A new picture
@@ -136,12 +144,12 @@ protected:
             EXPECT_TRUE(part->heldInPicture()) << screen << ": " << part->name();
         }
         const auto pictured = drawnWindow();
-        const int picturedQuads = renderer->quadsLastFrame();
+        const int picturedQuads = walkedQuads();
         picture->removeFromParent(true);
         EXPECT_FALSE(Game::instance->heldInPicture()) << screen;
         const auto full = drawnWindow();
         EXPECT_TRUE(pictured == full) << screen << ": the picture changed pixels";
-        EXPECT_LT(picturedQuads, renderer->quadsLastFrame()) << screen;
+        EXPECT_LT(picturedQuads, walkedQuads()) << screen;
         StillPlayPicture::under(flow, flow->background);
         runFrames(1);
     }
