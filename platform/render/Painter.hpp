@@ -118,10 +118,12 @@ public:
     // Ends a pass with hideCovered on: where later quads replace every pixel they cover
     // (opaque or unblended, wholly or in their opaque part, outside stencil masks; turned
     // ones in strips of columns), earlier draws are held by a scissor to the box of what
-    // stays visible of them, and quads left with nothing visible are dropped. The last
-    // quad to replace a pixel, and all after it, are drawn there as before, so every pixel
-    // comes out the same. Blended draws whose quads are opaque over a large box are drawn
-    // unblended there. `grid` places units on pixels.
+    // stays visible of them, and quads left with nothing visible are dropped. Around one
+    // large cover, a quad that may be cut (see cuttablePixels) becomes the bands that still
+    // show, and a draw that saves enough is drawn once per band, each held to its band. The
+    // last quad to replace a pixel, and all after it, are drawn there as before, so every
+    // pixel comes out the same. Blended draws whose quads are opaque over a large box are
+    // drawn unblended there. `grid` places units on pixels.
     void hideCovered(const PixelGrid& grid);
     // Ends a pass with joinDraws on, after hideCovered: a draw moves back into an earlier
     // one of the same texture, blend mode, scissor, stencil level and shader when none of
